@@ -1,0 +1,10 @@
+#include "app/fehler.h"
+
+std::string MeldungMitPunkt(const std::string& Meldung) {
+  if (!Meldung.empty() && Meldung.back() == '.') return Meldung;
+  return Meldung + ".";
+}
+
+std::string FehlerMeldung(const std::exception& Fehler) {
+  return MeldungMitPunkt(Fehler.what());
+}

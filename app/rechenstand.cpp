@@ -1,0 +1,3 @@
+#include "app/rechenstand.h"
+
+TRechenstand Rechenstand;

@@ -1,0 +1,32 @@
+#pragma once
+// The calculation state: one global record shared by the command, the
+// readers, the kernel and the evaluators. It is never reset; each field keeps
+// its last value from one calculation to the next.
+
+#include <cstdint>
+
+#include "geometry/vektor.h"
+#include "input/erkennung.h"
+
+struct TRechenstand {
+  Text Text1, Text2;
+  TObjektArt Art1 = oaPunkt, Art2 = oaPunkt;
+  TVektor P1, P2;
+  TVektor A1, A2;
+  TVektor N1, N2;
+  TVektor U1, U2, U3;
+  TVektor Schnittpunkt;
+  TVektor DiffVektor;
+  TVektor KreuzVektor;
+  std::uint8_t Windschief = 0, Parallel = 0, Identisch = 0, Schnitt = 0, InEbene = 0;
+  std::int32_t Zaehler = 0;
+  std::int32_t Index1 = 0;
+  std::int32_t Index2 = 0;
+  double Faktor = 0;
+  double ParamR = 0, ParamS = 0;
+  double Summe = 0;
+  double Determinante = 0;
+  double D1 = 0, D2 = 0;
+};
+
+extern TRechenstand Rechenstand;

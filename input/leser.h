@@ -1,0 +1,17 @@
+#pragma once
+// The readers: numbers, coordinate triples, lines and planes from normalised
+// 8-bit texts. A number that cannot be converted is reported in the error
+// label and taken as 0; nothing else of the text's form is examined.
+
+#include "geometry/vektor.h"
+#include "input/texte.h"
+
+// Converts a number text; false when it is no number or lies beyond the
+// extended range. Independent of the locale.
+bool ZahlUmwandeln(const Text& s, Erweitert& Wert);
+
+void ZahlLesen(Text& s, int p, int q, double& Zahl);
+void TripelLesen(Text s, TVektor& V);
+void GeradeLesen(Text s, TVektor& A, TVektor& U);
+void EbeneNFLesen(Text s, TVektor& N, double& D);
+void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V);

@@ -1,0 +1,12 @@
+#pragma once
+// The readers work on 8-bit Windows-1252 text, so that a position counts
+// one character; everything the user types arrives as UTF-8.
+
+#include <string>
+
+// UTF-8 to Windows-1252; a character the code page cannot hold, and any
+// byte that is no valid UTF-8, becomes "?".
+std::string NachWindows1252(const std::string& Utf8);
+// Windows-1252 to UTF-8; the five unassigned bytes map to the C1 controls
+// of the same number, so every byte string survives the round trip.
+std::string AusWindows1252(const std::string& Bytes);
