@@ -31,6 +31,6 @@ double Betrag(TVektor v);                       // leaves Summe = v.v
 void Kreuzprodukt(TVektor a, TVektor b);        // KreuzVektor := a x b
 double Winkel(TVektor a, TVektor b);            // degrees, 0 to 90; leaves Summe
 bool IstVielfaches(TVektor a, TVektor b);       // leaves Index1, Faktor
-// Greatest common divisor; 1 when both are zero. Wider than the 32 bits the
-// log's directions usually need, so that large whole directions reduce too.
-std::int64_t ggT(std::int64_t a, std::int64_t b);
+// Greatest common divisor of |a| and |b|; 1 when both are zero. 64 bits
+// wide, so that large whole-numbered directions reduce too.
+std::uint64_t ggT(std::int64_t a, std::int64_t b);

@@ -10,6 +10,12 @@
 // extended range. Independent of the locale.
 bool ZahlUmwandeln(const Text& s, Erweitert& Wert);
 
+// "Fehler beim Umwandeln!" in the error label; a failed number of a triple
+// also hides the kind labels.
+void UmwandlungsFehlerMelden(bool ArtenVerbergen);
+// Multiplies each component by -1.
+void Negieren(TVektor& V);
+
 void ZahlLesen(Text& s, int p, int q, double& Zahl);
 void TripelLesen(Text s, TVektor& V);
 void GeradeLesen(Text s, TVektor& A, TVektor& U);

@@ -1,0 +1,101 @@
+#include <cmath>
+
+#include "app/rechenstand.h"
+#include "geometry/arithmetik.h"
+#include "geometry/auswertung.h"
+#include "geometry/zahltext.h"
+
+namespace {
+
+// The distance of two parallel planes, N2 being about Faktor times N1: the
+// signed distances from the origin along unit normals turned the same way.
+Erweitert EbenenAbstand(TVektor N1, TVektor N2, double D1, double D2) {
+  const Erweitert F = Rechenstand.Faktor;
+  const Erweitert q1 = Teilen(D1, Betrag(N1));
+  const Erweitert q2 = Teilen(D2, Betrag(N2)) * F;
+  return std::fabs(q1 - Teilen(q2, std::fabs(F)));
+}
+
+Erweitert PaarDeterminante(TVektor N1, TVektor N2, int j) {
+  const int k = Nachfolger(j);
+  return static_cast<Erweitert>(N1[j]) * N2[k] - static_cast<Erweitert>(N1[k]) * N2[j];
+}
+
+// The coordinate pair (j, j+1) to solve with: the first whose determinant
+// exceeds the tolerance; failing that, the largest that is not zero, since
+// normals of small length still meet. 0 when all three are zero.
+int PaarSuchen(TVektor N1, TVektor N2) {
+  int Groesstes = 0;
+  double GroessterBetrag = 0;
+  for (int j = 1; j <= 3; ++j) {
+    Rechenstand.Determinante = Ablegen(PaarDeterminante(N1, N2, j));
+    const double Groesse = std::fabs(Rechenstand.Determinante);
+    if (Groesse > Toleranz) return j;
+    if (Groesse > GroessterBetrag) {
+      Groesstes = j;
+      GroessterBetrag = Groesse;
+    }
+  }
+  if (Groesstes != 0) Rechenstand.Determinante = Ablegen(PaarDeterminante(N1, N2, Groesstes));
+  return Groesstes;
+}
+
+// The point of the line of intersection whose coordinate m is zero.
+void SchnittpunktBestimmen(TVektor N1, TVektor N2, double D1, double D2, int j) {
+  const int k = Nachfolger(j), m = Nachfolger(k);
+  const Erweitert Det = Rechenstand.Determinante;
+  TVektor& S = Rechenstand.Schnittpunkt;
+  S[j] = Ablegen((static_cast<Erweitert>(D1) * N2[k] - static_cast<Erweitert>(D2) * N1[k]) / Det);
+  S[k] = Ablegen((static_cast<Erweitert>(D2) * N1[j] - static_cast<Erweitert>(D1) * N2[j]) / Det);
+  S[m] = 0;
+}
+
+// Divides a whole-numbered direction by the greatest common divisor of its
+// components; components beyond 64-bit integers stay as they are.
+void RichtungKuerzen(TVektor& r) {
+  Rechenstand.Summe = 0;
+  for (int i = 1; i <= 3; ++i)
+    Rechenstand.Summe = Ablegen(Rechenstand.Summe + std::fabs(r[i] - std::trunc(static_cast<Erweitert>(r[i]))));
+  if (Rechenstand.Summe >= Toleranz) return;
+  const Erweitert Grenze = 9223372036854775807.0L;
+  std::int64_t t[4] = {};
+  for (int i = 1; i <= 3; ++i) {
+    if (std::fabs(r[i]) >= Grenze) return;
+    t[i] = static_cast<std::int64_t>(r[i]);
+  }
+  // ggT(0, 0) is 1: a direction along the third axis is reduced from t3 alone.
+  const std::uint64_t g = t[1] == 0 && t[2] == 0 ? ggT(t[3], 0) : ggT(ggT(t[1], t[2]), t[3]);
+  for (int i = 1; i <= 3; ++i) r[i] = Ablegen(r[i] / static_cast<Erweitert>(g));
+}
+
+}  // namespace
+
+void EbeneEbene(TVektor N1, TVektor N2, double D1, double D2) {
+  TRechenstand& R = Rechenstand;
+  R.Parallel = R.Identisch = R.Schnitt = 0;
+  FallZeile("Zwei Ebenen");
+  int j = 0;
+  if (!IstVielfaches(N1, N2)) j = PaarSuchen(N1, N2);
+  if (j == 0) {
+    R.Parallel = 1;
+    if (EbenenAbstand(N1, N2, D1, D2) < Toleranz) {
+      R.Identisch = 1;
+      R.Parallel = 0;
+    }
+  } else {
+    R.Schnitt = 1;
+    SchnittpunktBestimmen(N1, N2, D1, D2, j);
+    Kreuzprodukt(N1, N2);
+  }
+
+  if (R.Parallel) {
+    TextZeile("Die Ebenen sind parallel.");
+    AbstandZeile(EbenenAbstand(N1, N2, D1, D2));
+  }
+  if (R.Identisch) TextZeile("Die Ebenen sind identisch.");
+  if (R.Schnitt) {
+    RichtungKuerzen(R.KreuzVektor);
+    SchnittgeradenZeile(R.Schnittpunkt, R.KreuzVektor);
+    WinkelZeile(Winkel(N1, N2));
+  }
+}

@@ -1,0 +1,36 @@
+#include <cmath>
+
+#include "app/rechenstand.h"
+#include "geometry/arithmetik.h"
+#include "geometry/auswertung.h"
+#include "geometry/zahltext.h"
+
+void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
+  TRechenstand& R = Rechenstand;
+  R.Parallel = R.InEbene = R.Schnitt = 0;
+  FallZeile("Gerade - Ebene");
+  if (std::fabs(Skalarprodukt(N, U)) < Toleranz) {
+    R.Parallel = 1;
+    if (std::fabs(Skalarprodukt(N, A) - static_cast<Erweitert>(D)) < Toleranz) {
+      R.Parallel = 0;
+      R.InEbene = 1;
+    }
+  } else {
+    R.Schnitt = 1;
+    const Erweitert Zaehler = D - static_cast<Erweitert>(Skalarprodukt(N, A));
+    R.ParamR = Ablegen(Zaehler / Skalarprodukt(N, U));
+    for (int i = 1; i <= 3; ++i)
+      R.Schnittpunkt[i] = Ablegen(static_cast<Erweitert>(R.ParamR) * U[i] + A[i]);
+  }
+
+  if (R.Parallel) {
+    TextZeile("Ebene und Gerade sind parallel.");
+    const Erweitert Abweichung = Skalarprodukt(N, A) - static_cast<Erweitert>(D);
+    AbstandZeile(std::fabs(Teilen(Abweichung, Betrag(N))));
+  }
+  if (R.InEbene) TextZeile("Die Gerade liegt in der Ebene.");
+  if (R.Schnitt) {
+    PunktZeile("Durchstoßpunkt: D(", R.Schnittpunkt);
+    WinkelZeile(90 - static_cast<Erweitert>(Winkel(N, U)));
+  }
+}

@@ -1,0 +1,142 @@
+// zentavo-rechner: the calculation of the window without a window.
+//   zentavo-rechner OBJEKT1 OBJEKT2   one calculation
+//   zentavo-rechner -                 pairs of lines from standard input
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "app/berechnen.h"
+#include "app/fehler.h"
+
+namespace {
+
+const char Aufruf[] =
+    "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2\n"
+    "        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)\n";
+
+// The window as a stream: log lines go straight to standard output.
+class TKonsole : public TFensterSicht {
+public:
+  std::string Objekt1, Objekt2, Fehlertext;
+
+  std::string EingabeText1() const override { return Objekt1; }
+  std::string EingabeText2() const override { return Objekt2; }
+  void ZeileAnhaengen(const std::string& Zeile) override {
+    std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  void FehlerZeigen(const std::string& Text) override { Fehlertext = Text; }
+  void ArtenSichtbar(bool) override {}
+  void ArtenZeigen(const std::string&, const std::string&) override {}
+  void InfoSichtbar(bool) override {}
+  void AusgabeSichtbar(bool) override {}
+  void AusgabeFett() override {}
+};
+
+// Runs one pair; returns the texts the window would show for it (the error
+// label, then the message box of an error that ended the command).
+std::string PaarRechnen(TKonsole& Konsole, const std::string& Objekt1, const std::string& Objekt2) {
+  Konsole.Objekt1 = Objekt1;
+  Konsole.Objekt2 = Objekt2;
+  std::string Meldung;
+  try {
+    Berechnen(Konsole);
+  } catch (const std::exception& Fehler) {
+    Meldung = FehlerMeldung(Fehler);
+  }
+  std::string Texte = Konsole.Fehlertext;
+  if (!Meldung.empty()) Texte += (Texte.empty() ? "" : "\n") + Meldung;
+  return Texte;
+}
+
+int Einzeln(const char* Objekt1, const char* Objekt2) {
+  TKonsole Konsole;
+  const std::string Texte = PaarRechnen(Konsole, Objekt1, Objekt2);
+  std::fflush(stdout);
+  if (Texte.empty()) return 0;
+  std::fprintf(stderr, "%s\n", Texte.c_str());
+  return 1;
+}
+
+bool ZeileLesen(std::FILE* Datei, std::string& Zeile) {
+  static char* Puffer = nullptr;
+  static std::size_t Groesse = 0;
+  const ssize_t Laenge = getline(&Puffer, &Groesse, Datei);
+  if (Laenge < 0) return false;
+  Zeile.assign(Puffer, Laenge);
+  if (!Zeile.empty() && Zeile.back() == '\n') Zeile.pop_back();
+  if (!Zeile.empty() && Zeile.back() == '\r') Zeile.pop_back();
+  return true;
+}
+
+// Copies standard input to a temporary file and counts its lines, so that
+// an unpaired last line is found before anything runs, in constant memory.
+std::FILE* EingabeZwischenspeichern(long long& Zeilen) {
+  std::FILE* Kopie = std::tmpfile();
+  if (!Kopie) return nullptr;
+  char Puffer[1 << 16];
+  std::size_t Gelesen;
+  char Letztes = '\n';
+  Zeilen = 0;
+  while ((Gelesen = std::fread(Puffer, 1, sizeof Puffer, stdin)) > 0) {
+    for (std::size_t i = 0; i < Gelesen; ++i)
+      if (Puffer[i] == '\n') ++Zeilen;
+    Letztes = Puffer[Gelesen - 1];
+    if (std::fwrite(Puffer, 1, Gelesen, Kopie) != Gelesen) return nullptr;
+  }
+  if (Letztes != '\n') ++Zeilen;
+  std::rewind(Kopie);
+  return Kopie;
+}
+
+int Strom() {
+  long long Zeilen;
+  std::FILE* Eingabe = EingabeZwischenspeichern(Zeilen);
+  if (!Eingabe) {
+    std::fprintf(stderr, "Die Standardeingabe kann nicht zwischengespeichert werden: %s\n", std::strerror(errno));
+    return 1;
+  }
+  if (Zeilen % 2 != 0) {
+    std::fprintf(stderr, "Die letzte Zeile hat kein Gegenstück.\n%s", Aufruf);
+    return 2;
+  }
+  TKonsole Konsole;
+  std::string Objekt1, Objekt2;
+  int Ergebnis = 0;
+  for (long long Paar = 1; ZeileLesen(Eingabe, Objekt1) && ZeileLesen(Eingabe, Objekt2); ++Paar) {
+    const std::string Texte = PaarRechnen(Konsole, Objekt1, Objekt2);
+    if (Texte.empty()) continue;
+    Ergebnis = 1;
+    std::fflush(stdout);
+    std::size_t Anfang = 0, Ende;
+    do {
+      Ende = Texte.find('\n', Anfang);
+      std::fprintf(stderr, "%lld: %s\n", Paar, Texte.substr(Anfang, Ende - Anfang).c_str());
+      Anfang = Ende + 1;
+    } while (Ende != std::string::npos);
+  }
+  std::fclose(Eingabe);
+  return Ergebnis;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static char Ausgabepuffer[1 << 16];
+  std::setvbuf(stdout, Ausgabepuffer, _IOFBF, sizeof Ausgabepuffer);
+  int Ergebnis;
+  if (argc == 3)
+    Ergebnis = Einzeln(argv[1], argv[2]);
+  else if (argc == 2 && std::strcmp(argv[1], "-") == 0)
+    Ergebnis = Strom();
+  else if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))
+    return std::fputs(Aufruf, stdout), 0;
+  else
+    return std::fputs(Aufruf, stderr), 2;
+  std::fflush(stdout);
+  return Ergebnis;
+}
