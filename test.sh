@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh packages-build.txt packages-test.txt
+bash scripts/prepare-locale.sh
 cmake -S . -B build-test -DZENTAVO_TESTS=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")

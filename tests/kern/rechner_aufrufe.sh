@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The headless calculator as a user calls it: output, error texts, exit codes.
+set -uo pipefail
+rechner=$1
+fehler=0
+trenner=$(printf '_%.0s' {1..73})
+
+pruefe() {  # name, expected exit code, expected stdout, expected stderr, command...
+  local name=$1 code=$2 aus=$3 err=$4
+  shift 4
+  local ist_aus ist_err ist_code
+  ist_aus=$("$@" 2>/tmp/rechner_err.$$); ist_code=$?
+  ist_err=$(cat /tmp/rechner_err.$$)
+  if [[ "$ist_code" != "$code" || "$ist_aus" != "$aus" || "$ist_err" != "$err" ]]; then
+    echo "FEHLER: $name"
+    echo "  exit $ist_code (erwartet $code)"
+    diff <(echo "$aus") <(echo "$ist_aus") | sed 's/^/  /'
+    diff <(echo "$err") <(echo "$ist_err") | sed 's/^/  /'
+    fehler=1
+  fi
+}
+
+pruefe "Punkt und Gerade" 0 "Punkt (1, 2, 3) *** Gerade (1, 2, 3) + r (3, 4, -5.3)
+Erkannter Fall: Punkt-Gerade
+Der Punkt liegt auf der Geraden.
+$trenner
+ " "" "$rechner" "(1, 2, 3)" "(1, 2, 3) + r (3, 4, -5.3)"
+
+pruefe "zwei Punkte" 0 "Punkt (1, 2, 3) *** Punkt (4, 6, 3)
+Erkannter Fall: Zwei Punkte
+Abstand: 5 LE
+$trenner
+ " "" "$rechner" "(1, 2, 3)" "(4, 6, 3)"
+
+pruefe "leere Eingaben" 1 "Punkt  *** Punkt 
+Erkannter Fall: Zwei Punkte
+Abstand: 0 LE
+$trenner
+ " "Fehler beim Umwandeln!" "$rechner" "" ""
+
+pruefe "Ueberlauf" 1 "Punkt (1e400,0,0) *** Punkt (0,0,0)" "Gleitkommaüberlauf." \
+  "$rechner" "(1e400,0,0)" "(0,0,0)"
+
+pruefe "entartete Ebene" 1 "Ebene (PF) (0, 0, 0) + s (1, 2, 3) + t (2, 4, 6) *** Punkt (1,1,1)
+$trenner
+ " "Eingabefehler" "$rechner" "(0, 0, 0) + s (1, 2, 3) + t (2, 4, 6)" "(1,1,1)"
+
+pruefe "zwei Ebenen" 0 "Ebene (NF) (1,1,0)x-2 *** Ebene (NF) (0,2,2)x-4
+Erkannter Fall: Zwei Ebenen
+Schnittgeradengleichung: x= (0, 2, 0) + r (1, -1, 1)
+Schnittwinkel: 60°
+$trenner
+ " "" "$rechner" "(1,1,0)x-2" "(0,2,2)x-4"
+
+pruefe "Fehlerlabel und Meldung" 1 "Ebene (NF) x-5 *** Punkt (1,2,3)" "Fehler beim Umwandeln!
+Gleitkommadivision durch Null." "$rechner" "x-5" "(1,2,3)"
+
+pruefe "Aufruffehler" 2 "" "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
+        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)" "$rechner" "(1,2,3)"
+
+# Pairs from standard input share one calculation state, CR LF counts as LF.
+pruefe "Strom" 1 "Punkt (1,2,3) *** Punkt (1,2,4)
+Erkannter Fall: Zwei Punkte
+Abstand: 1 LE
+$trenner
+ 
+Ebene (NF) (0,0,0)x-1 *** Punkt (1,2,3)
+Punkt  *** Punkt (0,0,0)
+Erkannter Fall: Zwei Punkte
+Abstand: 0 LE
+$trenner
+ " "2: Gleitkommadivision durch Null.
+3: Fehler beim Umwandeln!" bash -c "printf '(1,2,3)\r\n(1,2,4)\n(0,0,0)x-1\n(1,2,3)\n\n(0,0,0)' | '$rechner' -"
+
+pruefe "Strom ungerade" 2 "" "Die letzte Zeile hat kein Gegenstück.
+Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
+        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)" \
+  bash -c "printf '(1,2,3)\n(1,2,4)\n(5,5,5)\n' | '$rechner' -"
+
+pruefe "deutsches Gebietsschema" 0 "Punkt (2.5, 0, 0) *** Punkt (0,0,0)
+Erkannter Fall: Zwei Punkte
+Abstand: 2.5 LE
+$trenner
+ " "" env LC_ALL=de_DE.UTF-8 "$rechner" "(2.5, 0, 0)" "(0,0,0)"
+
+rm -f /tmp/rechner_err.$$
+[[ $fehler == 0 ]] && echo "rechner_aufrufe: alle Aufrufe wie erwartet"
+exit $fehler
