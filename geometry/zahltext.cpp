@@ -31,7 +31,7 @@ void AufSiebenStellen(std::string& Ziffern, int& X) {
     if (i >= 0) {
       ++Ziffern[i];
     } else {
-      Ziffern = "1";
+      Ziffern.assign(1, '1');
       ++X;
     }
   }
@@ -47,9 +47,9 @@ std::string FesteForm(const std::string& Ziffern, int X) {
 }
 
 std::string WissenschaftlicheForm(const std::string& Ziffern, int X) {
-  std::string Text = Ziffern.substr(0, 1);
-  if (Ziffern.size() > 1) Text += "." + Ziffern.substr(1);
-  return Text + "E" + std::to_string(X - 1);
+  std::string Text(1, Ziffern[0]);
+  if (Ziffern.size() > 1) Text.append(1, '.').append(Ziffern, 1);
+  return Text.append(1, 'E').append(std::to_string(X - 1));
 }
 
 void Anhaengen(const std::string& Zeile) {
