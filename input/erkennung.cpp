@@ -1,5 +1,8 @@
 #include "input/erkennung.h"
 
+#include <algorithm>
+#include <iterator>
+
 const char* const ObjektNamen[4] = {"Punkt", "Gerade", "Ebene (PF)", "Ebene (NF)"};
 
 namespace {
@@ -16,8 +19,8 @@ TZeichenMenge ZeichenMengeVon(const Text& s) {
 
 Text LeerzeichenEntfernen(const Text& s) {
   Text Ergebnis;
-  for (char c : s)
-    if (c != ' ') Ergebnis += c;
+  Ergebnis.reserve(s.size());
+  std::remove_copy(s.begin(), s.end(), std::back_inserter(Ergebnis), ' ');
   return Ergebnis;
 }
 

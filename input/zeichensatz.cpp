@@ -1,5 +1,6 @@
 #include "input/zeichensatz.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -62,6 +63,8 @@ char32_t Utf8Lesen(const std::string& s, std::size_t& i) {
 }  // namespace
 
 std::string NachWindows1252(const std::string& Utf8) {
+  const auto IstAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (std::all_of(Utf8.begin(), Utf8.end(), IstAscii)) return Utf8;
   std::string Ergebnis;
   Ergebnis.reserve(Utf8.size());
   for (std::size_t i = 0; i < Utf8.size();) Ergebnis += ByteVon(Utf8Lesen(Utf8, i));

@@ -1,0 +1,99 @@
+// Converts a number text to the extended value nearest to it, independent
+// of the locale.
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "input/leser.h"
+
+namespace {
+
+// A number text taken apart: its value is the whole number Ziffern times
+// 10^Exponent, with the sign.
+struct TZahlTeile {
+  bool Negativ = false;
+  std::string Ziffern;  // significant digits, without leading zeros
+  long long Exponent = 0;
+};
+
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
+
+void Leerzeichen(const Text& s, std::size_t& i) {
+  while (i < s.size() && s[i] == ' ') ++i;
+}
+
+// Appends a run of digits from s[i] on; returns how many there were.
+std::size_t ZiffernLesen(const Text& s, std::size_t& i, std::string& Ziffern) {
+  const std::size_t Anfang = i;
+  for (; i < s.size() && IstZiffer(s[i]); ++i)
+    if (!Ziffern.empty() || s[i] != '0') Ziffern += s[i];
+  return i - Anfang;
+}
+
+// The exponent's digits, saturated far beyond any value's range.
+long long ExponentLesen(const Text& s, std::size_t& i) {
+  const long long Grenze = 1000000000000LL;
+  long long Wert = 0;
+  for (; i < s.size() && IstZiffer(s[i]); ++i) Wert = std::min(Grenze, Wert * 10 + (s[i] - '0'));
+  return Wert;
+}
+
+// Grammar: blanks, sign, digits with an optional "." (at least one of
+// them), an optional exponent "e"/"E" with sign and digits (which may be
+// missing), blanks. False when s is no number.
+bool Zerlegen(const Text& s, TZahlTeile& Teile) {
+  std::size_t i = 0;
+  Leerzeichen(s, i);
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) Teile.Negativ = s[i++] == '-';
+  const std::size_t Ganz = ZiffernLesen(s, i, Teile.Ziffern);
+  const bool Punkt = i < s.size() && s[i] == '.';
+  if (!Punkt && Ganz == 0) return false;
+  if (Punkt) Teile.Exponent -= ZiffernLesen(s, ++i, Teile.Ziffern);
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool Negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) Negativ = s[i++] == '-';
+    const long long Exponent = ExponentLesen(s, i);
+    Teile.Exponent += Negativ ? -Exponent : Exponent;
+  }
+  Leerzeichen(s, i);
+  return i == s.size();
+}
+
+// Up to 19 digits and a power of ten up to 10^27 are both exact in the
+// extended type, so one multiplication or division rounds correctly.
+bool SchnellUmwandeln(const TZahlTeile& Teile, Erweitert& Wert) {
+  if (Teile.Ziffern.size() > 19 || Teile.Exponent < -27 || Teile.Exponent > 27) return false;
+  std::uint64_t Ganz = 0;
+  for (char c : Teile.Ziffern) Ganz = Ganz * 10 + (c - '0');
+  Erweitert Zehnerpotenz = 1;
+  for (long long k = 0; k < std::llabs(Teile.Exponent); ++k) Zehnerpotenz *= 10;
+  Wert = Teile.Exponent < 0 ? Ganz / Zehnerpotenz : Ganz * Zehnerpotenz;
+  return true;
+}
+
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  return c;
+}
+
+}  // namespace
+
+bool ZahlUmwandeln(const Text& s, Erweitert& Wert) {
+  TZahlTeile Teile;
+  if (!Zerlegen(s, Teile)) return false;
+  if (Teile.Ziffern.empty()) {
+    Wert = 0;
+  } else if (!SchnellUmwandeln(Teile, Wert)) {
+    const std::string Norm = Teile.Ziffern + "e" + std::to_string(Teile.Exponent);
+    Wert = strtold_l(Norm.c_str(), nullptr, CLocale());
+  }
+  if (Teile.Negativ) Wert = -Wert;
+  return !std::isinf(Wert);
+}
