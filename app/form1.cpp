@@ -1,0 +1,249 @@
+#include "app/form1.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <clocale>
+#include <exception>
+
+#include "app/berechnen.h"
+#include "app/fehler.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString Trennlinie(73, u'-');
+
+const QStringList InfoText = {
+    QStringLiteral("Berechnungen zur Zentavo 1.2"),
+    Trennlinie,
+    QStringLiteral("Mögliche Objekte sind:"),
+    QStringLiteral("Punkte: (1, 2, 3)"),
+    QStringLiteral("Geraden in Parameterform: (1, 2, 3) + r (3, 4, -5.3)"),
+    QStringLiteral("     mögliche Parameter sind: r, s, t, u, v"),
+    QStringLiteral("Ebenen: (1, 2, 3) + s (3, 4, -5.3) +t (4, -5, -7)"),
+    QStringLiteral(" oder auch in Normalenform: (2.1, 3.2, 5.4) x - 6.45 "),
+    QString(),
+    QStringLiteral("Eine Eingabekontrolle erfolgt nicht!"),
+    Trennlinie,
+    QStringLiteral("Wurzel aus \"zahl\" eingeben als: wzahl, z.B. w2"),
+    Trennlinie,
+};
+
+const QString EingabeHinweis = QStringLiteral("Punkt, Gerade oder Ebene eingeben!");
+
+// Sizes are pixels, as the layout is; the first family that the machine
+// has wins, the others are metric twins or close relatives.
+QFont Schrift(const QStringList& Familien, int Pixel, QFont::StyleHint Art) {
+  QFont Ergebnis;
+  Ergebnis.setFamilies(Familien);
+  Ergebnis.setStyleHint(Art);
+  Ergebnis.setPixelSize(Pixel);
+  return Ergebnis;
+}
+
+QFont Fensterschrift() {
+  return Schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                  QStringLiteral("DejaVu Sans")},
+                 11, QFont::SansSerif);
+}
+
+QFont Serifenschrift(int Pixel) {
+  return Schrift({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                  QStringLiteral("DejaVu Serif")},
+                 Pixel, QFont::Serif);
+}
+
+QLabel* Beschriftung(QWidget* Flaeche, int Links, int Oben, const QString& Text) {
+  auto* Label = new QLabel(Text, Flaeche);
+  Label->move(Links, Oben);
+  Label->adjustSize();
+  return Label;
+}
+
+void Faerben(QWidget* Element, QPalette::ColorRole Rolle, const QColor& Farbe) {
+  QPalette Palette = Element->palette();
+  Palette.setColor(Rolle, Farbe);
+  Element->setPalette(Palette);
+}
+
+QString AusUtf8(const std::string& Text) { return QString::fromStdString(Text); }
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<TDialoge> Dialoge) : Dialoge(std::move(Dialoge)) {
+  Form1 = this;
+  setWindowTitle(QStringLiteral("Zentavo"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(Fensterschrift());
+  KomponentenAnlegen();
+  MenueAnlegen();
+  // The client area below the menu bar keeps its size; the user cannot
+  // resize the window.
+  setFixedSize(536, 376 + MainMenu1->sizeHint().height());
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+  if (Fenster == this) Fenster = nullptr;
+}
+
+void TForm1::KomponentenAnlegen() {
+  auto* Flaeche = new QWidget(this);
+  Flaeche->setFixedSize(536, 376);
+  setCentralWidget(Flaeche);
+
+  // Created bottom to top: later siblings lie above earlier ones, so the
+  // info panel covers the button and the output area covers the panel.
+  Button1 = new QPushButton(QStringLiteral("Berechnen"), Flaeche);
+  Button1->setGeometry(188, 120, 161, 49);
+  Button1->setToolTip(QStringLiteral("Trau' Dich!"));
+  Button1->setAutoDefault(false);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  Edit1 = new QLineEdit(Flaeche);
+  Edit1->setGeometry(72, 40, 161, 21);
+  Edit1->setToolTip(EingabeHinweis);
+  Edit2 = new QLineEdit(Flaeche);
+  Edit2->setGeometry(328, 40, 177, 21);
+  Edit2->setToolTip(EingabeHinweis);
+
+  Label1 = Beschriftung(Flaeche, 24, 48, QStringLiteral("Objekt 1:"));
+  Label2 = Beschriftung(Flaeche, 280, 48, QStringLiteral("Objekt 2:"));
+
+  L_Fehler = new QLabel(Flaeche);
+  L_Fehler->setGeometry(130, 80, 277, 19);
+  L_Fehler->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  L_Fehler->setFont(Serifenschrift(16));
+  Faerben(L_Fehler, QPalette::WindowText, Qt::red);
+
+  Label3 = new QLabel(QStringLiteral("Standardaufgaben der Zentavo"), Flaeche);
+  Label3->setFont(Serifenschrift(19));
+  Faerben(Label3, QPalette::WindowText, Qt::black);
+  Label3->move(112, 8);
+  Label3->adjustSize();
+
+  Memo1 = new QPlainTextEdit(Flaeche);
+  Memo1->setGeometry(142, 112, 253, 193);
+  Memo1->setPlainText(InfoText.join(u'\n'));
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Faerben(Memo1, QPalette::Base, QColor(0, 255, 255));
+  Memo1->viewport()->installEventFilter(this);
+  Memo1->hide();
+
+  Memo2 = new QPlainTextEdit(Flaeche);
+  Memo2->setGeometry(0, 192, 537, 185);
+  Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo2->hide();
+
+  L_Objekt1 = Beschriftung(Flaeche, 72, 64, {});
+  L_Objekt2 = Beschriftung(Flaeche, 328, 64, {});
+
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Button1);
+  setTabOrder(Button1, Memo1);
+  setTabOrder(Memo1, Memo2);
+}
+
+void TForm1::MenueAnlegen() {
+  MainMenu1 = menuBar();
+  Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
+  Oeffnen1 = Datei1->addAction(QStringLiteral("Öffnen"), this, [this] { Oeffnen1Click(); });
+  Speichern1 = Datei1->addAction(QStringLiteral("Speichern"), this, [this] { Speichern1Click(); });
+  Drucken1 = Datei1->addAction(QStringLiteral("Drucken"), this, [this] { Drucken1Click(); });
+  Beenden1 = Datei1->addAction(QStringLiteral("Beenden"), this, [this] { Beenden1Click(); });
+  Info1 = MainMenu1->addAction(QStringLiteral("Info"), this, [this] { Info1Click(); });
+}
+
+void TForm1::Ausfuehren(const std::function<void()>& Handler) {
+  // No exception may reach Qt's event loop: the handler ends here, what it
+  // had done stays done.
+  try {
+    Handler();
+  } catch (const std::exception& Fehler) {
+    Dialoge->Fehler(this, AusUtf8(FehlerMeldung(Fehler)));
+  }
+}
+
+void TForm1::Button1Click() {
+  Ausfuehren([this] { Berechnen(*this); });
+}
+
+void TForm1::FormActivate() {
+  Edit1->setFocus();
+  // Qt sets the C library's locale from the environment; numbers are read
+  // and written with a full stop whatever the user's region says.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+void TForm1::Beenden1Click() { close(); }
+
+void TForm1::Info1Click() {
+  Memo1->show();
+  Memo2->hide();
+}
+
+void TForm1::Memo1Click() { Memo1->hide(); }
+
+bool TForm1::event(QEvent* Ereignis) {
+  if (Ereignis->type() == QEvent::WindowActivate) FormActivate();
+  return QMainWindow::event(Ereignis);
+}
+
+bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+  if (Objekt == Memo1->viewport() && Ereignis->type() == QEvent::MouseButtonRelease) Memo1Click();
+  return QMainWindow::eventFilter(Objekt, Ereignis);
+}
+
+std::string TForm1::EingabeText1() const { return Edit1->text().toStdString(); }
+std::string TForm1::EingabeText2() const { return Edit2->text().toStdString(); }
+
+void TForm1::ZeileAnhaengen(const std::string& Zeile) {
+  // A log whose text does not end with a line break (a file loaded without
+  // one) keeps it that way: the new line joins with a break before it.
+  QTextDocument* Dokument = Memo2->document();
+  const bool MitUmbruch = Dokument->lastBlock().text().isEmpty();
+  QTextCursor Ende(Dokument);
+  Ende.movePosition(QTextCursor::End);
+  const QString Text = AusUtf8(Zeile);
+  Ende.insertText(MitUmbruch ? Text + u'\n' : u'\n' + Text);
+  Memo2->verticalScrollBar()->setValue(Memo2->verticalScrollBar()->maximum());
+}
+
+void TForm1::FehlerZeigen(const std::string& Text) { L_Fehler->setText(AusUtf8(Text)); }
+
+void TForm1::ArtenSichtbar(bool Sichtbar) {
+  L_Objekt1->setVisible(Sichtbar);
+  L_Objekt2->setVisible(Sichtbar);
+}
+
+void TForm1::ArtenZeigen(const std::string& Art1, const std::string& Art2) {
+  L_Objekt1->setText(AusUtf8(Art1));
+  L_Objekt1->adjustSize();
+  L_Objekt2->setText(AusUtf8(Art2));
+  L_Objekt2->adjustSize();
+}
+
+void TForm1::InfoSichtbar(bool Sichtbar) { Memo1->setVisible(Sichtbar); }
+void TForm1::AusgabeSichtbar(bool Sichtbar) { Memo2->setVisible(Sichtbar); }
+
+void TForm1::AusgabeFett() {
+  QFont Fett = Memo2->font();
+  Fett.setBold(true);
+  Memo2->setFont(Fett);
+}
