@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: builds it with scripts/package.sh,
+# checks its control data and contents, installs it with apt-get (needs
+# root; otherwise only the package itself is checked) and runs the installed
+# programs. A package that was not installed before is removed again at the
+# end; ZENTAVO_PAKET_BEHALTEN=1 keeps it.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+fehler=0
+melde() { echo "FEHLER: $*"; fehler=1; }
+
+bash scripts/package.sh
+bau=build-paket
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/CMakeCache.txt")
+paket=$bau/zentavo_${version}_$(dpkg --print-architecture).deb
+[[ -f $paket ]] || { echo "FEHLER: $paket fehlt" >&2; exit 1; }
+fenster=$(sed -n 's/^fenster=//p' "$bau/paket-inhalt.txt")
+
+# --- The package file.
+feld() { dpkg-deb -f "$paket" "$1"; }
+[[ $(feld Package) == zentavo ]] || melde "Package: $(feld Package)"
+[[ $(feld Version) == "$version" ]] || melde "Version: $(feld Version)"
+[[ -n $(feld Maintainer) && -n $(feld Description) && -n $(feld Section) ]] ||
+  melde "Maintainer, Description oder Section fehlt"
+abhaengig=$(feld Depends)
+noetig=(libc6 libstdc++6)
+[[ $fenster == ON ]] && noetig+=(libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-liberation)
+for p in "${noetig[@]}"; do
+  [[ ", $abhaengig," == *", $p "* || ", $abhaengig," == *", $p,"* ]] || melde "Depends ohne $p: $abhaengig"
+done
+
+inhalt=$(dpkg-deb -c "$paket" | awk '{print $NF}')
+dateien=(./usr/bin/zentavo-rechner ./usr/share/man/man1/zentavo-rechner.1.gz)
+[[ $fenster == ON ]] && dateien+=(./usr/bin/zentavo ./usr/share/applications/zentavo.desktop
+  ./usr/share/icons/hicolor/32x32/apps/zentavo.png ./usr/share/icons/hicolor/128x128/apps/zentavo.png)
+for d in "${dateien[@]}"; do
+  grep -qxF "$d" <<<"$inhalt" || melde "nicht im Paket: $d"
+done
+[[ $fenster == ON ]] || echo "Paket ohne Fenster gebaut: nur zentavo-rechner wird geprüft"
+
+# The menu entry is checked here too, so it is checked without root.
+desktop-file-validate packaging/zentavo.desktop || melde "desktop-file-validate packaging/zentavo.desktop"
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Installieren braucht root: Installationstest übersprungen"
+  exit $fehler
+fi
+
+# --- Installed.
+vorher=$(dpkg-query -W -f='${Status}' zentavo 2>/dev/null | grep -c "ok installed" || true)
+aufraeumen() {
+  if [[ $vorher == 0 && ${ZENTAVO_PAKET_BEHALTEN:-0} != 1 ]]; then
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq zentavo >/dev/null || true
+  fi
+}
+trap aufraeumen EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$paket" >/dev/null
+[[ $(dpkg-query -W -f='${Version}' zentavo) == "$version" ]] || melde "installierte Version"
+[[ $(dpkg -S /usr/bin/zentavo-rechner) == "zentavo: /usr/bin/zentavo-rechner" ]] ||
+  melde "/usr/bin/zentavo-rechner gehört nicht zum Paket zentavo"
+
+rechner=/usr/bin/zentavo-rechner
+trenner=$(printf '_%.0s' {1..73})
+pruefe() {  # name, expected exit code, expected stdout, expected stderr, command...
+  local name=$1 code=$2 aus=$3 err=$4 ist_code=0 ist_aus ist_err
+  shift 4
+  ist_aus=$("$@" 2>/tmp/zentavo_paket_err.$$) || ist_code=$?
+  ist_err=$(cat /tmp/zentavo_paket_err.$$)
+  rm -f /tmp/zentavo_paket_err.$$
+  if [[ $ist_code != "$code" || $ist_aus != "$aus" || $ist_err != "$err" ]]; then
+    melde "$name: exit $ist_code (erwartet $code)"
+    diff <(echo "$aus") <(echo "$ist_aus") | sed 's/^/  /' || true
+    diff <(echo "$err") <(echo "$ist_err") | sed 's/^/  /' || true
+  fi
+}
+
+pruefe "zwei Punkte" 0 "Punkt (1, 2, 3) *** Punkt (4, 6, 3)
+Erkannter Fall: Zwei Punkte
+Abstand: 5 LE
+$trenner
+ " "" "$rechner" "(1, 2, 3)" "(4, 6, 3)"
+
+pruefe "Ebene und Gerade" 0 "Ebene (PF) (1,2,3)+s(3,4,-5.3)+t(4,-5,-7) *** Gerade (1,0,0)+r(1,1,1)
+Erkannter Fall: Gerade - Ebene
+Durchstoßpunkt: D(2.089848, 1.089848, 1.089848)
+Schnittwinkel: 52.10498°
+$trenner
+ " "" "$rechner" "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)" "(1,0,0)+r(1,1,1)"
+
+pruefe "windschiefe Geraden" 0 "Gerade (0,0,0)+r(1,1,0) *** Gerade (1,0,0)+s(0,1,1)
+Erkannter Fall: Zwei Geraden
+Die Geraden sind windschief.
+Abstand: 0.5773503 LE
+$trenner
+ " "" "$rechner" "(0,0,0)+r(1,1,0)" "(1,0,0)+s(0,1,1)"
+
+pruefe "Wurzeln" 0 "Punkt (w2, 0, 0) *** Punkt (0, w2, 0)
+Erkannter Fall: Zwei Punkte
+Abstand: 2 LE
+$trenner
+ " "" "$rechner" "(w2, 0, 0)" "(0, w2, 0)"
+
+pruefe "Standardeingabe" 1 "Ebene (NF) (1,1,0)x-2 *** Ebene (NF) (0,2,2)x-4
+Erkannter Fall: Zwei Ebenen
+Schnittgeradengleichung: x= (0, 2, 0) + r (1, -1, 1)
+Schnittwinkel: 60°
+$trenner
+ 
+Punkt (1,a,3) *** Punkt (0,0,0)
+Erkannter Fall: Zwei Punkte
+Abstand: 3.162278 LE
+$trenner
+ " "2: Fehler beim Umwandeln!" \
+  bash -c "printf '(1,1,0)x-2\r\n(0,2,2)x-4\r\n(1,a,3)\n(0,0,0)\n' | $rechner -"
+
+aufruf="Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
+        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)"
+pruefe "Hilfe" 0 "$aufruf" "" "$rechner" --help
+pruefe "Aufruffehler" 2 "" "$aufruf" "$rechner" "(1,2,3)"
+
+# The manual page: installed and readable without warnings.
+handbuch=/usr/share/man/man1/zentavo-rechner.1.gz
+if [[ -f $handbuch ]]; then
+  gzip -t "$handbuch" || melde "$handbuch ist kein gzip"
+  if command -v man >/dev/null; then
+    warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$handbuch" 2>&1 >/dev/null)
+    [[ -z $warnungen ]] || melde "man-Warnungen: $warnungen"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$handbuch" 2>/dev/null | grep -q "Eingabekontrolle erfolgt nicht" ||
+      melde "Handbuchseite unvollständig"
+  fi
+elif grep -rqs 'path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg.d/; then
+  echo "dpkg installiert hier keine Handbuchseiten (path-exclude); im Paket geprüft"
+else
+  melde "$handbuch fehlt"
+fi
+
+if [[ $fenster == ON ]]; then
+  [[ -x /usr/bin/zentavo ]] || melde "/usr/bin/zentavo fehlt"
+  eintrag=/usr/share/applications/zentavo.desktop
+  if [[ -f $eintrag ]]; then
+    desktop-file-validate "$eintrag" || melde "desktop-file-validate $eintrag"
+    grep -qx "Exec=zentavo" "$eintrag" || melde "$eintrag: Exec"
+    grep -qx "Icon=zentavo" "$eintrag" || melde "$eintrag: Icon"
+  else
+    melde "$eintrag fehlt"
+  fi
+  for g in 32 128; do
+    bild=/usr/share/icons/hicolor/${g}x${g}/apps/zentavo.png
+    if [[ -f $bild ]]; then
+      # PNG signature, then the IHDR width and height (big-endian).
+      kopf=$(od -An -tx1 -N24 "$bild" | tr -d ' \n')
+      [[ ${kopf:0:16} == 89504e470d0a1a0a ]] || melde "$bild ist kein PNG"
+      [[ $((16#${kopf:32:8})) == "$g" && $((16#${kopf:40:8})) == "$g" ]] || melde "$bild ist nicht ${g}x${g}"
+    else
+      melde "$bild fehlt"
+    fi
+  done
+  # Every library the window needs comes with the package's dependencies.
+  fehlend=$(ldd /usr/bin/zentavo | grep "not found" || true)
+  [[ -z $fehlend ]] || melde "/usr/bin/zentavo: $fehlend"
+  # The installed window starts and keeps running (ended after 5 s).
+  code=0
+  QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/zentavo >/dev/null 2>&1 || code=$?
+  [[ $code == 124 ]] || melde "/usr/bin/zentavo endete mit $code statt weiterzulaufen"
+fi
+
+[[ $fehler == 0 ]] && echo "50-paket: $paket gebaut, installiert und geprüft"
+exit $fehler
