@@ -1,0 +1,255 @@
+// The window as the user sees it: layout, panels, labels and the results log.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <clocale>
+
+#include "app/form1.h"
+#include "testdialoge.h"
+
+namespace {
+
+const QString Trenner(73, u'_');
+
+QStringList Block(const QString& Kopf, const QStringList& Zeilen) {
+  return QStringList{Kopf} + Zeilen + QStringList{Trenner, QStringLiteral(" ")};
+}
+
+const QStringList PunktGeradeBlock =
+    Block(QStringLiteral("Punkt (1, 2, 3) *** Gerade (1, 2, 3) + r (3, 4, -5.3)"),
+          {QStringLiteral("Erkannter Fall: Punkt-Gerade"),
+           QStringLiteral("Der Punkt liegt auf der Geraden.")});
+
+}  // namespace
+
+class TFensterTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void Layout_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QRect>("Rahmen");
+    QTest::newRow("Button1") << "Button1" << QRect(188, 120, 161, 49);
+    QTest::newRow("Edit1") << "Edit1" << QRect(72, 40, 161, 21);
+    QTest::newRow("Edit2") << "Edit2" << QRect(328, 40, 177, 21);
+    QTest::newRow("L_Fehler") << "L_Fehler" << QRect(130, 80, 277, 19);
+    QTest::newRow("Memo1") << "Memo1" << QRect(142, 112, 253, 193);
+    QTest::newRow("Memo2") << "Memo2" << QRect(0, 192, 537, 185);
+  }
+  void Layout() {
+    QFETCH(QString, Name);
+    QFETCH(QRect, Rahmen);
+    TTestForm F;
+    const QHash<QString, QWidget*> Elemente = {
+        {"Button1", F->Button1}, {"Edit1", F->Edit1}, {"Edit2", F->Edit2},
+        {"L_Fehler", F->L_Fehler}, {"Memo1", F->Memo1}, {"Memo2", F->Memo2}};
+    QCOMPARE(Elemente[Name]->geometry(), Rahmen);
+  }
+
+  void Startzustand() {
+    TTestForm F;
+    QCOMPARE(F->windowTitle(), QStringLiteral("Zentavo"));
+    QCOMPARE(F->centralWidget()->size(), QSize(536, 376));
+    QCOMPARE(F->minimumSize(), F->maximumSize());
+    QVERIFY(!(F->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(F->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    QCOMPARE(F->Label1->text(), QStringLiteral("Objekt 1:"));
+    QCOMPARE(F->Label1->pos(), QPoint(24, 48));
+    QCOMPARE(F->Label2->text(), QStringLiteral("Objekt 2:"));
+    QCOMPARE(F->Label2->pos(), QPoint(280, 48));
+    QCOMPARE(F->Label3->text(), QStringLiteral("Standardaufgaben der Zentavo"));
+    QCOMPARE(F->Label3->pos(), QPoint(112, 8));
+    QCOMPARE(F->Label3->font().pixelSize(), 19);
+    QCOMPARE(F->L_Fehler->font().pixelSize(), 16);
+    QCOMPARE(F->L_Fehler->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(F->L_Objekt1->pos(), QPoint(72, 64));
+    QCOMPARE(F->L_Objekt2->pos(), QPoint(328, 64));
+    QCOMPARE(F->Button1->text(), QStringLiteral("Berechnen"));
+    QCOMPARE(F->Button1->toolTip(), QStringLiteral("Trau' Dich!"));
+    QCOMPARE(F->Edit1->toolTip(), QStringLiteral("Punkt, Gerade oder Ebene eingeben!"));
+    QCOMPARE(F->Edit2->toolTip(), QStringLiteral("Punkt, Gerade oder Ebene eingeben!"));
+    QVERIFY(!F->Button1->autoDefault() && !F->Button1->isDefault());
+
+    F->show();
+    QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    QCOMPARE(QApplication::focusWidget(), F->Edit1);
+    for (QLabel* Leer : {F->L_Fehler, F->L_Objekt1, F->L_Objekt2}) {
+      QVERIFY(Leer->text().isEmpty());
+      QVERIFY(Leer->isVisible());
+    }
+    QVERIFY(F->Edit1->text().isEmpty() && F->Edit2->text().isEmpty());
+    QVERIFY(!F->Memo1->isVisible());
+    QVERIFY(!F->Memo2->isVisible());
+    QVERIFY(F.Log().isEmpty());
+  }
+
+  void Tabulatorfolge() {
+    TTestForm F;
+    F->show();
+    QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    QTest::keyClick(F->Edit1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), F->Edit2);
+    QTest::keyClick(F->Edit2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), F->Button1);
+    F->Info1Click();
+    F->Memo2->show();
+    QTest::keyClick(F->Button1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), F->Memo1);
+    QTest::keyClick(F->Memo1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), F->Memo2);
+  }
+
+  void Stapelung() {
+    // The info panel covers the button, the output area the panel.
+    TTestForm F;
+    const QObjectList Kinder = F->centralWidget()->children();
+    QVERIFY(Kinder.indexOf(F->Button1) < Kinder.indexOf(F->Memo1));
+    QVERIFY(Kinder.indexOf(F->Memo1) < Kinder.indexOf(F->Memo2));
+    QVERIFY(F->Memo1->geometry().contains(F->Button1->geometry()));
+  }
+
+  void Menue() {
+    TTestForm F;
+    QCOMPARE(F->Datei1->title(), QStringLiteral("Datei"));
+    QStringList Punkte;
+    for (QAction* Punkt : F->Datei1->actions()) {
+      Punkte.append(Punkt->text());
+      QVERIFY(Punkt->shortcut().isEmpty());
+    }
+    QCOMPARE(Punkte, (QStringList{"Öffnen", "Speichern", "Drucken", "Beenden"}));
+    QCOMPARE(F->Info1->text(), QStringLiteral("Info"));
+    QVERIFY(F->Info1->menu() == nullptr);
+    QCOMPARE(F->MainMenu1->actions(), (QList<QAction*>{F->Datei1->menuAction(), F->Info1}));
+  }
+
+  void Infotext() {
+    TTestForm F;
+    const QString Striche(73, u'-');
+    const QStringList Erwartet = {
+        "Berechnungen zur Zentavo 1.2",
+        Striche,
+        "Mögliche Objekte sind:",
+        "Punkte: (1, 2, 3)",
+        "Geraden in Parameterform: (1, 2, 3) + r (3, 4, -5.3)",
+        "     mögliche Parameter sind: r, s, t, u, v",
+        "Ebenen: (1, 2, 3) + s (3, 4, -5.3) +t (4, -5, -7)",
+        " oder auch in Normalenform: (2.1, 3.2, 5.4) x - 6.45 ",
+        "",
+        "Eine Eingabekontrolle erfolgt nicht!",
+        Striche,
+        "Wurzel aus \"zahl\" eingeben als: wzahl, z.B. w2",
+        Striche,
+    };
+    QCOMPARE(F->Memo1->toPlainText().split(u'\n'), Erwartet);
+    QVERIFY(F->Memo1->isReadOnly());
+    QVERIFY(!F->Memo2->isReadOnly());
+    QCOMPARE(F->Memo1->palette().color(QPalette::Base), QColor(0, 255, 255));
+  }
+
+  void Sichtbarkeit() {
+    TTestForm F;
+    F->show();
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    QVERIFY(F->Memo2->isVisible());
+    F->Info1->trigger();
+    QVERIFY(F->Memo1->isVisible());
+    QVERIFY(!F->Memo2->isVisible());
+    QTest::mouseClick(F->Memo1->viewport(), Qt::LeftButton);
+    QVERIFY(!F->Memo1->isVisible());
+    QVERIFY(!F->Memo2->isVisible());
+    F->Info1->trigger();
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    QVERIFY(!F->Memo1->isVisible());
+    QVERIFY(F->Memo2->isVisible());
+    QCOMPARE(F.Log().size(), 10);
+  }
+
+  void BloeckeSammelnSich() {
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(1, 2, 3) + r (3, 4, -5.3)");
+    QCOMPARE(F.Log(), PunktGeradeBlock);
+    QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Punkt"));
+    QCOMPARE(F->L_Objekt2->text(), QStringLiteral("Gerade"));
+    QVERIFY(F->Memo2->font().bold());
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    QCOMPARE(F.Log(), PunktGeradeBlock + Block("Punkt (1, 2, 3) *** Punkt (4, 6, 3)",
+                                               {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE"}));
+    QCOMPARE(F->L_Objekt2->text(), QStringLiteral("Punkt"));
+    QCOMPARE(F->Edit1->text(), QStringLiteral("(1, 2, 3)"));
+  }
+
+  void EingabefehlerImLabel() {
+    TTestForm F;
+    F->show();
+    F.Rechnen("(1,a,3)", "(2.5,0,0)");
+    QCOMPARE(F->L_Fehler->text(), QStringLiteral("Fehler beim Umwandeln!"));
+    QVERIFY(!F->L_Objekt1->isVisible() && !F->L_Objekt2->isVisible());
+    F.Rechnen("(0,0,0)+s(1,2,3)+t(2,4,6)", "(1,1,1)");
+    QCOMPARE(F->L_Fehler->text(), QStringLiteral("Eingabefehler"));
+    QVERIFY(F->L_Objekt1->isVisible());
+    QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Ebene (PF)"));
+    F.Rechnen("(1,2,3)", "(1,2,3)");
+    QVERIFY(F->L_Fehler->text().isEmpty());
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+  }
+
+  void RechenfehlerImMeldungsfenster() {
+    TTestForm F;
+    F.Rechnen("(0,0,0)x-5", "(1,2,3)");
+    QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Gleitkommadivision durch Null."});
+    QCOMPARE(F.Log(), QStringList{"Ebene (NF) (0,0,0)x-5 *** Punkt (1,2,3)"});
+    // The window goes on working.
+    F.Rechnen("(1, 2, 3)", "(1, 2, 3) + r (3, 4, -5.3)");
+    QCOMPARE(F.Log().mid(1), PunktGeradeBlock);
+  }
+
+  void KopfzeileWieGetippt() {
+    TTestForm F;
+    F.Rechnen("( 1, 2, 3 )  Äpfel", "(1,2,3)");
+    QCOMPARE(F.Log().first(), QStringLiteral("Punkt ( 1, 2, 3 )  Äpfel *** Punkt (1,2,3)"));
+  }
+
+  void GetippterTextBleibt() {
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F->Memo2->moveCursor(QTextCursor::End);
+    F->Memo2->insertPlainText(QStringLiteral("Notiz: Aufgabe 3b\n"));
+    F.Rechnen("(1, 2, 3)", "(1, 2, 3) + r (3, 4, -5.3)");
+    const QStringList Log = F.Log();
+    QCOMPARE(Log.size(), 11);
+    QCOMPARE(Log[5], QStringLiteral("Notiz: Aufgabe 3b"));
+    QCOMPARE(Log.mid(6), PunktGeradeBlock);
+  }
+
+  void DeutscheRegionsEinstellung() {
+    // Qt takes the C library's locale from the environment; numbers must
+    // still be read and written with a full stop.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) QSKIP("locale de_DE.UTF-8 is not installed");
+    TTestForm F;
+    F.Rechnen("(2.5, 0, 0)", "(0, 0, 0)");
+    QCOMPARE(F.Log().at(2), QStringLiteral("Abstand: 2.5 LE"));
+    F->show();
+    QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral("."));
+    std::setlocale(LC_ALL, "C");
+  }
+
+  void BeendenSchliesstOhneFrage() {
+    TTestForm F;
+    F->show();
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F->Beenden1->trigger();
+    QVERIFY(!F->isVisible());
+    QVERIFY(F.Dialoge->Nachrichten.isEmpty() && F.Dialoge->Dialogzahl == 0);
+  }
+};
+
+QTEST_MAIN(TFensterTest)
+#include "test_fenster.moc"

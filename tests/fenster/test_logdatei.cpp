@@ -1,0 +1,218 @@
+// Saving and loading the results log through the menu.
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "app/form1.h"
+#include "testdialoge.h"
+
+namespace {
+
+QByteArray Lesen(const QString& Name) {
+  QFile Datei(Name);
+  return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray("<fehlt>");
+}
+
+void Schreiben(const QString& Name, const QByteArray& Bytes) {
+  QFile Datei(Name);
+  QVERIFY(Datei.open(QIODevice::WriteOnly));
+  QCOMPARE(Datei.write(Bytes), Bytes.size());
+}
+
+const QByteArray ZweiPunkte =
+    "Punkt (1, 2, 3) *** Punkt (4, 6, 3)\r\n"
+    "Erkannter Fall: Zwei Punkte\r\n"
+    "Abstand: 5 LE\r\n" +
+    QByteArray(73, '_') + "\r\n \r\n";
+
+}  // namespace
+
+class TLogdateiTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir Ordner;
+  QString Pfad(const QString& Name) const { return Ordner.filePath(Name); }
+
+private slots:
+  void SpeichernUndLaden() {
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Rechnen("(1,1,0)x-2", "(0,2,2)x-4");
+    const QStringList Vorher = F.Log();
+    F.Dialoge->Antworten = {Pfad("zwei.ZTV")};
+    F->Speichern1->trigger();
+    QVERIFY(Lesen(Pfad("zwei.ZTV")).startsWith(ZweiPunkte));
+    QVERIFY(Lesen(Pfad("zwei.ZTV")).contains("Schnittwinkel: 60\xB0\r\n"));
+
+    TTestForm G;
+    G->Info1Click();
+    G.Dialoge->Antworten = {Pfad("zwei.ZTV")};
+    G->Oeffnen1->trigger();
+    QCOMPARE(G.Log(), Vorher);
+    QVERIFY(G->Memo2->isVisibleTo(G.Form.get()));
+    QVERIFY(G->Memo1->isVisibleTo(G.Form.get()));
+    QVERIFY(G->Memo2->font().bold());
+    G.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    QCOMPARE(G.Log().size(), Vorher.size() + 5);
+    QCOMPARE(G.Log().mid(0, Vorher.size()), Vorher);
+    QVERIFY(G.Dialoge->Fehlermeldungen.isEmpty());
+  }
+
+  void GenauDieBytes() {
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {Pfad("bytes.ZTV")};
+    F->Speichern1->trigger();
+    QCOMPARE(Lesen(Pfad("bytes.ZTV")), ZweiPunkte);
+  }
+
+  void ZtvEndung_data() {
+    QTest::addColumn<QString>("Gewaehlt");
+    QTest::addColumn<QString>("Datei");
+    QTest::newRow("ohne Punkt") << "Ergebnis" << "Ergebnis.ZTV";
+    QTest::newRow("mit Endung") << "Ergebnis.txt" << "Ergebnis.txt";
+    QTest::newRow("Punkt nur im Ordner") << "j.doe/Ergebnis" << "j.doe/Ergebnis.ZTV";
+  }
+  void ZtvEndung() {
+    QFETCH(QString, Gewaehlt);
+    QFETCH(QString, Datei);
+    QDir(Ordner.path()).mkpath("j.doe");
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {Pfad(Gewaehlt)};
+    F->Speichern1->trigger();
+    QCOMPARE(Lesen(Pfad(Datei)), ZweiPunkte);
+  }
+
+  void Abbrechen() {
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {QString()};
+    F->Speichern1->trigger();
+    QCOMPARE(F.Dialoge->Nachrichten, QStringList{"Speichern nicht möglich!"});
+
+    const QStringList Vorher = F.Log();
+    F->Info1Click();
+    F.Dialoge->Antworten = {QString()};
+    F->Oeffnen1->trigger();
+    QCOMPARE(F.Log(), Vorher);
+    QVERIFY(!F->Memo2->isVisibleTo(F.Form.get()));
+    QCOMPARE(F.Dialoge->Nachrichten.size(), 1);
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+  }
+
+  void LeererLog() {
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("leer.ZTV")};
+    F->Speichern1->trigger();
+    QCOMPARE(Lesen(Pfad("leer.ZTV")), QByteArray());
+
+    TTestForm G;
+    G.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    G.Dialoge->Antworten = {Pfad("leer.ZTV")};
+    G->Oeffnen1->trigger();
+    QVERIFY(G.Log().isEmpty());
+  }
+
+  void OhneSchlussumbruch() {
+    // Every kind of line break loads; the missing last one stays missing.
+    Schreiben(Pfad("offen.txt"), "eins\r\nzwei\rdrei\nvier");
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("offen.txt"), Pfad("wieder.txt")};
+    F->Oeffnen1->trigger();
+    QCOMPARE(F.Log(), (QStringList{"eins", "zwei", "drei", "vier"}));
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F->Speichern1->trigger();
+    QByteArray Erwartet = "eins\r\nzwei\r\ndrei\r\nvier\r\n" + ZweiPunkte;
+    Erwartet.chop(2);
+    QCOMPARE(Lesen(Pfad("wieder.txt")), Erwartet);
+  }
+
+  void Utf8Datei() {
+    Schreiben(Pfad("utf8.txt"), "\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e: 30\xC2\xB0\r\n\xE2\x88\x9A" "2\r\n");
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("utf8.txt"), Pfad("utf8-wieder.txt")};
+    F->Oeffnen1->trigger();
+    QCOMPARE(F.Log(), (QStringList{"Größe: 30°", "√2"}));
+    // A log Windows-1252 cannot hold is saved as UTF-8 rather than lose text.
+    F->Speichern1->trigger();
+    QCOMPARE(Lesen(Pfad("utf8-wieder.txt")), QByteArray("Gr\xC3\xB6\xC3\x9F" "e: 30\xC2\xB0\r\n\xE2\x88\x9A" "2\r\n"));
+  }
+
+  void Windows1252Datei() {
+    Schreiben(Pfad("ansi.ZTV"), "Gr\xF6\xDF" "e \x80 30\xB0\r\n");
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("ansi.ZTV"), Pfad("ansi-wieder.ZTV")};
+    F->Oeffnen1->trigger();
+    QCOMPARE(F.Log(), QStringList{"Größe € 30°"});
+    F->Speichern1->trigger();
+    QCOMPARE(Lesen(Pfad("ansi-wieder.ZTV")), QByteArray("Gr\xF6\xDF" "e \x80 30\xB0\r\n"));
+  }
+
+  void FehlgeschlagenesSpeichernVerliertNichts() {
+    // A disk that fills up half-way: the earlier file stays as it was.
+    Schreiben(Pfad("alt.ZTV"), ZweiPunkte);
+    TTestForm F;
+    for (int i = 0; i < 200; ++i) F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {Pfad("alt.ZTV")};
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Alt;
+    getrlimit(RLIMIT_FSIZE, &Alt);
+    rlimit Klein = Alt;
+    Klein.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &Klein);
+    F->Speichern1->trigger();
+    setrlimit(RLIMIT_FSIZE, &Alt);
+    QCOMPARE(F.Dialoge->Fehlermeldungen,
+             QStringList{"Datei " + QDir::toNativeSeparators(Pfad("alt.ZTV")) +
+                         " kann nicht erstellt werden."});
+    QCOMPARE(Lesen(Pfad("alt.ZTV")), ZweiPunkte);
+    QCOMPARE(F.Log().size(), 1000);
+  }
+
+  void NichtLesbar() {
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    const QStringList Vorher = F.Log();
+    F->Info1Click();
+    F.Dialoge->Antworten = {Pfad("gibt-es-nicht.ZTV"), Ordner.path()};
+    F->Oeffnen1->trigger();
+    F->Oeffnen1->trigger();
+    const QString Nicht = " kann nicht geöffnet werden.";
+    QCOMPARE(F.Dialoge->Fehlermeldungen,
+             (QStringList{"Datei " + Pfad("gibt-es-nicht.ZTV") + Nicht, "Datei " + Ordner.path() + Nicht}));
+    QCOMPARE(F.Log(), Vorher);
+    QVERIFY(F->Memo1->isVisibleTo(F.Form.get()));
+    QVERIFY(!F->Memo2->isVisibleTo(F.Form.get()));
+  }
+
+  void ZuGross() {
+    QFile Gross(Pfad("gross.txt"));
+    QVERIFY(Gross.open(QIODevice::WriteOnly));
+    QVERIFY(Gross.resize(GroessteLogdatei + 1));
+    Gross.close();
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {Pfad("gross.txt")};
+    F->Oeffnen1->trigger();
+    QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Text überschreitet Memo-Kapazität."});
+    QCOMPARE(F.Log().size(), 5);
+  }
+
+  void DialogMerktSichDenNamen() {
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("Name")};
+    F->Speichern1->trigger();
+    QCOMPARE(F->SaveDialog1.FileName, Pfad("Name"));
+  }
+};
+
+QTEST_MAIN(TLogdateiTest)
+#include "test_logdatei.moc"
