@@ -26,8 +26,11 @@ QString Meldung(const char* Muster, const QString& Name) {
 QString AlsText(const QByteArray& Bytes) {
   const bool MitMarke = Bytes.startsWith(Bytereihenfolge);
   const QByteArray Inhalt = MitMarke ? Bytes.mid(Bytereihenfolge.size()) : Bytes;
-  // A second mark right after the first is text and must stay.
-  QStringDecoder Utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  // A second mark right after the first is text and must stay. Stateless:
+  // a sequence cut off at the end of the file is an error, not a state
+  // kept for more bytes that never come (which would drop it silently).
+  QStringDecoder Utf8(QStringDecoder::Utf8,
+                      QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
   QString Text = Utf8(Inhalt);
   if (!Utf8.hasError()) return Text;
   return QString::fromStdString(AusWindows1252(Bytes.toStdString()));
@@ -39,6 +42,9 @@ QByteArray AlsBytes(const QString& Text) {
   // character the code page lacks, or bytes that happen to form UTF-8,
   // would otherwise change the log.
   if (AlsText(Ansi) == Text) return Ansi;
+  // A text that starts with a byte order mark keeps it only behind a
+  // second one: the reader takes the first mark off.
+  if (Text.startsWith(QChar(0xFEFF))) return Bytereihenfolge + Text.toUtf8();
   return Text.toUtf8();
 }
 
