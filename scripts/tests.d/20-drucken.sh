@@ -1,4 +1,4 @@
-  [[ -n $pdf_ordner_neu ]] && rmdir "$pdf_ordner" 2>/dev/null || true#!/usr/bin/env bash
+#!/usr/bin/env bash
 # Prints a results log through "Drucken" on a real CUPS server: starts a
 # private cupsd with a default printer writing PDF (cups-pdf), runs the
 # print test against it and reads back what was printed. The server runs

@@ -28,7 +28,7 @@ QString LetzterAuftrag() {
 
 struct TGedruckteZeile {
   QString Text;
-  double Links;
+  double Links, Oben;
 };
 
 // The printed lines with the left edge of their first word, in points.
@@ -38,15 +38,15 @@ QList<TGedruckteZeile> GedruckteZeilen(const QString& Dokument) {
   if (!Lesen.waitForFinished(60000)) return {};
   const QString Html = QString::fromUtf8(Lesen.readAllStandardOutput());
   QList<TGedruckteZeile> Zeilen;
-  static const QRegularExpression Zeile(QStringLiteral("<line xMin=\"([0-9.]+)\"[^>]*>(.*?)</line>"),
+  static const QRegularExpression Zeile(QStringLiteral("<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>(.*?)</line>"),
                                         QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression Wort(QStringLiteral("<word[^>]*>([^<]*)</word>"));
   for (auto Z = Zeile.globalMatch(Html); Z.hasNext();) {
     const auto Treffer = Z.next();
     QStringList Woerter;
-    for (auto W = Wort.globalMatch(Treffer.captured(2)); W.hasNext();) Woerter.append(W.next().captured(1));
+    for (auto W = Wort.globalMatch(Treffer.captured(3)); W.hasNext();) Woerter.append(W.next().captured(1));
     Zeilen.append({Woerter.join(u' ').replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">"),
-                   Treffer.captured(1).toDouble()});
+                   Treffer.captured(1).toDouble(), Treffer.captured(2).toDouble()});
   }
   return Zeilen;
 }
@@ -89,6 +89,9 @@ private slots:
     QCOMPARE(Texte, Erwartet);
     // Header and log lines share the indent of 20 blanks.
     for (const TGedruckteZeile& Z : Zeilen) QCOMPARE(Z.Links, Zeilen.first().Links);
+    // An empty line between header and log: twice the line spacing.
+    const double Abstand = Zeilen[2].Oben - Zeilen[1].Oben;
+    QVERIFY(qAbs(Zeilen[1].Oben - Zeilen[0].Oben - 2 * Abstand) < 0.5);
   }
 
   void LangeZeileWirdUmbrochen() {
