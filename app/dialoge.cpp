@@ -18,11 +18,18 @@ void Meldung(QWidget* Eltern, QMessageBox::Icon Symbol, const QString& Text) {
 }  // namespace
 
 bool TQtDialoge::Ausfuehren(QWidget* Eltern, TDateiDialog& Dialog) {
-  const QString Name = Dialog.Art == TDateiDialog::dSpeichern
-                           ? QFileDialog::getSaveFileName(Eltern, {}, Dialog.FileName, Filter)
-                           : QFileDialog::getOpenFileName(Eltern, {}, Dialog.FileName, Filter);
-  if (Name.isEmpty()) return false;
-  Dialog.FileName = Name;
+  const bool Speichern = Dialog.Art == TDateiDialog::dSpeichern;
+  QFileDialog Auswahl(Eltern, {}, {}, Filter);
+  Auswahl.setAcceptMode(Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // A typed name of a file that does not exist is taken; loading it then
+  // reports that it cannot be opened.
+  Auswahl.setFileMode(QFileDialog::AnyFile);
+  // The dialog appends the extension a log gets when the file's name has
+  // none, so that it asks about replacing the file actually written.
+  if (Speichern) Auswahl.setDefaultSuffix(QStringLiteral("ZTV"));
+  if (!Dialog.FileName.isEmpty()) Auswahl.selectFile(Dialog.FileName);
+  if (Auswahl.exec() != QDialog::Accepted || Auswahl.selectedFiles().isEmpty()) return false;
+  Dialog.FileName = Auswahl.selectedFiles().first();
   return true;
 }
 
