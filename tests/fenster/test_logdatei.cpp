@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,6 +204,35 @@ private slots:
     F.Dialoge->Antworten = {Pfad("gross.txt")};
     F->Oeffnen1->trigger();
     QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Text überschreitet Memo-Kapazität."});
+    QCOMPARE(F.Log().size(), 5);
+  }
+
+  void BinaerdateiKommtUnveraendertZurueck() {
+    QByteArray Binaer;
+    for (int i = 0; i < 256; ++i) Binaer.append(char(i));
+    Binaer += Binaer;
+    Schreiben(Pfad("binaer.dat"), Binaer);
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("binaer.dat"), Pfad("binaer-wieder.dat")};
+    F->Oeffnen1->trigger();
+    F->Speichern1->trigger();
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+    QByteArray Erwartet = Binaer;
+    // Line breaks come back as CR LF.
+    Erwartet.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+    QCOMPARE(Lesen(Pfad("binaer-wieder.dat")), Erwartet);
+  }
+
+  void SpeichernUeberVerwaistenLink() {
+    // A link whose file is gone: the log is written where it points.
+    QVERIFY(QFile::link(Pfad("weg/ziel.ZTV"), Pfad("verwaist.ZTV")));
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {Pfad("verwaist.ZTV")};
+    F->Speichern1->trigger();
+    QCOMPARE(F.Dialoge->Fehlermeldungen,
+             QStringList{"Datei " + Pfad("verwaist.ZTV") + " kann nicht erstellt werden."});
+    QVERIFY(QFileInfo(Pfad("verwaist.ZTV")).isSymLink());
     QCOMPARE(F.Log().size(), 5);
   }
 
