@@ -12,6 +12,7 @@
 
 #include <clocale>
 #include <exception>
+#include <limits>
 
 #include "app/berechnen.h"
 #include "app/fehler.h"
@@ -38,8 +39,6 @@ const QStringList InfoText = {
     Trennlinie,
 };
 
-const QString EingabeHinweis = QStringLiteral("Punkt, Gerade oder Ebene eingeben!");
-
 // Sizes are pixels, as the layout is; the first family that the machine
 // has wins, the others are metric twins or close relatives.
 QFont Schrift(const QStringList& Familien, int Pixel, QFont::StyleHint Art) {
@@ -60,6 +59,15 @@ QFont Serifenschrift(int Pixel) {
   return Schrift({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                   QStringLiteral("DejaVu Serif")},
                  Pixel, QFont::Serif);
+}
+
+QLineEdit* Eingabefeld(QWidget* Flaeche, const QRect& Rahmen) {
+  auto* Feld = new QLineEdit(Flaeche);
+  Feld->setGeometry(Rahmen);
+  Feld->setToolTip(QStringLiteral("Punkt, Gerade oder Ebene eingeben!"));
+  // Qt would cut a pasted text at 32767 characters; nothing typed is lost.
+  Feld->setMaxLength(std::numeric_limits<int>::max());
+  return Feld;
 }
 
 QLabel* Beschriftung(QWidget* Flaeche, int Links, int Oben, const QString& Text) {
@@ -111,12 +119,8 @@ void TForm1::KomponentenAnlegen() {
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-  Edit1 = new QLineEdit(Flaeche);
-  Edit1->setGeometry(72, 40, 161, 21);
-  Edit1->setToolTip(EingabeHinweis);
-  Edit2 = new QLineEdit(Flaeche);
-  Edit2->setGeometry(328, 40, 177, 21);
-  Edit2->setToolTip(EingabeHinweis);
+  Edit1 = Eingabefeld(Flaeche, QRect(72, 40, 161, 21));
+  Edit2 = Eingabefeld(Flaeche, QRect(328, 40, 177, 21));
 
   Label1 = Beschriftung(Flaeche, 24, 48, QStringLiteral("Objekt 1:"));
   Label2 = Beschriftung(Flaeche, 280, 48, QStringLiteral("Objekt 2:"));

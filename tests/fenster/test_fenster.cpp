@@ -216,6 +216,22 @@ private slots:
     QCOMPARE(F.Log().first(), QStringLiteral("Punkt ( 1, 2, 3 )  Äpfel *** Punkt (1,2,3)"));
   }
 
+  void FeindlicheEingaben_data() {
+    QTest::addColumn<QString>("Eingabe");
+    QTest::newRow("ein Megabyte") << "(1, 2, 3" + QString(1 << 20, u'9') + ")";
+    QTest::newRow("NUL und Steuerzeichen") << QString::fromUtf8("(1,\0,3)\x01\x1b[2J\t", 13);
+    QTest::newRow("andere Schriften") << QStringLiteral("(一, 二, 三) + r (😀, ж, ع)");
+  }
+  void FeindlicheEingaben() {
+    QFETCH(QString, Eingabe);
+    TTestForm F;
+    F.Rechnen(Eingabe, "(1, 2, 3)");
+    QVERIFY(F.Log().first().endsWith(" " + Eingabe + " *** Punkt (1, 2, 3)"));
+    QVERIFY(F.Log().size() == 5 || !F.Dialoge->Fehlermeldungen.isEmpty());
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    QCOMPARE(F.Log().mid(F.Log().size() - 3, 1), QStringList{"Abstand: 5 LE"});
+  }
+
   void GetippterTextBleibt() {
     TTestForm F;
     F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
