@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
 #include <string>
 
 #include "fuzzhilfe.h"
@@ -47,6 +46,45 @@ bool Wert(const std::uint8_t* Daten, std::size_t Groesse, Erweitert& x) {
   return true;
 }
 
+// Hand-made matchers of the two forms (std::regex trips GCC's
+// uninitialised-use warning under the sanitizers).
+bool Ziffer(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// "[1-9][0-9]*" (or a lone "0" when NullErlaubt) from s[i] on.
+bool Ganzzahl(const std::string& s, std::size_t& i, bool NullErlaubt) {
+  if (i < s.size() && s[i] == '0' && NullErlaubt) return ++i, true;
+  if (i >= s.size() || !Ziffer(s[i]) || s[i] == '0') return false;
+  while (i < s.size() && Ziffer(s[i])) ++i;
+  return true;
+}
+
+// An optional "." with digits whose last is not 0.
+bool Nachkomma(const std::string& s, std::size_t& i) {
+  if (i >= s.size() || s[i] != '.') return true;
+  const std::size_t Anfang = ++i;
+  while (i < s.size() && Ziffer(s[i])) ++i;
+  return i > Anfang && s[i - 1] != '0';
+}
+
+// -?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?
+bool FesteForm(const std::string& s) {
+  std::size_t i = s.rfind('-', 0) == 0 ? 1 : 0;
+  return Ganzzahl(s, i, true) && Nachkomma(s, i) && i == s.size();
+}
+
+// -?[1-9](\.[0-9]*[1-9])?E-?[1-9][0-9]*
+bool WissenschaftlicheForm(const std::string& s) {
+  std::size_t i = s.rfind('-', 0) == 0 ? 1 : 0;
+  if (i >= s.size() || !Ziffer(s[i]) || s[i] == '0') return false;
+  ++i;
+  if (!Nachkomma(s, i) || i >= s.size() || s[i] != 'E') return false;
+  ++i;
+  if (i < s.size() && s[i] == '-') ++i;
+  return Ganzzahl(s, i, false) && i == s.size();
+}
+
 // The decimal exponent E of the text's value v = d.ddd * 10^E, read from
 // its digits; the rounding to seven digits may have raised it.
 int Dezimalexponent(const std::string& Ziffern, int Punkt, int Exponent) {
@@ -69,10 +107,8 @@ void Pruefen(Erweitert x) {
     if (t != "0") Befund("Null nicht als 0", Fall);
     return;
   }
-  static const std::regex Fest(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
-  static const std::regex Wissenschaftlich(R"(-?[1-9](\.[0-9]*[1-9])?E(-?[1-9][0-9]*))");
-  const bool IstFest = std::regex_match(t, Fest);
-  if (!IstFest && !std::regex_match(t, Wissenschaftlich)) Befund("Form weder fest noch wissenschaftlich", Fall);
+  const bool IstFest = FesteForm(t);
+  if (!IstFest && !WissenschaftlicheForm(t)) Befund("Form weder fest noch wissenschaftlich", Fall);
   if ((t[0] == '-') != std::signbit(x)) Befund("Vorzeichen verloren", Fall);
 
   // Digits, position of the point among them, and the written exponent.
