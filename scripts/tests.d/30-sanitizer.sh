@@ -42,7 +42,7 @@ for programm in "$ordner"/fuzz_*; do
   echo "-- $ziel: ${sekunden}s"
   if "$programm" -max_total_time="$sekunden" -print_final_stats=1 -artifact_prefix="$funde/$ziel-" \
        "$arbeit" "tests/fuzz/korpus/$ziel" >"$arbeit.log" 2>&1; then
-    grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units' "$arbeit.log" || true
+    grep -E '^#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units' "$arbeit.log" || true
   else
     echo "FEHLER: $ziel found a fault; input in $funde" >&2
     grep -v -E '^#[0-9]+ +(NEW|REDUCE|pulse)' "$arbeit.log" | tail -40 >&2
