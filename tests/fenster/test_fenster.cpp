@@ -90,6 +90,22 @@ private slots:
     QVERIFY(F.Log().isEmpty());
   }
 
+  void AktivierungGibtEdit1DenFokus() {
+    // As after the message box of a cancelled save: another window of the
+    // program had the focus, and the window takes it back.
+    TTestForm F;
+    F->show();
+    QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    F->Edit2->setFocus();
+    QWidget Anderes;
+    Anderes.show();
+    Anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Anderes));
+    F->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    QCOMPARE(QApplication::focusWidget(), F->Edit1);
+  }
+
   void Tabulatorfolge() {
     TTestForm F;
     F->show();
