@@ -11,6 +11,7 @@
 #include "app/berechnen.h"
 #include "app/fehler.h"
 #include "app/rechenstand.h"
+#include "pruefregeln.h"
 #include "testfenster.h"
 
 namespace {
@@ -25,12 +26,6 @@ std::string Mal(const std::string& Stueck, std::size_t n) {
   return s;
 }
 
-bool NenntUnendlichOderNan(std::string Zeile) {
-  for (char& c : Zeile)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return Zeile.find("inf") != std::string::npos || Zeile.find("nan") != std::string::npos;
-}
-
 struct TErgebnis {
   std::string Meldung;  // of an error that ended the click, with full stop
   std::vector<std::string> Befund;  // the lines between header and closing lines
@@ -43,10 +38,12 @@ TErgebnis Klick(const std::string& Objekt1, const std::string& Objekt2) {
   Form.Objekt1 = Objekt1;
   Form.Objekt2 = Objekt2;
   TErgebnis E;
+  bool Rechenfehler = false;
   try {
     Berechnen(Form);
   } catch (const EFehler& Fehler) {
     E.Meldung = FehlerMeldung(Fehler);
+    Rechenfehler = IstRechenfehler(Fehler.what());
   }
   const std::string Fall = Objekt1.substr(0, 60) + " / " + Objekt2.substr(0, 60);
   EXPECT_FALSE(Form.Log.empty()) << Fall;
@@ -58,9 +55,7 @@ TErgebnis Klick(const std::string& Objekt1, const std::string& Objekt2) {
     EXPECT_EQ(Form.Log[Ende - 1], " ") << Fall;
     Ende -= 2;
   } else {
-    EXPECT_TRUE(E.Meldung == "Gleitkommadivision durch Null." || E.Meldung == "Ungültige Gleitkommaoperation." ||
-                E.Meldung == "Gleitkommaüberlauf.")
-        << E.Meldung << " bei " << Fall;
+    EXPECT_TRUE(Rechenfehler) << E.Meldung << " bei " << Fall;
   }
   for (std::size_t i = 1; i < Ende; ++i) {
     EXPECT_FALSE(NenntUnendlichOderNan(Form.Log[i])) << Form.Log[i] << " bei " << Fall;
