@@ -7,7 +7,7 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
-#include "app/fehler.h"
+#include "base/fehler.h"
 
 namespace {
 

@@ -14,10 +14,8 @@
 #include <exception>
 #include <limits>
 
-#include "app/berechnen.h"
-#include "app/fehler.h"
-
-TForm1* Form1 = nullptr;
+#include "command/berechnen.h"
+#include "base/fehler.h"
 
 namespace {
 
@@ -88,7 +86,6 @@ QString AusUtf8(const std::string& Text) { return QString::fromStdString(Text); 
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<TDialoge> Dialoge) : Dialoge(std::move(Dialoge)) {
-  Form1 = this;
   setWindowTitle(QStringLiteral("Zentavo"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -102,7 +99,6 @@ TForm1::TForm1(std::unique_ptr<TDialoge> Dialoge) : Dialoge(std::move(Dialoge)) 
 }
 
 TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
   if (Fenster == this) Fenster = nullptr;
 }
 

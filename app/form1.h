@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/dialoge.h"
-#include "app/fenster.h"
+#include "base/fenster.h"
 #include "app/logdatei.h"
 
 class QAction;
@@ -82,4 +82,3 @@ private:
   void Ausfuehren(const std::function<void()>& Handler);
 };
 
-extern TForm1* Form1;

@@ -7,7 +7,7 @@
 
 #include "app/drucken.h"
 #include "app/form1.h"
-#include "app/rechenstand.h"
+#include "base/rechenstand.h"
 
 namespace {
 

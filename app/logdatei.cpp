@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app/fehler.h"
-#include "input/zeichensatz.h"
+#include "base/fehler.h"
+#include "base/zeichensatz.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <exception>
 #include <string>
 
-#include "app/berechnen.h"
-#include "app/fehler.h"
+#include "command/berechnen.h"
+#include "base/fehler.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../kern/testfenster.h"
-#include "app/berechnen.h"
-#include "app/fehler.h"
-#include "app/rechenstand.h"
+#include "testfenster.h"
+#include "command/berechnen.h"
+#include "base/fehler.h"
+#include "base/rechenstand.h"
 #include "fuzzhilfe.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../kern/testfenster.h"
-#include "app/fehler.h"
+#include "testfenster.h"
+#include "base/fehler.h"
 #include "fuzzhilfe.h"
 #include "input/leser.h"
 

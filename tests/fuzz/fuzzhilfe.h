@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../kern/pruefregeln.h"
+#include "pruefregeln.h"
 
 [[noreturn]] inline void Befund(const std::string& Regel, const std::string& Einzelheit) {
   std::fprintf(stderr, "BEFUND: %s\n  %s\n", Regel.c_str(), Einzelheit.c_str());

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/berechnen.h"
+#include "command/berechnen.h"
 #include "geometry/zahltext.h"
 #include "input/leser.h"
 #include "testfenster.h"

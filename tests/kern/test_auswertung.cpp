@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/fehler.h"
-#include "app/rechenstand.h"
+#include "base/fehler.h"
+#include "base/rechenstand.h"
 #include "geometry/auswertung.h"
 #include "testfenster.h"
 

@@ -2,9 +2,9 @@
 
 #include <clocale>
 
-#include "app/berechnen.h"
-#include "app/fehler.h"
-#include "app/rechenstand.h"
+#include "command/berechnen.h"
+#include "base/fehler.h"
+#include "base/rechenstand.h"
 #include "testfenster.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/berechnen.h"
-#include "app/fehler.h"
-#include "app/rechenstand.h"
+#include "command/berechnen.h"
+#include "base/fehler.h"
+#include "base/rechenstand.h"
 #include "pruefregeln.h"
 #include "testfenster.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/fehler.h"
-#include "app/rechenstand.h"
+#include "base/fehler.h"
+#include "base/rechenstand.h"
 #include "input/leser.h"
-#include "input/zeichensatz.h"
+#include "base/zeichensatz.h"
 #include "testfenster.h"
 
 namespace {

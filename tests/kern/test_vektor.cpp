@@ -3,9 +3,9 @@
 #include <climits>
 #include <cmath>
 
-#include "app/fehler.h"
-#include "app/rechenstand.h"
-#include "geometry/vektor.h"
+#include "base/fehler.h"
+#include "base/rechenstand.h"
+#include "base/vektor.h"
 
 TEST(Kern, DifferenzSkalarBetragKreuz) {
   TRechenstand& R = Rechenstand;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/fenster.h"
+#include "base/fenster.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
-#include "input/texte.h"
-
-enum TObjektArt : std::uint8_t { oaPunkt = 0, oaGerade = 1, oaEbenePF = 2, oaEbeneNF = 3 };
+#include "base/objektart.h"
+#include "base/texte.h"
 
 extern const char* const ObjektNamen[4];
 

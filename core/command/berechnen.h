@@ -4,6 +4,6 @@
 // Errors that end the command (arithmetic faults) leave as EFehler; the
 // caller shows them.
 
-#include "app/fenster.h"
+#include "base/fenster.h"
 
 void Berechnen(TFensterSicht& Form);

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "app/fenster.h"
-#include "geometry/arithmetik.h"
+#include "base/fenster.h"
+#include "base/arithmetik.h"
 #include "input/leser.h"
 
 void UmwandlungsFehlerMelden(bool ArtenVerbergen) {

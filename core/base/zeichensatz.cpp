@@ -1,4 +1,4 @@
-#include "input/zeichensatz.h"
+#include "base/zeichensatz.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "input/texte.h"
+#include "base/texte.h"
 
 int Position(char c, const Text& s) {
   return ZeichenSuchen(1, c, s);

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "geometry/arithmetik.h"
+#include "base/arithmetik.h"
 #include "input/leser.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The six evaluators: each appends its case header and findings to the log.
 
-#include "geometry/vektor.h"
+#include "base/vektor.h"
 
 void PunktPunkt(TVektor P, TVektor Q);
 void PunktGerade(TVektor P, TVektor A, TVektor u);

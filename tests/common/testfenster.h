@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fenster.h"
+#include "base/fenster.h"
 
 class TTestFenster : public TFensterSicht {
 public:

@@ -1,4 +1,4 @@
-#include "app/fehler.h"
+#include "base/fehler.h"
 
 std::string MeldungMitPunkt(const std::string& Meldung) {
   if (!Meldung.empty() && Meldung.back() == '.') return Meldung;

@@ -1,11 +1,10 @@
-#include "app/berechnen.h"
+#include "command/berechnen.h"
 
-#include "app/rechenstand.h"
+#include "base/rechenstand.h"
 #include "geometry/auswertung.h"
+#include "input/erkennung.h"
 #include "input/leser.h"
-#include "input/zeichensatz.h"
-
-TFensterSicht* Fenster = nullptr;
+#include "base/zeichensatz.h"
 
 namespace {
 

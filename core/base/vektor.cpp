@@ -1,9 +1,9 @@
-#include "geometry/vektor.h"
+#include "base/vektor.h"
 
 #include <cmath>
 
-#include "app/rechenstand.h"
-#include "geometry/arithmetik.h"
+#include "base/rechenstand.h"
+#include "base/arithmetik.h"
 
 void Differenz(TVektor a, TVektor b) {
   for (int i = 1; i <= 3; ++i)

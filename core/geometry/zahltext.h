@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "geometry/vektor.h"
+#include "base/vektor.h"
 
 // A number in the general format with 7 significant digits and "." as
 // decimal separator, whatever the locale.

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-#include "geometry/vektor.h"
-#include "input/erkennung.h"
+#include "base/objektart.h"
+#include "base/texte.h"
+#include "base/vektor.h"
 
 struct TRechenstand {
   Text Text1, Text2;

@@ -2,7 +2,7 @@
 // Floating-point faults at the operations where they happen: a value that is
 // stored into a double, a division. No signals, no trap masks.
 
-#include "geometry/vektor.h"
+#include "base/vektor.h"
 
 // Rounds an extended value to the double it is stored as; a value beyond
 // the double range raises the overflow fault.

@@ -1,9 +1,9 @@
-#include "geometry/arithmetik.h"
+#include "base/arithmetik.h"
 
 #include <cfloat>
 #include <cmath>
 
-#include "app/fehler.h"
+#include "base/fehler.h"
 
 bool PasstInDouble(Erweitert Wert) {
   return !std::isinf(static_cast<double>(Wert)) || std::isinf(Wert);

@@ -1,3 +1,0 @@
-#include "app/rechenstand.h"
-
-TRechenstand Rechenstand;

@@ -1,0 +1,3 @@
+#include "base/fenster.h"
+
+TFensterSicht* Fenster = nullptr;

@@ -1,0 +1,3 @@
+#include "base/rechenstand.h"
+
+TRechenstand Rechenstand;
