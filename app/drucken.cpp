@@ -19,15 +19,22 @@ bool AuftragOffen = false;
 
 void Pruefen(TDruckFehler Fehler) {
   switch (Fehler) {
-    case dfKeiner: return;
-    case dfKeinDrucker: throw EDruckerFehler("Zur Zeit ist kein Standard-Drucker gewählt");
-    case dfImGang: throw EDruckerFehler("Das Drucken ist im Gang");
-    case dfSchreibfehler: throw EDruckerFehler("E/A-Fehler 101");
-    case dfNichtOffen: throw EDruckerFehler("E/A-Fehler 103");
+    case dfKeiner:
+      return;
+    case dfKeinDrucker:
+      throw EDruckerFehler("Zur Zeit ist kein Standard-Drucker gewählt");
+    case dfImGang:
+      throw EDruckerFehler("Das Drucken ist im Gang");
+    case dfSchreibfehler:
+      throw EDruckerFehler("E/A-Fehler 101");
+    case dfNichtOffen:
+      throw EDruckerFehler("E/A-Fehler 103");
   }
 }
 
-bool IstOffen(const TDruckKanal& Kanal) { return Kanal.Maler.isActive(); }
+bool IstOffen(const TDruckKanal& Kanal) {
+  return Kanal.Maler.isActive();
+}
 
 bool DruckerMeldetFehler(const TDruckKanal& Kanal) {
   return Kanal.Drucker->printerState() == QPrinter::Error;
@@ -127,4 +134,6 @@ void DruckerZeileSchreiben(TDruckKanal& Kanal, const QString& Text) {
   Pruefen(ZeileDrucken(Kanal));
 }
 
-void DruckerSchliessen(TDruckKanal& Kanal) { Pruefen(Beenden(Kanal)); }
+void DruckerSchliessen(TDruckKanal& Kanal) {
+  Pruefen(Beenden(Kanal));
+}

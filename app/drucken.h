@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QString>
-
 #include <memory>
 
 class QPrinter;

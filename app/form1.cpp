@@ -9,13 +9,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
-
 #include <clocale>
 #include <exception>
 #include <limits>
 
-#include "command/berechnen.h"
 #include "base/fehler.h"
+#include "command/berechnen.h"
 
 namespace {
 
@@ -48,15 +47,14 @@ QFont Schrift(const QStringList& Familien, int Pixel, QFont::StyleHint Art) {
 }
 
 QFont Fensterschrift() {
-  return Schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                  QStringLiteral("DejaVu Sans")},
+  return Schrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                  11, QFont::SansSerif);
 }
 
 QFont Serifenschrift(int Pixel) {
-  return Schrift({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                  QStringLiteral("DejaVu Serif")},
-                 Pixel, QFont::Serif);
+  return Schrift(
+      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}, Pixel,
+      QFont::Serif);
 }
 
 QLineEdit* Eingabefeld(QWidget* Flaeche, const QRect& Rahmen) {
@@ -81,15 +79,16 @@ void Faerben(QWidget* Element, QPalette::ColorRole Rolle, const QColor& Farbe) {
   Element->setPalette(Palette);
 }
 
-QString AusUtf8(const std::string& Text) { return QString::fromStdString(Text); }
+QString AusUtf8(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
 
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<TDialoge> Dialoge) : Dialoge(std::move(Dialoge)) {
   setWindowTitle(QStringLiteral("Zentavo"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(Fensterschrift());
   KomponentenAnlegen();
   MenueAnlegen();
@@ -191,14 +190,18 @@ void TForm1::FormActivate() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
-void TForm1::Beenden1Click() { close(); }
+void TForm1::Beenden1Click() {
+  close();
+}
 
 void TForm1::Info1Click() {
   Memo1->show();
   Memo2->hide();
 }
 
-void TForm1::Memo1Click() { Memo1->hide(); }
+void TForm1::Memo1Click() {
+  Memo1->hide();
+}
 
 bool TForm1::event(QEvent* Ereignis) {
   if (Ereignis->type() == QEvent::WindowActivate) FormActivate();
@@ -210,8 +213,12 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   return QMainWindow::eventFilter(Objekt, Ereignis);
 }
 
-std::string TForm1::EingabeText1() const { return Edit1->text().toStdString(); }
-std::string TForm1::EingabeText2() const { return Edit2->text().toStdString(); }
+std::string TForm1::EingabeText1() const {
+  return Edit1->text().toStdString();
+}
+std::string TForm1::EingabeText2() const {
+  return Edit2->text().toStdString();
+}
 
 void TForm1::ZeileAnhaengen(const std::string& Zeile) {
   // A log whose text does not end with a line break (a file loaded without
@@ -225,7 +232,9 @@ void TForm1::ZeileAnhaengen(const std::string& Zeile) {
   Memo2->verticalScrollBar()->setValue(Memo2->verticalScrollBar()->maximum());
 }
 
-void TForm1::FehlerZeigen(const std::string& Text) { L_Fehler->setText(AusUtf8(Text)); }
+void TForm1::FehlerZeigen(const std::string& Text) {
+  L_Fehler->setText(AusUtf8(Text));
+}
 
 void TForm1::ArtenSichtbar(bool Sichtbar) {
   L_Objekt1->setVisible(Sichtbar);
@@ -239,8 +248,12 @@ void TForm1::ArtenZeigen(const std::string& Art1, const std::string& Art2) {
   L_Objekt2->adjustSize();
 }
 
-void TForm1::InfoSichtbar(bool Sichtbar) { Memo1->setVisible(Sichtbar); }
-void TForm1::AusgabeSichtbar(bool Sichtbar) { Memo2->setVisible(Sichtbar); }
+void TForm1::InfoSichtbar(bool Sichtbar) {
+  Memo1->setVisible(Sichtbar);
+}
+void TForm1::AusgabeSichtbar(bool Sichtbar) {
+  Memo2->setVisible(Sichtbar);
+}
 
 void TForm1::AusgabeFett() {
   QFont Fett = Memo2->font();

@@ -3,13 +3,12 @@
 // the results log and the menu.
 
 #include <QMainWindow>
-
 #include <functional>
 #include <memory>
 
 #include "app/dialoge.h"
-#include "base/fenster.h"
 #include "app/logdatei.h"
+#include "base/fenster.h"
 
 class QAction;
 class QLabel;
@@ -81,4 +80,3 @@ private:
   // Runs a handler; an error that ends it is shown in the error message box.
   void Ausfuehren(const std::function<void()>& Handler);
 };
-

@@ -9,8 +9,8 @@
 #include <exception>
 #include <string>
 
-#include "command/berechnen.h"
 #include "base/fehler.h"
+#include "command/berechnen.h"
 
 namespace {
 

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
-#include "base/rechenstand.h"
 #include "base/arithmetik.h"
+#include "base/rechenstand.h"
 
 void Differenz(TVektor a, TVektor b) {
-  for (int i = 1; i <= 3; ++i)
-    Rechenstand.DiffVektor[i] = Ablegen(static_cast<Erweitert>(a[i]) - b[i]);
+  for (int i = 1; i <= 3; ++i) Rechenstand.DiffVektor[i] = Ablegen(static_cast<Erweitert>(a[i]) - b[i]);
 }
 
 double Skalarprodukt(TVektor a, TVektor b) {
   Rechenstand.Summe = 0;
-  for (int i = 1; i <= 3; ++i)
-    Rechenstand.Summe = Ablegen(Rechenstand.Summe + static_cast<Erweitert>(a[i]) * b[i]);
+  for (int i = 1; i <= 3; ++i) Rechenstand.Summe = Ablegen(Rechenstand.Summe + static_cast<Erweitert>(a[i]) * b[i]);
   return Rechenstand.Summe;
 }
 
@@ -55,8 +53,7 @@ bool IstVielfaches(TVektor a, TVektor b) {
   Rechenstand.Faktor = Ablegen(static_cast<Erweitert>(b[p]) / a[p]);
   bool Vielfaches = true;
   for (int i = 1; i <= 3; ++i)
-    if (std::fabs(b[i] - static_cast<Erweitert>(Rechenstand.Faktor) * a[i]) > Toleranz)
-      Vielfaches = false;
+    if (std::fabs(b[i] - static_cast<Erweitert>(Rechenstand.Faktor) * a[i]) > Toleranz) Vielfaches = false;
   return Vielfaches;
 }
 

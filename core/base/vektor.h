@@ -5,8 +5,7 @@
 
 // Extended precision: the 80-bit type with a 64-bit significand.
 using Erweitert = long double;
-static_assert(sizeof(Erweitert) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "long double must be the x87 extended type");
+static_assert(sizeof(Erweitert) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the x87 extended type");
 
 struct TVektor {
   double x = 0, y = 0, z = 0;
@@ -23,14 +22,16 @@ inline constexpr Erweitert Gradfaktor = 57.29577951L;
 inline constexpr Erweitert PiHalbe = 1.570796326794896619231321691639751442L;
 
 // The cyclic successor of a coordinate number: 1 -> 2 -> 3 -> 1.
-inline int Nachfolger(int i) { return i % 3 + 1; }
+inline int Nachfolger(int i) {
+  return i % 3 + 1;
+}
 
-void Differenz(TVektor a, TVektor b);           // DiffVektor := a - b
-double Skalarprodukt(TVektor a, TVektor b);     // leaves Summe
-double Betrag(TVektor v);                       // leaves Summe = v.v
-void Kreuzprodukt(TVektor a, TVektor b);        // KreuzVektor := a x b
-double Winkel(TVektor a, TVektor b);            // degrees, 0 to 90; leaves Summe
-bool IstVielfaches(TVektor a, TVektor b);       // leaves Index1, Faktor
+void Differenz(TVektor a, TVektor b);        // DiffVektor := a - b
+double Skalarprodukt(TVektor a, TVektor b);  // leaves Summe
+double Betrag(TVektor v);                    // leaves Summe = v.v
+void Kreuzprodukt(TVektor a, TVektor b);     // KreuzVektor := a x b
+double Winkel(TVektor a, TVektor b);         // degrees, 0 to 90; leaves Summe
+bool IstVielfaches(TVektor a, TVektor b);    // leaves Index1, Faktor
 // Greatest common divisor of |a| and |b|; 1 when both are zero. 64 bits
 // wide, so that large whole-numbered directions reduce too.
 std::uint64_t ggT(std::int64_t a, std::int64_t b);

@@ -7,11 +7,10 @@ namespace {
 
 // Unicode of the Windows-1252 bytes 0x80 to 0x9F; the five unassigned
 // bytes keep the C1 control of the same number.
-const char32_t Sonderzeichen[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char32_t Sonderzeichen[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t UnicodeVon(unsigned char Byte) {
   return Byte >= 0x80 && Byte < 0xA0 ? Sonderzeichen[Byte - 0x80] : Byte;
@@ -45,17 +44,41 @@ char32_t Utf8Lesen(const std::string& s, std::size_t& i) {
   const unsigned char b0 = Byte(i);
   int Folgebytes = 0;
   char32_t c = 0, Minimum = 0;
-  if (b0 < 0x80) { ++i; return b0; }
-  if ((b0 & 0xE0) == 0xC0) { Folgebytes = 1; c = b0 & 0x1F; Minimum = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { Folgebytes = 2; c = b0 & 0x0F; Minimum = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { Folgebytes = 3; c = b0 & 0x07; Minimum = 0x10000; }
-  else { ++i; return 0xFFFD; }
-  if (i + Folgebytes >= s.size()) { ++i; return 0xFFFD; }
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  if ((b0 & 0xE0) == 0xC0) {
+    Folgebytes = 1;
+    c = b0 & 0x1F;
+    Minimum = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    Folgebytes = 2;
+    c = b0 & 0x0F;
+    Minimum = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    Folgebytes = 3;
+    c = b0 & 0x07;
+    Minimum = 0x10000;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + Folgebytes >= s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
   for (int k = 1; k <= Folgebytes; ++k) {
-    if ((Byte(i + k) & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+    if ((Byte(i + k) & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
     c = (c << 6) | (Byte(i + k) & 0x3F);
   }
-  if (c < Minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++i; return 0xFFFD; }
+  if (c < Minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return 0xFFFD;
+  }
   i += Folgebytes + 1;
   return c;
 }

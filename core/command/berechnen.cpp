@@ -1,10 +1,10 @@
 #include "command/berechnen.h"
 
 #include "base/rechenstand.h"
+#include "base/zeichensatz.h"
 #include "geometry/auswertung.h"
 #include "input/erkennung.h"
 #include "input/leser.h"
-#include "base/zeichensatz.h"
 
 namespace {
 

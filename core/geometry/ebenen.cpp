@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "base/rechenstand.h"
 #include "base/arithmetik.h"
+#include "base/rechenstand.h"
 #include "geometry/auswertung.h"
 #include "geometry/zahltext.h"
 

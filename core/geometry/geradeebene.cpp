@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "base/rechenstand.h"
 #include "base/arithmetik.h"
+#include "base/rechenstand.h"
 #include "geometry/auswertung.h"
 #include "geometry/zahltext.h"
 
@@ -19,8 +19,7 @@ void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
     R.Schnitt = 1;
     const Erweitert Zaehler = D - static_cast<Erweitert>(Skalarprodukt(N, A));
     R.ParamR = Ablegen(Zaehler / Skalarprodukt(N, U));
-    for (int i = 1; i <= 3; ++i)
-      R.Schnittpunkt[i] = Ablegen(static_cast<Erweitert>(R.ParamR) * U[i] + A[i]);
+    for (int i = 1; i <= 3; ++i) R.Schnittpunkt[i] = Ablegen(static_cast<Erweitert>(R.ParamR) * U[i] + A[i]);
   }
 
   if (R.Parallel) {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "base/rechenstand.h"
 #include "base/arithmetik.h"
+#include "base/rechenstand.h"
 #include "geometry/auswertung.h"
 #include "geometry/zahltext.h"
 
@@ -76,11 +76,10 @@ void GeradenSchnitt(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
   R.ParamS = Ablegen((dk * U1[j] - dj * U1[k]) / R.Determinante);
 
   const int m = R.Index2 = Nachfolger(k);
-  const Erweitert Rest = static_cast<Erweitert>(R.ParamR) * U1[m] + A1[m] - A2[m] -
-                         static_cast<Erweitert>(R.ParamS) * U2[m];
+  const Erweitert Rest =
+      static_cast<Erweitert>(R.ParamR) * U1[m] + A1[m] - A2[m] - static_cast<Erweitert>(R.ParamS) * U2[m];
   if (std::fabs(Rest) < Toleranz) {
-    for (int i = 1; i <= 3; ++i)
-      R.Schnittpunkt[i] = Ablegen(static_cast<Erweitert>(R.ParamR) * U1[i] + A1[i]);
+    for (int i = 1; i <= 3; ++i) R.Schnittpunkt[i] = Ablegen(static_cast<Erweitert>(R.ParamR) * U1[i] + A1[i]);
     R.Schnitt = 1;
   } else {
     R.Windschief = 1;

@@ -10,9 +10,9 @@
 std::string Zahltext(Erweitert x);
 
 // One result line each, appended to the results log.
-void FallZeile(const char* Fall);                       // "Erkannter Fall: ..."
-void AbstandZeile(Erweitert d);                         // "Abstand: d LE"
-void PunktZeile(const char* Marke, TVektor p);         // e.g. "Schnittpunkt: S(" x, y, z ")"
-void WinkelZeile(Erweitert w);                          // "Schnittwinkel: w°"
-void SchnittgeradenZeile(TVektor p, TVektor r);         // "Schnittgeradengleichung: ..."
-void TextZeile(const char* Text);                       // a fixed verdict line
+void FallZeile(const char* Fall);                // "Erkannter Fall: ..."
+void AbstandZeile(Erweitert d);                  // "Abstand: d LE"
+void PunktZeile(const char* Marke, TVektor p);   // e.g. "Schnittpunkt: S(" x, y, z ")"
+void WinkelZeile(Erweitert w);                   // "Schnittwinkel: w°"
+void SchnittgeradenZeile(TVektor p, TVektor r);  // "Schnittgeradengleichung: ..."
+void TextZeile(const char* Text);                // a fixed verdict line

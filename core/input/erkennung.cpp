@@ -34,8 +34,14 @@ int ParameterAnzahl(const TZeichenMenge& Menge) {
 void ObjektArtErkennen(const Text& s, TObjektArt& Art) {
   const TZeichenMenge Menge = ZeichenMengeVon(s);
   switch (ParameterAnzahl(Menge)) {
-    case 0: Art = Menge.test('x') ? oaEbeneNF : oaPunkt; break;
-    case 1: Art = oaGerade; break;
-    default: Art = oaEbenePF; break;
+    case 0:
+      Art = Menge.test('x') ? oaEbeneNF : oaPunkt;
+      break;
+    case 1:
+      Art = oaGerade;
+      break;
+    default:
+      Art = oaEbenePF;
+      break;
   }
 }

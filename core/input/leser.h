@@ -3,8 +3,8 @@
 // 8-bit texts. A number that cannot be converted is reported in the error
 // label and taken as 0; nothing else of the text's form is examined.
 
-#include "base/vektor.h"
 #include "base/texte.h"
+#include "base/vektor.h"
 
 // Converts a number text; false when it is no number or lies beyond the
 // extended range. Independent of the locale.

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "base/fenster.h"
 #include "base/arithmetik.h"
+#include "base/fenster.h"
 #include "input/leser.h"
 
 void UmwandlungsFehlerMelden(bool ArtenVerbergen) {

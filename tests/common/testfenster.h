@@ -21,7 +21,10 @@ public:
   void ZeileAnhaengen(const std::string& Zeile) override { Log.push_back(Zeile); }
   void FehlerZeigen(const std::string& Text) override { Fehler = Text; }
   void ArtenSichtbar(bool Sichtbar) override { ArtenSind = Sichtbar; }
-  void ArtenZeigen(const std::string& a1, const std::string& a2) override { Art1 = a1; Art2 = a2; }
+  void ArtenZeigen(const std::string& a1, const std::string& a2) override {
+    Art1 = a1;
+    Art2 = a2;
+  }
   void InfoSichtbar(bool Sichtbar) override { InfoIst = Sichtbar; }
   void AusgabeSichtbar(bool Sichtbar) override { AusgabeIst = Sichtbar; }
   void AusgabeFett() override { Fett = true; }

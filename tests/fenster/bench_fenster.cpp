@@ -2,10 +2,10 @@
 // and saving and loading a log of 10 MiB.
 //   QT_QPA_PLATFORM=offscreen build-test/tests/fenster/bench_fenster
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include "app/form1.h"
 #include "testdialoge.h"
@@ -16,7 +16,8 @@ namespace {
 TLogText LangerLog(int Bloecke) {
   TLogText Log;
   for (int i = 0; i < Bloecke; ++i)
-    Log.Zeilen << "Punkt (1, 2, 3) *** Punkt (4, 6, 3)" << "Erkannter Fall: Zwei Punkte"
+    Log.Zeilen << "Punkt (1, 2, 3) *** Punkt (4, 6, 3)"
+               << "Erkannter Fall: Zwei Punkte"
                << "Abstand: 5 LE" << QString(73, u'_') << " ";
   return Log;
 }

@@ -21,8 +21,7 @@ const QString Kopf = QStringLiteral("Zentavo: Eingaben und Ausgaben vom ") +
 
 // The newest document in the spool.
 QString LetzterAuftrag() {
-  const QFileInfoList Dateien =
-      QDir(Spool).entryInfoList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
+  const QFileInfoList Dateien = QDir(Spool).entryInfoList({QStringLiteral("d*-001")}, QDir::Files, QDir::Time);
   return Dateien.isEmpty() ? QString() : Dateien.first().filePath();
 }
 

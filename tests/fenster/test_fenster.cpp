@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <clocale>
 
 #include "app/form1.h"
@@ -23,8 +22,7 @@ QStringList Block(const QString& Kopf, const QStringList& Zeilen) {
 
 const QStringList PunktGeradeBlock =
     Block(QStringLiteral("Punkt (1, 2, 3) *** Gerade (1, 2, 3) + r (3, 4, -5.3)"),
-          {QStringLiteral("Erkannter Fall: Punkt-Gerade"),
-           QStringLiteral("Der Punkt liegt auf der Geraden.")});
+          {QStringLiteral("Erkannter Fall: Punkt-Gerade"), QStringLiteral("Der Punkt liegt auf der Geraden.")});
 
 }  // namespace
 
@@ -46,9 +44,8 @@ private slots:
     QFETCH(QString, Name);
     QFETCH(QRect, Rahmen);
     TTestForm F;
-    const QHash<QString, QWidget*> Elemente = {
-        {"Button1", F->Button1}, {"Edit1", F->Edit1}, {"Edit2", F->Edit2},
-        {"L_Fehler", F->L_Fehler}, {"Memo1", F->Memo1}, {"Memo2", F->Memo2}};
+    const QHash<QString, QWidget*> Elemente = {{"Button1", F->Button1},   {"Edit1", F->Edit1}, {"Edit2", F->Edit2},
+                                               {"L_Fehler", F->L_Fehler}, {"Memo1", F->Memo1}, {"Memo2", F->Memo2}};
     QCOMPARE(Elemente[Name]->geometry(), Rahmen);
   }
 

@@ -1,14 +1,13 @@
 // Saving and loading the results log through the menu.
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
-
 #include <csignal>
 
 #include "app/form1.h"
@@ -77,9 +76,12 @@ private slots:
   void ZtvEndung_data() {
     QTest::addColumn<QString>("Gewaehlt");
     QTest::addColumn<QString>("Datei");
-    QTest::newRow("ohne Punkt") << "Ergebnis" << "Ergebnis.ZTV";
-    QTest::newRow("mit Endung") << "Ergebnis.txt" << "Ergebnis.txt";
-    QTest::newRow("Punkt nur im Ordner") << "j.doe/Ergebnis" << "j.doe/Ergebnis.ZTV";
+    QTest::newRow("ohne Punkt") << "Ergebnis"
+                                << "Ergebnis.ZTV";
+    QTest::newRow("mit Endung") << "Ergebnis.txt"
+                                << "Ergebnis.txt";
+    QTest::newRow("Punkt nur im Ordner") << "j.doe/Ergebnis"
+                                         << "j.doe/Ergebnis.ZTV";
   }
   void ZtvEndung() {
     QFETCH(QString, Gewaehlt);
@@ -137,24 +139,32 @@ private slots:
   }
 
   void Utf8Datei() {
-    Schreiben(Pfad("utf8.txt"), "\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e: 30\xC2\xB0\r\n\xE2\x88\x9A" "2\r\n");
+    Schreiben(Pfad("utf8.txt"),
+              "\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F"
+              "e: 30\xC2\xB0\r\n\xE2\x88\x9A"
+              "2\r\n");
     TTestForm F;
     F.Dialoge->Antworten = {Pfad("utf8.txt"), Pfad("utf8-wieder.txt")};
     F->Oeffnen1->trigger();
     QCOMPARE(F.Log(), (QStringList{"Größe: 30°", "√2"}));
     // A log Windows-1252 cannot hold is saved as UTF-8 rather than lose text.
     F->Speichern1->trigger();
-    QCOMPARE(Lesen(Pfad("utf8-wieder.txt")), QByteArray("Gr\xC3\xB6\xC3\x9F" "e: 30\xC2\xB0\r\n\xE2\x88\x9A" "2\r\n"));
+    QCOMPARE(Lesen(Pfad("utf8-wieder.txt")), QByteArray("Gr\xC3\xB6\xC3\x9F"
+                                                        "e: 30\xC2\xB0\r\n\xE2\x88\x9A"
+                                                        "2\r\n"));
   }
 
   void Windows1252Datei() {
-    Schreiben(Pfad("ansi.ZTV"), "Gr\xF6\xDF" "e \x80 30\xB0\r\n");
+    Schreiben(Pfad("ansi.ZTV"),
+              "Gr\xF6\xDF"
+              "e \x80 30\xB0\r\n");
     TTestForm F;
     F.Dialoge->Antworten = {Pfad("ansi.ZTV"), Pfad("ansi-wieder.ZTV")};
     F->Oeffnen1->trigger();
     QCOMPARE(F.Log(), QStringList{"Größe € 30°"});
     F->Speichern1->trigger();
-    QCOMPARE(Lesen(Pfad("ansi-wieder.ZTV")), QByteArray("Gr\xF6\xDF" "e \x80 30\xB0\r\n"));
+    QCOMPARE(Lesen(Pfad("ansi-wieder.ZTV")), QByteArray("Gr\xF6\xDF"
+                                                        "e \x80 30\xB0\r\n"));
   }
 
   void FehlgeschlagenesSpeichernVerliertNichts() {
@@ -172,8 +182,7 @@ private slots:
     F->Speichern1->trigger();
     setrlimit(RLIMIT_FSIZE, &Alt);
     QCOMPARE(F.Dialoge->Fehlermeldungen,
-             QStringList{"Datei " + QDir::toNativeSeparators(Pfad("alt.ZTV")) +
-                         " kann nicht erstellt werden."});
+             QStringList{"Datei " + QDir::toNativeSeparators(Pfad("alt.ZTV")) + " kann nicht erstellt werden."});
     QCOMPARE(Lesen(Pfad("alt.ZTV")), ZweiPunkte);
     QCOMPARE(F.Log().size(), 1000);
   }
@@ -230,8 +239,7 @@ private slots:
     F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
     F.Dialoge->Antworten = {Pfad("verwaist.ZTV")};
     F->Speichern1->trigger();
-    QCOMPARE(F.Dialoge->Fehlermeldungen,
-             QStringList{"Datei " + Pfad("verwaist.ZTV") + " kann nicht erstellt werden."});
+    QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Datei " + Pfad("verwaist.ZTV") + " kann nicht erstellt werden."});
     QVERIFY(QFileInfo(Pfad("verwaist.ZTV")).isSymLink());
     QCOMPARE(F.Log().size(), 5);
   }

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-
 #include <memory>
 
 #include "app/dialoge.h"

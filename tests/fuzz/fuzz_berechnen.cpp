@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "testfenster.h"
-#include "command/berechnen.h"
 #include "base/fehler.h"
 #include "base/rechenstand.h"
+#include "command/berechnen.h"
 #include "fuzzhilfe.h"
+#include "testfenster.h"
 
 namespace {
 

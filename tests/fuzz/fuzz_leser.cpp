@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "testfenster.h"
 #include "base/fehler.h"
 #include "fuzzhilfe.h"
 #include "input/leser.h"
+#include "testfenster.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ void ZahlVergleichen(const Text& s) {
   static const locale_t C = newlocale(LC_ALL_MASK, "C", nullptr);
   if (s.find('\0') != Text::npos) return;  // a NUL byte ends the C string
   const Erweitert Bibliothek = strtold_l(s.c_str(), nullptr, C);
-  if (!(Wert == Bibliothek))
-    Befund("ZahlUmwandeln weicht von strtold ab", s);
+  if (!(Wert == Bibliothek)) Befund("ZahlUmwandeln weicht von strtold ab", s);
 }
 
 }  // namespace

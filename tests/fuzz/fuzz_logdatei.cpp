@@ -3,7 +3,6 @@
 // line has a break.
 
 #include <QByteArray>
-
 #include <cstdint>
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include <clocale>
 
-#include "command/berechnen.h"
 #include "base/fehler.h"
 #include "base/rechenstand.h"
+#include "command/berechnen.h"
 #include "testfenster.h"
 
 namespace {
@@ -90,13 +90,17 @@ TEST(Berechnen, AlleSechzehnPaare) {
       {F, G, {"Erkannter Fall: Gerade - Ebene", "Ebene und Gerade sind parallel.", "Abstand: 1 LE"}},
       {F, E, {"Erkannter Fall: Zwei Ebenen", "Die Ebenen sind identisch."}},
       {F, F, {"Erkannter Fall: Zwei Ebenen", "Die Ebenen sind identisch."}},
-      {"(1,0,0)+r(0,1,0)", "(0,0,0)+s(1,0,0)+t(0,1,1)",
+      {"(1,0,0)+r(0,1,0)",
+       "(0,0,0)+s(1,0,0)+t(0,1,1)",
        {"Erkannter Fall: Gerade - Ebene", "Durchstoßpunkt: D(1, 0, 0)", "Schnittwinkel: 45°"}},
-      {"(0,0,0)+s(1,0,0)+t(0,1,1)", "(1,0,0)+r(0,1,0)",
+      {"(0,0,0)+s(1,0,0)+t(0,1,1)",
+       "(1,0,0)+r(0,1,0)",
        {"Erkannter Fall: Gerade - Ebene", "Durchstoßpunkt: D(1, 0, 0)", "Schnittwinkel: 45°"}},
-      {"(0,0,0)+s(1,0,0)+t(0,1,0)", "(0,0,0)+s(0,1,0)+t(0,0,1)",
+      {"(0,0,0)+s(1,0,0)+t(0,1,0)",
+       "(0,0,0)+s(0,1,0)+t(0,0,1)",
        {"Erkannter Fall: Zwei Ebenen", "Schnittgeradengleichung: x= (0, 0, 0) + r (0, 1, 0)", "Schnittwinkel: 90°"}},
-      {"(1,1,0)x-2", "(0,2,2)x-4",
+      {"(1,1,0)x-2",
+       "(0,2,2)x-4",
        {"Erkannter Fall: Zwei Ebenen", "Schnittgeradengleichung: x= (0, 2, 0) + r (1, -1, 1)", "Schnittwinkel: 60°"}},
   };
   for (const auto& Fall : Faelle) {
@@ -130,9 +134,9 @@ TEST(Berechnen, EntarteteEbene) {
   const struct {
     const char *o1, *o2;
   } Faelle[] = {
-      {"(1,1,1)", Entartet}, {Entartet, "(1,1,1)"}, {Entartet, "(5,5,5)+r(1,0,0)"},
-      {"(5,5,5)+r(1,0,0)", Entartet}, {Gut, Entartet}, {Entartet, Gut}, {Entartet, Entartet},
-      {Entartet, "(0,0,1)x-1"}, {"(0,0,1)x-1", Entartet},
+      {"(1,1,1)", Entartet},          {Entartet, "(1,1,1)"},    {Entartet, "(5,5,5)+r(1,0,0)"},
+      {"(5,5,5)+r(1,0,0)", Entartet}, {Gut, Entartet},          {Entartet, Gut},
+      {Entartet, Entartet},           {Entartet, "(0,0,1)x-1"}, {"(0,0,1)x-1", Entartet},
   };
   for (const auto& Fall : Faelle) {
     TTestFenster Form;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "command/berechnen.h"
 #include "base/fehler.h"
 #include "base/rechenstand.h"
+#include "command/berechnen.h"
 #include "pruefregeln.h"
 #include "testfenster.h"
 
@@ -27,9 +27,9 @@ std::string Mal(const std::string& Stueck, std::size_t n) {
 }
 
 struct TErgebnis {
-  std::string Meldung;  // of an error that ended the click, with full stop
+  std::string Meldung;              // of an error that ended the click, with full stop
   std::vector<std::string> Befund;  // the lines between header and closing lines
-  std::string Fehler;  // the error label
+  std::string Fehler;               // the error label
 };
 
 // One click; checks the rules every click must keep, whatever it was fed.
@@ -88,7 +88,9 @@ TEST(FeindlicheEingabe, JederTextRechnetOderEndetMitRechenfehler) {
       "(1,2,3)x-" + Mal("5", Megabyte),
       Mal(" ", Megabyte),
       Mal("(1,2,3)", 150000),
-      std::string("(1,\0" "2,3)", 8),
+      std::string("(1,\0"
+                  "2,3)",
+                  8),
       std::string("\0\0\0", 3),
       std::string("(\0)x-1", 6),
       "(1,2,3)+r(\x01,\x02,\x7f)",
@@ -118,8 +120,7 @@ TEST(FeindlicheEingabe, JederTextRechnetOderEndetMitRechenfehler) {
       "(w1e308,w1e-320,w1e400)",
       "(1,0,0)x-w1e999999",
   };
-  const std::vector<std::string> Partner = {"(1,2,3)", "(0,0,0)+r(1,0,0)", "(0,0,1)x-1",
-                                            "(0,0,1)+s(1,0,0)+t(0,1,0)"};
+  const std::vector<std::string> Partner = {"(1,2,3)", "(0,0,0)+r(1,0,0)", "(0,0,1)x-1", "(0,0,1)+s(1,0,0)+t(0,1,0)"};
   for (const auto& h : Feindlich) {
     for (const auto& p : Partner) {
       Klick(h, p);
@@ -142,20 +143,28 @@ TEST(FeindlicheEingabe, ZahlenAmRand) {
       {"(1e308,0,0)", "(0,0,0)", "Gleitkommaüberlauf.", "", {"Erkannter Fall: Zwei Punkte"}},
       {"(1e400,0,0)", "(0,0,0)", "Gleitkommaüberlauf.", "", {}},
       // Beyond the extended range the number fails to convert and reads as 0.
-      {"(1e999999999999,0,0)", "(0,0,0)", "", "Fehler beim Umwandeln!",
+      {"(1e999999999999,0,0)",
+       "(0,0,0)",
+       "",
+       "Fehler beim Umwandeln!",
        {"Erkannter Fall: Zwei Punkte", "Abstand: 0 LE"}},
-      {"(" + std::string(5000, '9') + ",0,0)", "(0,0,0)", "", "Fehler beim Umwandeln!",
+      {"(" + std::string(5000, '9') + ",0,0)",
+       "(0,0,0)",
+       "",
+       "Fehler beim Umwandeln!",
        {"Erkannter Fall: Zwei Punkte", "Abstand: 0 LE"}},
       // Subnormals and values below every range store as they come; their
       // squares vanish.
       {"(1e-320,0,0)", "(0,0,0)", "", "", {"Erkannter Fall: Zwei Punkte", "Abstand: 0 LE"}},
       {"(1e-999999999999,3,4)", "(0,0,0)", "", "", {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE"}},
-      {"(0." + std::string(5000, '0') + "1,3,4)", "(0,0,0)", "", "",
-       {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE"}},
+      {"(0." + std::string(5000, '0') + "1,3,4)", "(0,0,0)", "", "", {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE"}},
       // Many digits convert exactly as few do.
       {"(" + Hundert + ",0,0)", "(0,0,0)", "", "", {"Erkannter Fall: Zwei Punkte", "Abstand: 1E100 LE"}},
       {"(3." + std::string(3000, '0') + ",4,0)", "(0,0,0)", "", "", {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE"}},
-      {"(1,0,0)x-1e999999999999", "(0,0,0)", "", "Fehler beim Umwandeln!",
+      {"(1,0,0)x-1e999999999999",
+       "(0,0,0)",
+       "",
+       "Fehler beim Umwandeln!",
        {"Erkannter Fall: Punkt-Ebene", "Der Punkt liegt in der Ebene."}},
   };
   for (const auto& Fall : Faelle) {

@@ -4,8 +4,8 @@
 
 #include "base/fehler.h"
 #include "base/rechenstand.h"
-#include "input/leser.h"
 #include "base/zeichensatz.h"
+#include "input/leser.h"
 #include "testfenster.h"
 
 namespace {
@@ -51,12 +51,14 @@ TEST(Zahlen, Grammatik) {
     bool Gueltig;
     long double Wert;
   } Faelle[] = {
-      {"5", true, 5},        {".5", true, 0.5L},     {"5.", true, 5},       {".", true, 0},
-      {"2e", true, 2},       {"+1", true, 1},        {"-3E-1", true, -0.3L}, {"2e1", true, 20},
-      {"1e-400", true, 1e-400L}, {"1e-5000", true, 0}, {"1e400", true, 1e400L}, {"  7  ", true, 7},
-      {"", false, 0},        {"-", false, 0},        {"e5", false, 0},      {"1,5", false, 0},
-      {"1\t", false, 0},     {"1.2.3", false, 0},    {"++1", false, 0},     {"1e5000", false, 0},
-      {"0x10", false, 0},    {"inf", false, 0},      {"nan", false, 0},     {"1e+-2", false, 0},
+      {"5", true, 5},         {".5", true, 0.5L},      {"5.", true, 5},
+      {".", true, 0},         {"2e", true, 2},         {"+1", true, 1},
+      {"-3E-1", true, -0.3L}, {"2e1", true, 20},       {"1e-400", true, 1e-400L},
+      {"1e-5000", true, 0},   {"1e400", true, 1e400L}, {"  7  ", true, 7},
+      {"", false, 0},         {"-", false, 0},         {"e5", false, 0},
+      {"1,5", false, 0},      {"1\t", false, 0},       {"1.2.3", false, 0},
+      {"++1", false, 0},      {"1e5000", false, 0},    {"0x10", false, 0},
+      {"inf", false, 0},      {"nan", false, 0},       {"1e+-2", false, 0},
   };
   for (const auto& Fall : Faelle) {
     Erweitert Wert = 42;
@@ -263,8 +265,12 @@ TEST(Leser, EbeneInParameterform) {
 
 TEST(Zeichensatz, Windows1252) {
   EXPECT_EQ(NachWindows1252("(1, 2) ° ß € ü"), "(1, 2) \xB0 \xDF \x80 \xFC");
-  EXPECT_EQ(NachWindows1252("\xE2\x88\x9A" "2 \xCE\xB1"), "?2 ?");  // root sign, alpha
-  EXPECT_EQ(NachWindows1252("a\xFF" "b\xC3"), "a?b?");              // not UTF-8
+  EXPECT_EQ(NachWindows1252("\xE2\x88\x9A"
+                            "2 \xCE\xB1"),
+            "?2 ?");  // root sign, alpha
+  EXPECT_EQ(NachWindows1252("a\xFF"
+                            "b\xC3"),
+            "a?b?");  // not UTF-8
   EXPECT_EQ(NachWindows1252(std::string("a\0b", 3)), std::string("a\0b", 3));
   std::string AlleBytes;
   for (int b = 0; b < 256; ++b) AlleBytes += static_cast<char>(b);

@@ -49,8 +49,7 @@ TEST(Kern, Winkel) {
       {{0, 0, 0}, {1, 2, 3}, 0},
       {{0.001, 0, 0}, {0, 0.001, 0}, 0},  // the product of the lengths is below the tolerance
   };
-  for (const auto& Fall : Faelle)
-    EXPECT_NEAR(Winkel(Fall.a, Fall.b), Fall.Grad, 1e-7) << Fall.Grad;
+  for (const auto& Fall : Faelle) EXPECT_NEAR(Winkel(Fall.a, Fall.b), Fall.Grad, 1e-7) << Fall.Grad;
   EXPECT_LT(Winkel({1, 0, 0}, {0, 1, 0}), 90);
   Winkel({0, 0, 0}, {1, 2, 3});
   EXPECT_EQ(Rechenstand.Summe, 14);  // b.b of the degenerate pair
