@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The headless calculator as a user calls it: output, error texts, exit codes.
+# What the golden files cannot say: calls with two arguments, wrong calls,
+# CR LF and a last line without LF on standard input, the locale.
 set -uo pipefail
 rechner=$1
 fehler=0
@@ -26,31 +27,11 @@ Der Punkt liegt auf der Geraden.
 $trenner
  " "" "$rechner" "(1, 2, 3)" "(1, 2, 3) + r (3, 4, -5.3)"
 
-pruefe "zwei Punkte" 0 "Punkt (1, 2, 3) *** Punkt (4, 6, 3)
-Erkannter Fall: Zwei Punkte
-Abstand: 5 LE
-$trenner
- " "" "$rechner" "(1, 2, 3)" "(4, 6, 3)"
-
 pruefe "leere Eingaben" 1 "Punkt  *** Punkt 
 Erkannter Fall: Zwei Punkte
 Abstand: 0 LE
 $trenner
  " "Fehler beim Umwandeln!" "$rechner" "" ""
-
-pruefe "Ueberlauf" 1 "Punkt (1e400,0,0) *** Punkt (0,0,0)" "Gleitkommaüberlauf." \
-  "$rechner" "(1e400,0,0)" "(0,0,0)"
-
-pruefe "entartete Ebene" 1 "Ebene (PF) (0, 0, 0) + s (1, 2, 3) + t (2, 4, 6) *** Punkt (1,1,1)
-$trenner
- " "Eingabefehler" "$rechner" "(0, 0, 0) + s (1, 2, 3) + t (2, 4, 6)" "(1,1,1)"
-
-pruefe "zwei Ebenen" 0 "Ebene (NF) (1,1,0)x-2 *** Ebene (NF) (0,2,2)x-4
-Erkannter Fall: Zwei Ebenen
-Schnittgeradengleichung: x= (0, 2, 0) + r (1, -1, 1)
-Schnittwinkel: 60°
-$trenner
- " "" "$rechner" "(1,1,0)x-2" "(0,2,2)x-4"
 
 pruefe "Fehlerlabel und Meldung" 1 "Ebene (NF) x-5 *** Punkt (1,2,3)" "Fehler beim Umwandeln!
 Gleitkommadivision durch Null." "$rechner" "x-5" "(1,2,3)"
@@ -71,11 +52,6 @@ Abstand: 0 LE
 $trenner
  " "2: Gleitkommadivision durch Null.
 3: Fehler beim Umwandeln!" bash -c "printf '(1,2,3)\r\n(1,2,4)\n(0,0,0)x-1\n(1,2,3)\n\n(0,0,0)' | '$rechner' -"
-
-pruefe "Strom ungerade" 2 "" "Die letzte Zeile hat kein Gegenstück.
-Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
-        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)" \
-  bash -c "printf '(1,2,3)\n(1,2,4)\n(5,5,5)\n' | '$rechner' -"
 
 pruefe "deutsches Gebietsschema" 0 "Punkt (2.5, 0, 0) *** Punkt (0,0,0)
 Erkannter Fall: Zwei Punkte
