@@ -1,31 +1,31 @@
 #include "base/texte.h"
 
-int Position(char c, const Text& s) {
+Stelle Position(char c, const Text& s) {
   return ZeichenSuchen(1, c, s);
 }
 
-Text Kopie(const Text& s, int i, int n) {
-  const int Laenge = static_cast<int>(s.size());
+Text Kopie(const Text& s, Stelle i, Stelle n) {
+  const Stelle Laenge = static_cast<Stelle>(s.size());
   if (s.empty() || n < 0 || i > Laenge) return Text();
   if (i < 1) i = 1;
   if (n > Laenge - i + 1) n = Laenge - i + 1;
   return s.substr(i - 1, n);
 }
 
-void Entfernen(Text& s, int i, int n) {
-  const int Laenge = static_cast<int>(s.size());
+void Entfernen(Text& s, Stelle i, Stelle n) {
+  const Stelle Laenge = static_cast<Stelle>(s.size());
   if (s.empty() || i < 1 || i > Laenge || n <= 0) return;
   if (n > Laenge - i + 1) n = Laenge - i + 1;
   s.erase(i - 1, n);
 }
 
-bool ZeichenIst(const Text& s, int i, char c) {
-  return i >= 1 && i <= static_cast<int>(s.size()) && s[i - 1] == c;
+bool ZeichenIst(const Text& s, Stelle i, char c) {
+  return i >= 1 && i <= static_cast<Stelle>(s.size()) && s[i - 1] == c;
 }
 
-int ZeichenSuchen(int Start, char c, const Text& s) {
+Stelle ZeichenSuchen(Stelle Start, char c, const Text& s) {
   if (Start < 1) Start = 1;
-  if (Start > static_cast<int>(s.size())) return 0;
-  const auto Stelle = s.find(c, Start - 1);
-  return Stelle == Text::npos ? 0 : static_cast<int>(Stelle) + 1;
+  if (Start > static_cast<Stelle>(s.size())) return 0;
+  const auto Fund = s.find(c, Start - 1);
+  return Fund == Text::npos ? 0 : static_cast<Stelle>(Fund) + 1;
 }

@@ -10,8 +10,8 @@ bool IstZiffer(char c) {
 }
 
 // The nearest position before Vor holding c; 0 when there is none.
-int LetztesVor(int Vor, char c, const Text& s) {
-  for (int i = Vor - 1; i >= 1; --i)
+Stelle LetztesVor(Stelle Vor, char c, const Text& s) {
+  for (Stelle i = Vor - 1; i >= 1; --i)
     if (s[i - 1] == c) return i;
   return 0;
 }
@@ -20,7 +20,7 @@ int LetztesVor(int Vor, char c, const Text& s) {
 // "x", or else the last bracketed triple before it with a "-" in front.
 // A text with neither gives an empty stretch, so the normal reads as zero
 // with the conversion report.
-void NormalenStrecke(const Text& s, int X, int& Anfang, int& Ende) {
+void NormalenStrecke(const Text& s, Stelle X, Stelle& Anfang, Stelle& Ende) {
   if (ZeichenSuchen(X, '(', s) == X + 1) {
     Anfang = X + 1;
     Ende = ZeichenSuchen(X, ')', s);
@@ -39,8 +39,8 @@ void NormalenStrecke(const Text& s, int X, int& Anfang, int& Ende) {
 // one or two minus signs before it; 0 when the text holds no digit.
 // Every failure of its conversion is reported, the overflow included.
 double KonstanteLesen(const Text& s) {
-  int f = 0, l = 0;
-  for (int i = 1; i <= static_cast<int>(s.size()); ++i)
+  Stelle f = 0, l = 0;
+  for (Stelle i = 1; i <= static_cast<Stelle>(s.size()); ++i)
     if (IstZiffer(s[i - 1])) {
       if (f == 0) f = i;
       l = i;
@@ -48,7 +48,7 @@ double KonstanteLesen(const Text& s) {
   if (f == 0) return 0;
   Text Zahltext = Kopie(s, f, l - f + 1);
   if (ZeichenIst(s, f - 1, 'w')) Zahltext = "w" + Zahltext;
-  const int w = Position('w', Zahltext);
+  const Stelle w = Position('w', Zahltext);
   if (w > 0) Entfernen(Zahltext, w, 1);
   Erweitert Wert;
   double Zahl = 0;
@@ -65,9 +65,9 @@ double KonstanteLesen(const Text& s) {
 }  // namespace
 
 void EbeneNFLesen(Text s, TVektor& N, double& D) {
-  const int X = Position('x', s);
+  const Stelle X = Position('x', s);
   const bool Negiert = ZeichenIst(s, X - 1, '-');
-  int Anfang, Ende;
+  Stelle Anfang, Ende;
   NormalenStrecke(s, X, Anfang, Ende);
   TripelLesen(Kopie(s, Anfang, Ende - Anfang + 1), N);
   Entfernen(s, Anfang, Ende - Anfang + 1);
@@ -77,14 +77,14 @@ void EbeneNFLesen(Text s, TVektor& N, double& D) {
 }
 
 void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V) {
-  int i = 0;
+  Stelle i = 0;
   for (char c : {'r', 's', 't', 'u', 'v'}) {
-    const int p = Position(c, s);
+    const Stelle p = Position(c, s);
     if (p > 0 && (i == 0 || p < i)) i = p;
   }
   const bool Negiert = ZeichenIst(s, i - 1, '-');
-  const int a = ZeichenSuchen(i, '(', s);
-  const int b = ZeichenSuchen(i, ')', s);
+  const Stelle a = ZeichenSuchen(i, '(', s);
+  const Stelle b = ZeichenSuchen(i, ')', s);
   TripelLesen(Kopie(s, a, b - a + 1), V);
   if (Negiert) Negieren(V);
   // The term goes with the sign that joins it to the rest.

@@ -4,25 +4,25 @@ namespace {
 
 // The sum of the first positions of the five parameter letters; in a line
 // only one occurs, so this is its position.
-int BuchstabenPosition(const Text& s) {
-  int Summe = 0;
+Stelle BuchstabenPosition(const Text& s) {
+  Stelle Summe = 0;
   for (char c : {'r', 's', 't', 'u', 'v'}) Summe += Position(c, s);
   return Summe;
 }
 
 // At most this many characters, from the support point's "(" on, move to
 // the front when the parameter term stands first.
-const int Verschiebegrenze = 80;
+const Stelle Verschiebegrenze = 80;
 
 }  // namespace
 
 void GeradeLesen(Text s, TVektor& A, TVektor& U) {
-  int L = BuchstabenPosition(s);
+  Stelle L = BuchstabenPosition(s);
   bool StuetzpunktNegiert = false;
   if (L < Position('(', s)) {
     // The parameter term comes first: move the support point to the front,
     // skipping the bracket that directly follows the letter.
-    const int q = ZeichenSuchen(L + 2, '(', s);
+    const Stelle q = ZeichenSuchen(L + 2, '(', s);
     StuetzpunktNegiert = ZeichenIst(s, q - 1, '-');
     const Text Stuetzpunkt = Kopie(s, q, Verschiebegrenze);
     Entfernen(s, q, Verschiebegrenze);

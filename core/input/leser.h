@@ -16,7 +16,7 @@ void UmwandlungsFehlerMelden(bool ArtenVerbergen);
 // Multiplies each component by -1.
 void Negieren(TVektor& V);
 
-void ZahlLesen(Text& s, int p, int q, double& Zahl);
+void ZahlLesen(Text& s, Stelle p, Stelle q, double& Zahl);
 void TripelLesen(Text s, TVektor& V);
 void GeradeLesen(Text s, TVektor& A, TVektor& U);
 void EbeneNFLesen(Text s, TVektor& N, double& D);

@@ -9,9 +9,9 @@ void UmwandlungsFehlerMelden(bool ArtenVerbergen) {
   Fenster->FehlerZeigen("Fehler beim Umwandeln!");
 }
 
-void ZahlLesen(Text& s, int p, int q, double& Zahl) {
+void ZahlLesen(Text& s, Stelle p, Stelle q, double& Zahl) {
   Text Zahltext = Kopie(s, p, q - p);
-  const int w = Position('w', Zahltext);
+  const Stelle w = Position('w', Zahltext);
   if (w > 0) Entfernen(Zahltext, w, 1);
   Erweitert Wert;
   if (ZahlUmwandeln(Zahltext, Wert)) {
@@ -26,7 +26,7 @@ void ZahlLesen(Text& s, int p, int q, double& Zahl) {
 }
 
 void TripelLesen(Text s, TVektor& V) {
-  const int k = Position('(', s);
+  const Stelle k = Position('(', s);
   const bool Negiert = ZeichenIst(s, k - 1, '-');
   Entfernen(s, 1, k);
   ZahlLesen(s, 1, Position(',', s), V.x);

@@ -170,6 +170,21 @@ TEST(Leser, GeradeVerschiebtHoechstens80Zeichen) {
   EXPECT_EQ(Form.Fehler, Umwandlungsfehler);
 }
 
+// The line reader adds up the positions of all five parameter letters. In a
+// text of 430 million characters with all five at its end that sum passes
+// 2^31; it must still lie past the text, as in a short text: no move to the
+// front, the whole text removed before the direction, so the direction
+// reads as zero with the conversion report.
+TEST(Leser, GeradeInEinemTextUeberDenIntBereich) {
+  const std::size_t Fuellung = 430'000'000;
+  TTestFenster Form;
+  TVektor A, U;
+  GeradeLesen("(1,2,3)+" + std::string(Fuellung, '0') + "rstuv(1,1,1)", A, U);
+  ErwarteVektor(A, {1, 2, 3}, "A");
+  ErwarteVektor(U, {0, 0, 0}, "U");
+  EXPECT_EQ(Form.Fehler, Umwandlungsfehler);
+}
+
 TEST(Leser, EbeneInNormalenform) {
   const struct {
     const char* Text;
