@@ -134,6 +134,14 @@ void TForm1::KomponentenAnlegen() {
 
   Memo1 = new QPlainTextEdit(Flaeche);
   Memo1->setGeometry(142, 112, 253, 193);
+  // One pixel below the window font: at 11 pixels the separator lines and
+  // the longest examples wrap in Liberation Sans, and the last lines fall
+  // below the panel, which has no scroll bar. At 10 each line fits the
+  // width (the separator with a fraction of a pixel to spare) and all 13
+  // the height.
+  QFont Infoschrift = Memo1->font();
+  Infoschrift.setPixelSize(10);
+  Memo1->setFont(Infoschrift);
   Memo1->setPlainText(InfoText.join(u'\n'));
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

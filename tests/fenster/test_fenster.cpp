@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <clocale>
 
 #include "app/form1.h"
@@ -164,6 +165,27 @@ private slots:
     QVERIFY(F->Memo1->isReadOnly());
     QVERIFY(!F->Memo2->isReadOnly());
     QCOMPARE(F->Memo1->palette().color(QPalette::Base), QColor(0, 255, 255));
+  }
+
+  void InfotextGanzSichtbar() {
+    // Every line of the panel must be readable without scrolling, with the
+    // fonts this machine has: the first and the last display line of each
+    // text line lie inside the visible area.
+    TTestForm F;
+    F->show();
+    F->Info1Click();
+    QVERIFY(QTest::qWaitForWindowExposed(F.Form.get()));
+    QPlainTextEdit* Panel = F->Memo1;
+    const QRect Sichtbar = Panel->viewport()->rect();
+    for (QTextBlock Zeile = Panel->document()->begin(); Zeile.isValid(); Zeile = Zeile.next()) {
+      QTextCursor Anfang(Zeile), Ende(Zeile);
+      Ende.movePosition(QTextCursor::EndOfBlock);
+      for (const QTextCursor& Stelle : {Anfang, Ende}) {
+        const QRect Rahmen = Panel->cursorRect(Stelle);
+        QVERIFY2(Sichtbar.contains(Rahmen),
+                 qPrintable(QStringLiteral("Zeile %1: %2").arg(Zeile.blockNumber() + 1).arg(Zeile.text())));
+      }
+    }
   }
 
   void Sichtbarkeit() {
