@@ -17,10 +17,12 @@ const QString Einzug(20, u' ');
 
 TLogText TForm1::LogText() const {
   // Block by block: the document's plain text would turn no-break spaces
-  // the user typed into blanks.
+  // the user typed into blanks. A line separator (Shift+Return, or pasted)
+  // stays inside its block but shows as a line break, so it ends a line of
+  // the log; a paragraph separator already ends its block.
   TLogText Log;
   for (QTextBlock Block = Memo2->document()->begin(); Block.isValid(); Block = Block.next())
-    Log.Zeilen.append(Block.text());
+    Log.Zeilen.append(Block.text().split(QChar::LineSeparator));
   // The text ends with a line break exactly when its last block is empty.
   if (Log.Zeilen.last().isEmpty())
     Log.Zeilen.removeLast();

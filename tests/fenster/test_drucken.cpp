@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 
@@ -104,6 +105,21 @@ private slots:
     QString Gedruckt;
     for (const TGedruckteZeile& Z : Zeilen.mid(1)) Gedruckt += Z.Text;
     QCOMPARE(Gedruckt, QString(300, u'x'));
+  }
+
+  void ZeilentrennerDrucktZweiZeilen() {
+    // Shift+Return shows a line break inside a line of the output area; the
+    // printout breaks there too.
+    if (Spool.isEmpty()) QSKIP("ZENTAVO_DRUCK_SPOOL is not set");
+    TTestForm F;
+    F->Memo2->insertPlainText(QStringLiteral("Notiz"));
+    QTest::keyClick(F->Memo2, Qt::Key_Return, Qt::ShiftModifier);
+    F->Memo2->insertPlainText(QStringLiteral("Aufgabe 3b"));
+    F->Drucken1->trigger();
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+    QStringList Texte;
+    for (const TGedruckteZeile& Z : GedruckteZeilen(LetzterAuftrag())) Texte.append(Z.Text);
+    QCOMPARE(Texte, (QStringList{Kopf, "Notiz", "Aufgabe 3b"}));
   }
 
   void LeererLog() {

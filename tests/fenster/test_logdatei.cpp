@@ -167,6 +167,30 @@ private slots:
                                                         "e \x80 30\xB0\r\n"));
   }
 
+  void TrennerImLogSindUmbrueche_data() {
+    QTest::addColumn<QString>("Eingefuegt");
+    // Empty: typed as Shift+Return.
+    QTest::newRow("Umschalt+Eingabe") << QString();
+    QTest::newRow("Zeilentrenner eingefügt") << QString(QChar::LineSeparator);
+    QTest::newRow("Absatztrenner eingefügt") << QString(QChar::ParagraphSeparator);
+  }
+  void TrennerImLogSindUmbrueche() {
+    // The window shows two lines; the file holds two lines, still in
+    // Windows-1252.
+    QFETCH(QString, Eingefuegt);
+    TTestForm F;
+    F->Memo2->insertPlainText(QStringLiteral("Größe"));
+    if (Eingefuegt.isEmpty())
+      QTest::keyClick(F->Memo2, Qt::Key_Return, Qt::ShiftModifier);
+    else
+      F->Memo2->insertPlainText(Eingefuegt);
+    F->Memo2->insertPlainText(QStringLiteral("30°"));
+    F.Dialoge->Antworten = {Pfad("trenner.ZTV")};
+    F->Speichern1->trigger();
+    QCOMPARE(Lesen(Pfad("trenner.ZTV")), QByteArray("Gr\xF6\xDF"
+                                                    "e\r\n30\xB0"));
+  }
+
   void FehlgeschlagenesSpeichernVerliertNichts() {
     // A disk that fills up half-way: the earlier file stays as it was.
     Schreiben(Pfad("alt.ZTV"), ZweiPunkte);
