@@ -81,9 +81,13 @@ void LogdateiSpeichern(const QString& Name, const TLogText& Log) {
 
 TLogText LogdateiLaden(const QString& Name) {
   QFile Datei(Name);
-  if (!Datei.open(QIODevice::ReadOnly)) DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
+  // Regular files only, links to them included: opening a named pipe waits
+  // for a writer, and a device need not end.
+  if (!QFileInfo(Name).isFile() || !Datei.open(QIODevice::ReadOnly))
+    DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
   // Reading one byte past the limit tells a file that is too large apart
-  // from one that just fits, also for devices that report no size.
+  // from one that just fits, also for files that report no size (those
+  // under /proc).
   const QByteArray Bytes = Datei.read(GroessteLogdatei + 1);
   if (Datei.error() != QFileDevice::NoError) DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
   if (Bytes.size() > GroessteLogdatei) throw EFehler("Text überschreitet Memo-Kapazität");

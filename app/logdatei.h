@@ -30,8 +30,9 @@ TLogText LogdateiText(const QByteArray& Bytes);
 // Writes the log to the file through a temporary file that replaces the
 // old one only when everything was written. Throws EDateiFehler.
 void LogdateiSpeichern(const QString& Name, const TLogText& Log);
-// Reads the whole file. Throws EDateiFehler, or EFehler for a file larger
-// than GroessteLogdatei.
+// Reads the whole file. Throws EDateiFehler, also for anything but a
+// regular file or a link to one, or EFehler for a file larger than
+// GroessteLogdatei.
 TLogText LogdateiLaden(const QString& Name);
 
 // The name a log is saved under: ".ZTV" appended when the file's own name

@@ -1,14 +1,19 @@
 // Saving and loading the results log through the menu.
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <thread>
 
 #include "app/form1.h"
 #include "testdialoge.h"
@@ -31,6 +36,26 @@ const QByteArray ZweiPunkte =
     "Erkannter Fall: Zwei Punkte\r\n"
     "Abstand: 5 LE\r\n" +
     QByteArray(73, '_') + "\r\n \r\n";
+
+// Should loading wait on a named pipe for a writer, one comes every two
+// seconds and leaves at once: the load then reads an empty file and the
+// test fails instead of hanging.
+class TNotschreiber {
+public:
+  explicit TNotschreiber(const QString& Name)
+      : Faden([this, Pfad = QFile::encodeName(Name)] {
+          while (!Fertig.tryAcquire(1, 2000))
+            if (const int Ende = ::open(Pfad.constData(), O_WRONLY | O_NONBLOCK); Ende >= 0) ::close(Ende);
+        }) {}
+  ~TNotschreiber() {
+    Fertig.release();
+    Faden.join();
+  }
+
+private:
+  QSemaphore Fertig;
+  std::thread Faden;
+};
 
 }  // namespace
 
@@ -225,6 +250,36 @@ private slots:
     QCOMPARE(F.Log(), Vorher);
     QVERIFY(F->Memo1->isVisibleTo(F.Form.get()));
     QVERIFY(!F->Memo2->isVisibleTo(F.Form.get()));
+  }
+
+  void NurGewoehnlicheDateien_data() {
+    QTest::addColumn<QString>("Name");
+    QCOMPARE(mkfifo(QFile::encodeName(Pfad("pipe.ZTV")).constData(), 0600), 0);
+    QTest::newRow("benannte Pipe") << Pfad("pipe.ZTV");
+    QTest::newRow("/dev/null") << "/dev/null";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+  }
+  void NurGewoehnlicheDateien() {
+    QFETCH(QString, Name);
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    const QStringList Vorher = F.Log();
+    F.Dialoge->Antworten = {Name};
+    {
+      TNotschreiber Notfalls(Name);
+      F->Oeffnen1->trigger();
+    }
+    QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Datei " + Name + " kann nicht geöffnet werden."});
+    QCOMPARE(F.Log(), Vorher);
+  }
+
+  void LinkAufDateiLaedt() {
+    Schreiben(Pfad("ziel.txt"), "eins\r\nzwei\r\n");
+    QVERIFY(QFile::link(Pfad("ziel.txt"), Pfad("link.ZTV")));
+    TTestForm F;
+    F.Dialoge->Antworten = {Pfad("link.ZTV")};
+    F->Oeffnen1->trigger();
+    QCOMPARE(F.Log(), (QStringList{"eins", "zwei"}));
   }
 
   void ZuGross() {
