@@ -75,6 +75,10 @@ TLogText LogdateiText(const QByteArray& Bytes) {
 void LogdateiSpeichern(const QString& Name, const TLogText& Log) {
   const QByteArray Bytes = LogdateiBytes(Log);
   QSaveFile Datei(Name);
+  // In a folder where the user may not create files, the temporary file
+  // cannot be made; a file there that the user may write is then written
+  // in place rather than not at all.
+  Datei.setDirectWriteFallback(true);
   if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Bytes) != Bytes.size() || !Datei.commit())
     DateiFehler("Datei %1 kann nicht erstellt werden", Name);
 }

@@ -28,7 +28,8 @@ QByteArray LogdateiBytes(const TLogText& Log);
 TLogText LogdateiText(const QByteArray& Bytes);
 
 // Writes the log to the file through a temporary file that replaces the
-// old one only when everything was written. Throws EDateiFehler.
+// old one only when everything was written; where the folder allows no
+// new file, over the old file itself. Throws EDateiFehler.
 void LogdateiSpeichern(const QString& Name, const TLogText& Log);
 // Reads the whole file. Throws EDateiFehler, also for anything but a
 // regular file or a link to one, or EFehler for a file larger than

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,9 @@ const QByteArray ZweiPunkte =
     "Erkannter Fall: Zwei Punkte\r\n"
     "Abstand: 5 LE\r\n" +
     QByteArray(73, '_') + "\r\n \r\n";
+
+// An unprivileged user id, "nobody" on Debian.
+constexpr uid_t Niemand = 65534;
 
 // Should loading wait on a named pipe for a writer, one comes every two
 // seconds and leaves at once: the load then reads an empty file and the
@@ -234,6 +238,35 @@ private slots:
              QStringList{"Datei " + QDir::toNativeSeparators(Pfad("alt.ZTV")) + " kann nicht erstellt werden."});
     QCOMPARE(Lesen(Pfad("alt.ZTV")), ZweiPunkte);
     QCOMPARE(F.Log().size(), 1000);
+  }
+
+  void SchreibgeschuetzterOrdner() {
+    // A writable file in a folder where no new file may be made: there is
+    // no room for a temporary file beside it, so it is written in place.
+    QTemporaryDir Eigener;
+    const QString Nurlesen = Eigener.filePath("nurlesen"), Name = Nurlesen + "/alt.ZTV";
+    const QByteArray Oben = QFile::encodeName(Eigener.path()), Mitte = QFile::encodeName(Nurlesen),
+                     Datei = QFile::encodeName(Name);
+    QVERIFY(QDir().mkdir(Nurlesen));
+    Schreiben(Name, "alt\r\n");
+    // Root may create files in any folder, so as root the save runs under
+    // an unprivileged user id that owns folder and file.
+    const bool AlsRoot = geteuid() == 0;
+    if (AlsRoot) {
+      QCOMPARE(chmod(Oben.constData(), 0711), 0);
+      QCOMPARE(chown(Mitte.constData(), Niemand, Niemand), 0);
+      QCOMPARE(chown(Datei.constData(), Niemand, Niemand), 0);
+    }
+    QCOMPARE(chmod(Mitte.constData(), 0555), 0);
+    const auto Aufraeumen = qScopeGuard([&] { chmod(Mitte.constData(), 0755); });
+    TTestForm F;
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    F.Dialoge->Antworten = {Name};
+    if (AlsRoot && seteuid(Niemand) != 0) QSKIP("running as root without the right to change the user id");
+    F->Speichern1->trigger();
+    if (AlsRoot) QCOMPARE(seteuid(0), 0);
+    QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList());
+    QCOMPARE(Lesen(Name), ZweiPunkte);
   }
 
   void NichtLesbar() {
