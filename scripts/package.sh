@@ -16,7 +16,12 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh packages-build.txt packages-paket.txt
 bau=build-paket
-cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release -DZENTAVO_TESTS=OFF -DZENTAVO_FENSTER=ON "$@" >/dev/null
+# Debian's hardening flags (fortified functions, stack protector, read-only
+# relocations bound at start); the optimisation stays Release's own.
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP='-g -O2' dpkg-buildflags --get "$1"; }
+cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release -DZENTAVO_TESTS=OFF -DZENTAVO_FENSTER=ON \
+  -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" \
+  "$@" >/dev/null
 cmake --build "$bau" -j"$(( $(nproc) < 2 ? $(nproc) : 2 ))"
 rm -f "$bau"/zentavo_*.deb
 (cd "$bau" && cpack -G DEB >/dev/null)
