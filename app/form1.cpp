@@ -36,6 +36,26 @@ const QStringList InfoText = {
     Trennlinie,
 };
 
+// The help on the school notation, behind "Extras".
+const QString Schulschreibweise = QStringLiteral(
+    "Eingaben in Schulschreibweise\n\n"
+    "Neben der Schreibweise der Info versteht Zentavo Eingaben, wie Schulbücher sie schreiben. "
+    "Leerzeichen sind beliebig, \"−\" ist minus, \"·\" und \"*\" sind mal.\n\n"
+    "Punkte:\n"
+    "   P(1 | 2 | 3)     P(1,5 | 2 | −3)     P = (3/2, √2, 2√3)\n"
+    "Geraden:\n"
+    "   g: x = (1|2|3) + t·(4|0|−1)     (jeder Parameterbuchstabe, auch λ, μ)\n"
+    "   A(1|2|3); B(5|2|2)     (durch zwei Punkte)\n"
+    "Ebenen:\n"
+    "   E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)\n"
+    "   E: 2x1 + 3x2 − x3 = 5     (auch mit x, y, z)\n"
+    "   E: [x − (1|2|3)]·(2|1|0) = 0\n"
+    "   E: (2|1|0)·x = 4\n"
+    "   A(1|0|0); B(2|1|0); C(1|1|1)     (durch drei Punkte)\n\n"
+    "Zahlen: 1,5 oder 1.5, 3/2, √2, sqrt(2), w2, 2√3. Mit \"|\" zwischen den Koordinaten ist "
+    "\",\" das Dezimalkomma, mit \",\" zwischen ihnen schreibt man den Dezimalpunkt.\n\n"
+    "Ein Text, den die Schulschreibweise nicht vollständig liest, wird wie bisher gelesen.");
+
 // Sizes are pixels, as the layout is; the first family that the machine
 // has wins, the others are metric twins or close relatives.
 QFont Schrift(const QStringList& Familien, int Pixel, QFont::StyleHint Art) {
@@ -175,6 +195,9 @@ void TForm1::MenueAnlegen() {
   Drucken1 = Datei1->addAction(QStringLiteral("Drucken"), this, [this] { Drucken1Click(); });
   Beenden1 = Datei1->addAction(QStringLiteral("Beenden"), this, [this] { Beenden1Click(); });
   Info1 = MainMenu1->addAction(QStringLiteral("Info"), this, [this] { Info1Click(); });
+  Extras1 = MainMenu1->addMenu(QStringLiteral("Extras"));
+  Schulschreibweise1 =
+      Extras1->addAction(QStringLiteral("Schulschreibweise…"), this, [this] { Schulschreibweise1Click(); });
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& Handler) {
@@ -200,6 +223,10 @@ void TForm1::FormActivate() {
 
 void TForm1::Beenden1Click() {
   close();
+}
+
+void TForm1::Schulschreibweise1Click() {
+  Dialoge->Nachricht(this, Schulschreibweise);
 }
 
 void TForm1::Info1Click() {

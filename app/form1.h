@@ -41,6 +41,9 @@ public:
   QAction* Drucken1;
   QAction* Speichern1;
   QAction* Oeffnen1;
+  // Additions behind "Extras", after the menu entries above.
+  QMenu* Extras1;
+  QAction* Schulschreibweise1;
   TDateiDialog OpenDialog1{TDateiDialog::dOeffnen, {}};
   TDateiDialog SaveDialog1{TDateiDialog::dSpeichern, {}};
 
@@ -52,6 +55,7 @@ public:
   void Drucken1Click();
   void Speichern1Click();
   void Oeffnen1Click();
+  void Schulschreibweise1Click();
 
   // The results log as its file holds it, and replacing it with a loaded one.
   TLogText LogText() const;

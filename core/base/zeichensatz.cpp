@@ -100,3 +100,10 @@ std::string AusWindows1252(const std::string& Bytes) {
   for (unsigned char Byte : Bytes) Utf8Anhaengen(Ergebnis, UnicodeVon(Byte));
   return Ergebnis;
 }
+
+std::u32string NachUnicode(const std::string& Utf8) {
+  std::u32string Ergebnis;
+  Ergebnis.reserve(Utf8.size());
+  for (std::size_t i = 0; i < Utf8.size();) Ergebnis += Utf8Lesen(Utf8, i);
+  return Ergebnis;
+}

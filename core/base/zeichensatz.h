@@ -10,3 +10,5 @@ std::string NachWindows1252(const std::string& Utf8);
 // Windows-1252 to UTF-8; the five unassigned bytes map to the C1 controls
 // of the same number, so every byte string survives the round trip.
 std::string AusWindows1252(const std::string& Bytes);
+// UTF-8 to code points; a byte that is no valid UTF-8 becomes U+FFFD.
+std::u32string NachUnicode(const std::string& Utf8);

@@ -11,6 +11,7 @@
 #include <clocale>
 
 #include "app/form1.h"
+#include "input/schulschrift.h"
 #include "testdialoge.h"
 
 namespace {
@@ -140,7 +141,26 @@ private slots:
     QCOMPARE(Punkte, (QStringList{"Öffnen", "Speichern", "Drucken", "Beenden"}));
     QCOMPARE(F->Info1->text(), QStringLiteral("Info"));
     QVERIFY(F->Info1->menu() == nullptr);
-    QCOMPARE(F->MainMenu1->actions(), (QList<QAction*>{F->Datei1->menuAction(), F->Info1}));
+    // The entries above stay as they are; additions come after them.
+    QCOMPARE(F->MainMenu1->actions().mid(0, 2), (QList<QAction*>{F->Datei1->menuAction(), F->Info1}));
+  }
+
+  void MenueExtras() {
+    TTestForm F;
+    QCOMPARE(F->MainMenu1->actions().mid(2), (QList<QAction*>{F->Extras1->menuAction()}));
+    QCOMPARE(F->Extras1->title(), QStringLiteral("Extras"));
+    QCOMPARE(F->Extras1->actions(), (QList<QAction*>{F->Schulschreibweise1}));
+    QCOMPARE(F->Schulschreibweise1->text(), QStringLiteral("Schulschreibweise…"));
+    F->Schulschreibweise1->trigger();
+    QCOMPARE(F.Dialoge->Nachrichten.size(), 1);
+    // The help names every form, each with an example the calculator reads.
+    for (const char* Beispiel : {"P(1 | 2 | 3)", "g: x = (1|2|3) + t·(4|0|−1)", "A(1|2|3); B(5|2|2)",
+                                 "E: 2x1 + 3x2 − x3 = 5", "E: [x − (1|2|3)]·(2|1|0) = 0", "E: (2|1|0)·x = 4",
+                                 "A(1|0|0); B(2|1|0); C(1|1|1)", "E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)"}) {
+      QVERIFY2(F.Dialoge->Nachrichten[0].contains(QString::fromUtf8(Beispiel)), Beispiel);
+      TSchulobjekt Objekt;
+      QVERIFY2(SchulschriftLesen(Beispiel, Objekt), Beispiel);
+    }
   }
 
   void Infotext() {

@@ -1,0 +1,93 @@
+// The school notation on arbitrary bytes. A text it reads must not be one
+// of the existing notation's characters alone, its kind must fit its form,
+// and its values must be those the existing readers take from the same
+// object written in the existing notation (each number with 17 digits), or
+// its storing ends with the overflow fault.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "base/fehler.h"
+#include "fuzzhilfe.h"
+#include "input/leser.h"
+#include "input/schulschrift.h"
+#include "testfenster.h"
+
+namespace {
+
+std::string Zahl(double x) {
+  char Puffer[40];
+  std::snprintf(Puffer, sizeof Puffer, "%.17g", x);
+  return Puffer;
+}
+
+std::string Tripel(const TVektor& V) {
+  return "(" + Zahl(V.x) + "," + Zahl(V.y) + "," + Zahl(V.z) + ")";
+}
+
+bool Gleich(const TVektor& a, const TVektor& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+TObjektArt ArtDerForm(TSchulform Form) {
+  switch (Form) {
+    case sfPunkt: return oaPunkt;
+    case sfGerade: case sfZweiPunkte: return oaGerade;
+    case sfParameterform: case sfDreiPunkte: return oaEbenePF;
+    default: return oaEbeneNF;
+  }
+}
+
+// The same object through the existing notation's reader.
+void Vergleichen(const TSchulobjekt& O, const std::string& s) {
+  TTestFenster Form;
+  switch (O.Art) {
+    case oaPunkt: {
+      const TVektor P = SchulpunktAblegen(O);
+      TVektor Q;
+      TripelLesen(Tripel(P), Q);
+      if (!Gleich(P, Q)) Befund("Punkt weicht ab: " + Tripel(P), s);
+      break;
+    }
+    case oaGerade: {
+      TVektor A, U, B, W;
+      SchulgeradeAblegen(O, A, U);
+      GeradeLesen(Tripel(A) + "+r" + Tripel(U), B, W);
+      if (!Gleich(A, B) || !Gleich(U, W)) Befund("Gerade weicht ab", s);
+      break;
+    }
+    case oaEbenePF: {
+      TVektor A, U, V, B, X, Y;
+      SchulebenePFAblegen(O, A, U, V);
+      EbenePFLesen(Tripel(A) + "+r" + Tripel(V) + "+s" + Tripel(U), B, X, Y);
+      if (!Gleich(A, B) || !Gleich(U, X) || !Gleich(V, Y)) Befund("Parameterform weicht ab", s);
+      break;
+    }
+    case oaEbeneNF: {
+      TVektor N, M;
+      double D, E;
+      SchulebeneNFAblegen(O, N, D);
+      EbeneNFLesen(Tripel(N) + "x-" + Zahl(D), M, E);
+      if (!Gleich(N, M) || D != E) Befund("Normalenform weicht ab", s);
+      break;
+    }
+  }
+  if (!Form.Fehler.empty()) Befund("die bisherige Schreibweise meldet " + Form.Fehler, s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
+  const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
+  TSchulobjekt O;
+  if (!SchulschriftLesen(s, O)) return 0;
+  if (NurBisherigeZeichen(s)) Befund("liest einen Text der bisherigen Schreibweise", s);
+  if (O.Art != ArtDerForm(O.Form)) Befund("Art passt nicht zur Form", s);
+  try {
+    Vergleichen(O, s);
+  } catch (const EUeberlauf&) {
+  }
+  return 0;
+}
