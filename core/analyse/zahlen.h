@@ -1,0 +1,47 @@
+#pragma once
+// Exact numbers of the analysis: fractions (GMP), and the roots that
+// distances and angles lead to, simplified to q·√n with n square-free,
+// as a textbook writes them and a CAS reads them.
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+
+#include "input/zahlbau.h"
+
+// The limits of the exact path. A typed number with more significant
+// digits, or a decimal exponent beyond the bound, is not converted exactly;
+// the analysis then works in extended precision.
+inline constexpr int GroessteZiffernzahl = 30;
+inline constexpr int GroessterExponent = 30;
+
+// q·√n: q a fraction, n a whole number >= 1 without square factor.
+struct TWurzelzahl {
+  mpq_class Faktor;
+  mpz_class Radikand = 1;
+};
+
+// A number text in the grammar of ZahlUmwandeln as the exact fraction it
+// spells ("0.1" is 1/10, "2.5e-3" is 1/400); nullopt beyond the limits.
+// A text that is no number is 0, as the log reads it.
+std::optional<mpq_class> BruchAusText(const Text& Zahltext);
+
+// A number as its text builds it, exactly; nullopt where a root of a
+// non-square (or a limit) makes it inexact, or a denominator is 0.
+std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl);
+// The same number in extended precision, always; a denominator of 0 gives
+// an infinity or a NaN, for the caller to catch.
+long double NaeherungAusZahlbau(const TZahlbau& Zahl);
+
+// √q of a fraction q >= 0 as q'·√n; nullopt where the square-free part
+// cannot be found within the bounded work (documented in zahlen.cpp).
+std::optional<TWurzelzahl> WurzelAus(const mpq_class& q);
+
+// The text a CAS reads: "7", "-3/2", "sqrt(6)", "2*sqrt(6)/3", "-sqrt(2)/2".
+std::string CasText(const mpq_class& q);
+std::string CasText(const TWurzelzahl& w);
+
+// The double nearest the exact value, ties to even.
+double Gerundet(const mpq_class& q);
+double Gerundet(const TWurzelzahl& w);
