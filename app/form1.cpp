@@ -44,7 +44,7 @@ const QString Schulschreibweise = QStringLiteral(
     "Punkte:\n"
     "   P(1 | 2 | 3)     P(1,5 | 2 | −3)     P = (3/2, √2, 2√3)\n"
     "Geraden:\n"
-    "   g: x = (1|2|3) + t·(4|0|−1)     (jeder Parameterbuchstabe, auch λ, μ)\n"
+    "   g: x = (1|2|3) + t·(4|0|−1)     (auch λ, μ)\n"
     "   A(1|2|3); B(5|2|2)     (durch zwei Punkte)\n"
     "Ebenen:\n"
     "   E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)\n"
