@@ -6,6 +6,19 @@
 #include "base/texte.h"
 #include "base/vektor.h"
 
+// A number text taken apart: its value is the whole number Ziffern times
+// 10^Exponent, with the sign.
+struct TZahlTeile {
+  bool Negativ = false;
+  std::string Ziffern;  // significant digits, without leading zeros
+  long long Exponent = 0;
+};
+
+// Takes a number text apart, in the grammar that ZahlUmwandeln reads;
+// false when it is no number. So the exact analysis reads a number text
+// as the log does.
+bool ZahlZerlegen(const Text& s, TZahlTeile& Teile);
+
 // Converts a number text; false when it is no number or lies beyond the
 // extended range. Independent of the locale.
 bool ZahlUmwandeln(const Text& s, Erweitert& Wert);

@@ -12,14 +12,6 @@
 
 namespace {
 
-// A number text taken apart: its value is the whole number Ziffern times
-// 10^Exponent, with the sign.
-struct TZahlTeile {
-  bool Negativ = false;
-  std::string Ziffern;  // significant digits, without leading zeros
-  long long Exponent = 0;
-};
-
 bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
@@ -44,28 +36,6 @@ long long ExponentLesen(const Text& s, std::size_t& i) {
   return Wert;
 }
 
-// Grammar: blanks, sign, digits with an optional "." (at least one of
-// them), an optional exponent "e"/"E" with sign and digits (which may be
-// missing), blanks. False when s is no number.
-bool Zerlegen(const Text& s, TZahlTeile& Teile) {
-  std::size_t i = 0;
-  Leerzeichen(s, i);
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) Teile.Negativ = s[i++] == '-';
-  const std::size_t Ganz = ZiffernLesen(s, i, Teile.Ziffern);
-  const bool Punkt = i < s.size() && s[i] == '.';
-  if (!Punkt && Ganz == 0) return false;
-  if (Punkt) Teile.Exponent -= ZiffernLesen(s, ++i, Teile.Ziffern);
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    bool Negativ = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) Negativ = s[i++] == '-';
-    const long long Exponent = ExponentLesen(s, i);
-    Teile.Exponent += Negativ ? -Exponent : Exponent;
-  }
-  Leerzeichen(s, i);
-  return i == s.size();
-}
-
 // Up to 19 digits and a power of ten up to 10^27 are both exact in the
 // extended type, so one multiplication or division rounds correctly.
 bool SchnellUmwandeln(const TZahlTeile& Teile, Erweitert& Wert) {
@@ -85,9 +55,32 @@ locale_t CLocale() {
 
 }  // namespace
 
+// Grammar: blanks, sign, digits with an optional "." (at least one of
+// them), an optional exponent "e"/"E" with sign and digits (which may be
+// missing), blanks.
+bool ZahlZerlegen(const Text& s, TZahlTeile& Teile) {
+  Teile = {};
+  std::size_t i = 0;
+  Leerzeichen(s, i);
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) Teile.Negativ = s[i++] == '-';
+  const std::size_t Ganz = ZiffernLesen(s, i, Teile.Ziffern);
+  const bool Punkt = i < s.size() && s[i] == '.';
+  if (!Punkt && Ganz == 0) return false;
+  if (Punkt) Teile.Exponent -= ZiffernLesen(s, ++i, Teile.Ziffern);
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool Negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) Negativ = s[i++] == '-';
+    const long long Exponent = ExponentLesen(s, i);
+    Teile.Exponent += Negativ ? -Exponent : Exponent;
+  }
+  Leerzeichen(s, i);
+  return i == s.size();
+}
+
 bool ZahlUmwandeln(const Text& s, Erweitert& Wert) {
   TZahlTeile Teile;
-  if (!Zerlegen(s, Teile)) return false;
+  if (!ZahlZerlegen(s, Teile)) return false;
   if (Teile.Ziffern.empty()) {
     Wert = 0;
   } else if (!SchnellUmwandeln(Teile, Wert)) {
