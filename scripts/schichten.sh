@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every #include runs downwards through the layers:
 #   base  <  input, geometry  <  command  <  app, rechner
+#                             <  analyse  <  app, rechner
 # A layer includes only itself and the layers below it (input and geometry
-# never include each other, nor app and rechner), nothing under core/
+# never include each other, nor command and analyse, nor app and rechner:
+# the command computes the log without the exact analysis), nothing under core/
 # includes a Qt header, and no include climbs out of its folder with "..".
 # Usage: schichten.sh [SOURCE_ROOT]; exit 1 names every offending line.
 set -uo pipefail
@@ -13,11 +15,12 @@ declare -A erlaubt=(
   [core/base]="base"
   [core/input]="base input"
   [core/geometry]="base geometry"
+  [core/analyse]="base input geometry analyse"
   [core/command]="base input geometry command"
-  [app]="base input geometry command app"
-  [rechner]="base input geometry command"
+  [app]="base input geometry analyse command app"
+  [rechner]="base input geometry analyse command"
 )
-schichten="base input geometry command app"
+schichten="base input geometry analyse command app"
 
 fehler=0
 melde() { echo "$1:$2: $3"; fehler=1; }

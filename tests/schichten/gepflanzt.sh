@@ -34,6 +34,11 @@ core/input/leser.h|#include "geometry/zahltext.h"
 core/geometry/punkte.cpp|#include "input/erkennung.h"
 core/geometry/zahltext.cpp|#include "command/berechnen.h"
 core/command/berechnen.cpp|#include "app/form1.h"
+core/input/zahlbau.h|#include "analyse/zahlen.h"
+core/analyse/zahlen.cpp|#include "command/berechnen.h"
+core/analyse/zahlen.h|#include "app/form1.h"
+core/command/berechnen.cpp|#include "analyse/zahlen.h"
+core/analyse/zahlen.cpp|#include <QtCore/QString>
 core/base/texte.cpp|#include <QString>
 core/command/berechnen.h|#include <QtCore/QObject>
 core/input/zahlleser.cpp|#include "../../app/dialoge.h"

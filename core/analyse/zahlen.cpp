@@ -1,0 +1,418 @@
+// Exact numbers of the analysis: number texts as fractions, roots
+// simplified to q·√n, and the doubles nearest to both.
+
+#include "analyse/zahlen.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "input/leser.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Number texts
+
+mpz_class Zehnerpotenz(unsigned long k) {
+  mpz_class p;
+  mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
+  return p;
+}
+
+// A part of a term: an empty text is 1; otherwise as BruchAusText reads it.
+std::optional<mpq_class> TeilBruch(const Text& s) {
+  if (s.empty()) return mpq_class(1);
+  return BruchAusText(s);
+}
+
+// √r of a fraction r >= 0 in lowest terms, where it is a fraction itself.
+// The roots of coprime squares are coprime, so the result is reduced too.
+std::optional<mpq_class> RationaleWurzel(const mpq_class& r) {
+  if (!mpz_perfect_square_p(r.get_num_mpz_t()) || !mpz_perfect_square_p(r.get_den_mpz_t())) return std::nullopt;
+  mpq_class w;
+  mpz_sqrt(w.get_num_mpz_t(), r.get_num_mpz_t());
+  mpz_sqrt(w.get_den_mpz_t(), r.get_den_mpz_t());
+  return w;
+}
+
+// ±(Faktor·√Wurzel)/(Nenner·√Nennerwurzel), the two roots taken as the one
+// root √(Wurzel/Nennerwurzel): √8/√2 is exactly 2, though neither root is.
+std::optional<mpq_class> TermBruch(const TZahlterm& t) {
+  const auto Faktor = TeilBruch(t.Faktor), Wurzel = TeilBruch(t.Wurzel);
+  const auto Nenner = TeilBruch(t.Nenner), Nennerwurzel = TeilBruch(t.Nennerwurzel);
+  if (!Faktor || !Wurzel || !Nenner || !Nennerwurzel || *Nenner == 0 || *Nennerwurzel == 0) return std::nullopt;
+  const auto Wurzelwert = RationaleWurzel(abs(*Wurzel) / abs(*Nennerwurzel));
+  if (!Wurzelwert) return std::nullopt;
+  mpq_class Wert = *Faktor * *Wurzelwert / *Nenner;
+  return t.Negativ ? mpq_class(-Wert) : Wert;
+}
+
+// A part in extended precision: empty is 1, no number (or beyond the
+// extended range) is 0, as the log reads it.
+Erweitert TeilNaeherung(const Text& s) {
+  if (s.empty()) return 1;
+  Erweitert Wert;
+  return ZahlUmwandeln(s, Wert) ? Wert : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The square part of a whole number m >= 1: m = Wurzel²·Rest, Rest square-free.
+//
+// Bounds of the work:
+//  1. Trial division by the 1229 primes below Probengrenze = 10^4 (2 by
+//     counting trailing zero bits, each odd prime by one multiplication
+//     with its inverse modulo 2^64), stopping before the first prime p
+//     with p³ > the cofactor: a cofactor c without a prime factor below p
+//     and c < p³ has at most two prime factors, so it is 1, a prime, a
+//     product of two primes or a prime's square, and square-free unless a
+//     perfect square. So every number below 10^12 = (10^4)³ is decided by
+//     trial division alone, in under a microsecond even when it runs
+//     through the whole table; small radicands stop after a few primes.
+//  2. A cofactor of 64 bits that this leaves open is a perfect square, or
+//     is factored completely: Miller–Rabin with the twelve primes up to 37
+//     as bases (the least strong pseudoprime to all twelve,
+//     318665857834031151167461, lies beyond 2^64, so the test is exact)
+//     and Pollard–Brent for a factor.
+//  3. A cofactor beyond 64 bits is decided only when it is a perfect
+//     square; otherwise the square-free part is not found (nullopt).
+
+using Wort = std::uint64_t;
+static_assert(sizeof(unsigned long) == sizeof(Wort), "GMP's unsigned long must hold 64 bits");
+
+constexpr Wort Probengrenze = 10000;
+
+constexpr std::array<bool, Probengrenze> Primsieb() {
+  std::array<bool, Probengrenze> Prim{};
+  std::fill(Prim.begin() + 2, Prim.end(), true);
+  for (Wort p = 2; p * p < Probengrenze; ++p)
+    if (Prim[p])
+      for (Wort k = p * p; k < Probengrenze; k += p) Prim[k] = false;
+  return Prim;
+}
+
+constexpr auto Sieb = Primsieb();
+constexpr std::size_t AnzahlUngerade = std::count(Sieb.begin() + 3, Sieb.end(), true);
+
+// x is divisible by the odd prime p exactly when x·Inverse mod 2^64 is at
+// most Grenze, and then that product is the quotient x/p.
+struct TProbeprimzahl {
+  Wort p, Inverse, Grenze, Kubus;
+};
+
+constexpr std::array<TProbeprimzahl, AnzahlUngerade> Probeprimzahlen = [] {
+  std::array<TProbeprimzahl, AnzahlUngerade> Tabelle{};
+  std::size_t i = 0;
+  for (Wort p = 3; p < Probengrenze; p += 2) {
+    if (!Sieb[p]) continue;
+    // Newton's step doubles the correct low bits; p·p ≡ 1 mod 8 gives three.
+    Wort Inverse = p;
+    for (int k = 0; k < 5; ++k) Inverse *= 2 - p * Inverse;
+    Tabelle[i++] = {p, Inverse, ~Wort{0} / p, p * p * p};
+  }
+  return Tabelle;
+}();
+
+// The same record in 64 bits or in GMP's numbers.
+struct TQuadrat64 {
+  Wort Wurzel = 1, Rest = 1;
+};
+struct TQuadrat {
+  mpz_class Wurzel = 1, Rest = 1;
+};
+
+// Takes p^k into m = Wurzel²·Rest.
+template <class TZerlegung>
+void Aufnehmen(Wort p, unsigned long k, TZerlegung& z) {
+  for (; k >= 2; k -= 2) z.Wurzel *= p;
+  if (k == 1) z.Rest *= p;
+}
+
+Wort MalModulo(Wort a, Wort b, Wort n) {
+  return static_cast<Wort>(static_cast<unsigned __int128>(a) * b % n);
+}
+
+Wort HochModulo(Wort a, Wort e, Wort n) {
+  Wort Ergebnis = 1;
+  for (; e > 0; e >>= 1, a = MalModulo(a, a, n))
+    if (e & 1) Ergebnis = MalModulo(Ergebnis, a, n);
+  return Ergebnis;
+}
+
+// Deterministic for every odd n > 37 below 2^64.
+bool IstPrim(Wort n) {
+  const int s = std::countr_zero(n - 1);
+  const Wort d = (n - 1) >> s;
+  for (Wort a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+    Wort x = HochModulo(a, d, n);
+    if (x == 1) continue;
+    for (int r = 1; r < s && x != n - 1; ++r) x = MalModulo(x, x, n);
+    if (x != n - 1) return false;
+  }
+  return true;
+}
+
+// A factor 1 < d < n of a composite n without small prime factors
+// (Pollard's rho in Brent's form, the gcd taken once per Schritt steps).
+Wort Teiler(Wort n) {
+  constexpr Wort Schritt = 128;
+  for (Wort c = 1;; ++c) {
+    // x² + c modulo n, without leaving 64 bits.
+    const auto f = [&](Wort x) {
+      const Wort Quadrat = MalModulo(x, x, n);
+      return Quadrat >= n - c ? Quadrat - (n - c) : Quadrat + c;
+    };
+    Wort x = 0, y = 2, Sicherung = 2, Produkt = 1, g = 1;
+    for (Wort r = 1; g == 1; r *= 2) {
+      x = y;
+      for (Wort i = 0; i < r; ++i) y = f(y);
+      for (Wort k = 0; k < r && g == 1; k += Schritt) {
+        Sicherung = y;
+        for (Wort i = 0; i < std::min(Schritt, r - k); ++i) {
+          y = f(y);
+          Produkt = MalModulo(Produkt, x > y ? x - y : y - x, n);
+        }
+        g = std::gcd(Produkt, n);
+      }
+    }
+    // The batch met n itself: step again one at a time from its start.
+    if (g == n) {
+      do {
+        Sicherung = f(Sicherung);
+        g = std::gcd(x > Sicherung ? x - Sicherung : Sicherung - x, n);
+      } while (g == 1);
+    }
+    if (g != n) return g;
+  }
+}
+
+void Primfaktoren(Wort n, std::vector<Wort>& Faktoren) {
+  if (IstPrim(n)) {
+    Faktoren.push_back(n);
+    return;
+  }
+  const Wort d = Teiler(n);
+  Primfaktoren(d, Faktoren);
+  Primfaktoren(n / d, Faktoren);
+}
+
+// floor(√m): the root of the double is off by at most one.
+Wort Ganzwurzel(Wort m) {
+  unsigned __int128 r = static_cast<Wort>(std::sqrt(static_cast<double>(m)));
+  while (r * r > m) --r;
+  while ((r + 1) * (r + 1) <= m) ++r;
+  return static_cast<Wort>(r);
+}
+
+// A cofactor c >= 1 without a prime factor below Schranke (<= 10^4).
+void RestAufnehmen(Wort c, Wort Schranke, TQuadrat64& z) {
+  const Wort r = Ganzwurzel(c);
+  if (r * r == c) {
+    z.Wurzel *= r;
+  } else if (c < Schranke * Schranke * Schranke) {
+    z.Rest *= c;
+  } else {
+    std::vector<Wort> Faktoren;
+    Primfaktoren(c, Faktoren);
+    std::sort(Faktoren.begin(), Faktoren.end());
+    for (auto i = Faktoren.begin(); i != Faktoren.end();) {
+      const auto Ende = std::upper_bound(i, Faktoren.end(), *i);
+      Aufnehmen(*i, Ende - i, z);
+      i = Ende;
+    }
+  }
+}
+
+// The first table entry from Anfang on whose prime's cube exceeds m.
+std::size_t KubusUeber(Wort m, std::size_t Anfang) {
+  return std::ranges::upper_bound(Probeprimzahlen.begin() + Anfang, Probeprimzahlen.end(), m, {},
+                                  &TProbeprimzahl::Kubus) -
+         Probeprimzahlen.begin();
+}
+
+// m >= 1 in 64 bits, the trial division beginning at table entry Anfang.
+// It ends before the first prime whose cube exceeds the cofactor.
+TQuadrat64 Quadratanteil64(Wort m, std::size_t Anfang) {
+  TQuadrat64 z;
+  const int Zweier = std::countr_zero(m);
+  m >>= Zweier;
+  Aufnehmen(2, Zweier, z);
+  std::size_t Ende = KubusUeber(m, Anfang);
+  for (std::size_t i = Anfang; i < Ende; ++i) {
+    const TProbeprimzahl& t = Probeprimzahlen[i];
+    if (m * t.Inverse > t.Grenze) continue;
+    unsigned long k = 0;
+    for (; m * t.Inverse <= t.Grenze; ++k) m *= t.Inverse;
+    Aufnehmen(t.p, k, z);
+    Ende = KubusUeber(m, i + 1);
+  }
+  RestAufnehmen(m, Ende < Probeprimzahlen.size() ? Probeprimzahlen[Ende].p : Probengrenze, z);
+  return z;
+}
+
+// m >= 1. Trial division in GMP's numbers runs only until the cofactor
+// fits in 64 bits.
+std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
+  if (m.fits_ulong_p()) {
+    const TQuadrat64 Klein = Quadratanteil64(m.get_ui(), 0);
+    return TQuadrat{Klein.Wurzel, Klein.Rest};
+  }
+  TQuadrat z;
+  mpz_class c = m;
+  const auto Zweier = mpz_scan1(c.get_mpz_t(), 0);
+  c >>= Zweier;
+  Aufnehmen(2, Zweier, z);
+  std::size_t i = 0;
+  for (; i < Probeprimzahlen.size() && !c.fits_ulong_p(); ++i) {
+    const Wort p = Probeprimzahlen[i].p;
+    unsigned long k = 0;
+    for (; mpz_divisible_ui_p(c.get_mpz_t(), p); ++k) mpz_divexact_ui(c.get_mpz_t(), c.get_mpz_t(), p);
+    Aufnehmen(p, k, z);
+  }
+  if (c.fits_ulong_p()) {
+    const TQuadrat64 Klein = Quadratanteil64(c.get_ui(), i);
+    z.Wurzel *= Klein.Wurzel;
+    z.Rest *= Klein.Rest;
+    return z;
+  }
+  if (!mpz_perfect_square_p(c.get_mpz_t())) return std::nullopt;
+  mpz_sqrt(c.get_mpz_t(), c.get_mpz_t());
+  z.Wurzel *= c;
+  return z;
+}
+
+// ---------------------------------------------------------------------------
+// Rounding to double
+
+// floor(log2(a/b)) for a, b > 0.
+long Zweierexponent(const mpz_class& a, const mpz_class& b) {
+  const long E =
+      static_cast<long>(mpz_sizeinbase(a.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(b.get_mpz_t(), 2));
+  // a/b lies in [2^(E-1), 2^(E+1)); it reaches 2^E when a >= b·2^E.
+  const bool Erreicht = E >= 0 ? a >= (b << E) : (a << -E) >= b;
+  return Erreicht ? E : E - 1;
+}
+
+// For |x| with floor(log2|x|) = E: the k for which |x|·2^k holds the 53
+// bits of a double as a whole number; subnormals keep the fixed quantum 2^-1074.
+long Skala(long E) {
+  return 52 - std::max(E, -1022L);
+}
+
+// Z·2^k and N, or Z and N·2^-k: the same quotient as whole numbers.
+void Skalieren(mpz_class& Z, mpz_class& N, long k) {
+  if (k >= 0)
+    Z <<= k;
+  else
+    N <<= -k;
+}
+
+// T is the integer part of a value v >= 0; Vergleich the sign of v - (T + 1/2).
+// Rounds T to the nearest whole number, ties to even.
+void HalbZuGerade(mpz_class& T, int Vergleich) {
+  if (Vergleich > 0 || (Vergleich == 0 && mpz_odd_p(T.get_mpz_t()))) ++T;
+}
+
+// ±M·2^-k for a whole M <= 2^53: exact, or an infinity beyond the range.
+double Zusammensetzen(bool Negativ, const mpz_class& M, long k) {
+  const double Betrag = std::ldexp(M.get_d(), static_cast<int>(-k));
+  return Negativ ? -Betrag : Betrag;
+}
+
+}  // namespace
+
+// The value is ±D·10^X with D the digits between the first and the last
+// that are not 0. Its significant digits are D's; its exponent is that of
+// the value in scientific notation, d.ddd·10^E with E = X + (digits of D) - 1.
+std::optional<mpq_class> BruchAusText(const Text& Zahltext) {
+  TZahlTeile Teile;
+  if (!ZahlZerlegen(Zahltext, Teile) || Teile.Ziffern.empty()) return mpq_class(0);
+  const std::size_t Letzte = Teile.Ziffern.find_last_not_of('0');
+  const std::string Ziffern = Teile.Ziffern.substr(0, Letzte + 1);
+  const long long X = Teile.Exponent + static_cast<long long>(Teile.Ziffern.size() - Ziffern.size());
+  const long long E = X + static_cast<long long>(Ziffern.size()) - 1;
+  if (Ziffern.size() > GroessteZiffernzahl || E > GroessterExponent || E < -GroessterExponent) return std::nullopt;
+  mpq_class q(mpz_class(Ziffern, 10));
+  if (X >= 0)
+    q *= Zehnerpotenz(static_cast<unsigned long>(X));
+  else
+    q /= Zehnerpotenz(static_cast<unsigned long>(-X));
+  return Teile.Negativ ? mpq_class(-q) : q;
+}
+
+std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
+  mpq_class Summe = 0;
+  for (int i = 0; i < Zahl.Anzahl; ++i) {
+    const auto Term = TermBruch(Zahl.Terme[i]);
+    if (!Term) return std::nullopt;
+    Summe += *Term;
+  }
+  return Summe;
+}
+
+long double NaeherungAusZahlbau(const TZahlbau& Zahl) {
+  Erweitert Summe = 0;
+  for (int i = 0; i < Zahl.Anzahl; ++i) {
+    const TZahlterm& t = Zahl.Terme[i];
+    const Erweitert Term = TeilNaeherung(t.Faktor) * std::sqrt(std::fabs(TeilNaeherung(t.Wurzel))) /
+                           (TeilNaeherung(t.Nenner) * std::sqrt(std::fabs(TeilNaeherung(t.Nennerwurzel))));
+    Summe += t.Negativ ? -Term : Term;
+  }
+  return Summe;
+}
+
+// √(a/b) = √a/√b; with a = s²·n and b = t²·m this is s/(t·m)·√(n·m), and
+// n·m is square-free because a and b are coprime.
+std::optional<TWurzelzahl> WurzelAus(const mpq_class& q) {
+  if (q < 0) return std::nullopt;
+  if (q == 0) return TWurzelzahl{0, 1};
+  const auto Oben = Quadratanteil(q.get_num()), Unten = Quadratanteil(q.get_den());
+  if (!Oben || !Unten) return std::nullopt;
+  // s and t·m are coprime and positive: the fraction is in lowest terms.
+  return TWurzelzahl{mpq_class(Oben->Wurzel, mpz_class(Unten->Wurzel * Unten->Rest)), Oben->Rest * Unten->Rest};
+}
+
+std::string CasText(const mpq_class& q) {
+  return q.get_str();
+}
+
+std::string CasText(const TWurzelzahl& w) {
+  if (w.Radikand == 1 || w.Faktor == 0) return CasText(w.Faktor);
+  const mpz_class Zaehler = abs(w.Faktor.get_num());
+  std::string s = w.Faktor < 0 ? "-" : "";
+  if (Zaehler != 1) s += Zaehler.get_str() + "*";
+  s += "sqrt(" + w.Radikand.get_str() + ")";
+  if (w.Faktor.get_den() != 1) s += "/" + w.Faktor.get_den().get_str();
+  return s;
+}
+
+double Gerundet(const mpq_class& q) {
+  if (q == 0) return 0;
+  mpz_class Z = abs(q.get_num()), N = q.get_den();
+  const long k = Skala(Zweierexponent(Z, N));
+  Skalieren(Z, N, k);
+  mpz_class T, R;
+  mpz_tdiv_qr(T.get_mpz_t(), R.get_mpz_t(), Z.get_mpz_t(), N.get_mpz_t());
+  HalbZuGerade(T, cmp(2 * R, N));
+  return Zusammensetzen(q < 0, T, k);
+}
+
+// |x| = √(Z/N) with Z = a²·n, N = b²; floor(log2|x|) = floor(floor(log2(Z/N))/2),
+// and floor(√(Z/N)) = floor(√floor(Z/N)). √(Z/N) lies above S + 1/2
+// exactly when 4Z > (2S + 1)²·N.
+double Gerundet(const TWurzelzahl& w) {
+  if (w.Radikand == 1 || w.Faktor == 0) return Gerundet(w.Faktor);
+  mpz_class Z = w.Faktor.get_num() * w.Faktor.get_num() * w.Radikand, N = w.Faktor.get_den() * w.Faktor.get_den();
+  const long E = Zweierexponent(Z, N);
+  const long k = Skala((E >= 0 ? E : E - 1) / 2);
+  Skalieren(Z, N, 2 * k);
+  mpz_class S = Z / N;
+  mpz_sqrt(S.get_mpz_t(), S.get_mpz_t());
+  const mpz_class Mitte = 2 * S + 1;
+  HalbZuGerade(S, cmp(4 * Z, Mitte * Mitte * N));
+  return Zusammensetzen(w.Faktor < 0, S, k);
+}

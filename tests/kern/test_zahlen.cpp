@@ -1,0 +1,345 @@
+// Exact numbers: every expectation is worked by hand or taken from Python's
+// fractions and decimal modules (int/int division and Decimal → float are
+// correctly rounded there), factorisations from coreutils' factor.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyse/zahlen.h"
+
+namespace {
+
+const char* const Keine = "keine";
+
+std::string Anzeige(const std::optional<mpq_class>& q) {
+  return q ? q->get_str() : Keine;
+}
+
+mpq_class Bruch(const std::string& Text) {
+  mpq_class q(Text);
+  q.canonicalize();
+  return q;
+}
+
+// q·2^e
+mpq_class Mal2Hoch(const mpq_class& q, long e) {
+  mpq_class Ergebnis;
+  if (e >= 0)
+    mpq_mul_2exp(Ergebnis.get_mpq_t(), q.get_mpq_t(), e);
+  else
+    mpq_div_2exp(Ergebnis.get_mpq_t(), q.get_mpq_t(), -e);
+  return Ergebnis;
+}
+
+// ±(Faktor·√Wurzel)/(Nenner·√Nennerwurzel), an empty part being 1.
+TZahlterm Term(const Text& Faktor, const Text& Wurzel = "", const Text& Nenner = "", const Text& Nennerwurzel = "",
+               bool Negativ = false) {
+  return {Faktor, Wurzel, Nenner, Nennerwurzel, Negativ};
+}
+
+TZahlbau Zahl(std::initializer_list<TZahlterm> Terme) {
+  TZahlbau z;
+  for (const TZahlterm& t : Terme) z.Terme[z.Anzahl++] = t;
+  return z;
+}
+
+TWurzelzahl Wurzelzahl(const std::string& Faktor, unsigned long Radikand) {
+  return {Bruch(Faktor), Radikand};
+}
+
+}  // namespace
+
+TEST(BruchAusText, DezimaltextGenau) {
+  const struct {
+    const char* Text;
+    const char* Soll;
+  } Faelle[] = {
+      {"0.1", "1/10"},
+      {"2.5e-3", "1/400"},
+      {"-7", "-7"},
+      {"0.125", "1/8"},
+      {"100e-2", "1"},
+      {"1.5e+2", "150"},
+      {"-3E-1", "-3/10"},
+      {"+.5", "1/2"},
+      {"5.", "5"},
+      {"2e", "2"},
+      {"0.000123", "123/1000000"},
+      {" 5", "5"},
+      {"5  ", "5"},
+      {"-0.0", "0"},
+      {"0e999", "0"},
+      {".", "0"},
+      // no number: 0, as the log reads it
+      {"abc", "0"},
+      {"", "0"},
+      {"-", "0"},
+      {"1,5", "0"},
+      {"1 5", "0"},
+      {"e5", "0"},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(Anzeige(BruchAusText(Fall.Text)), Fall.Soll) << Fall.Text;
+}
+
+// At most 30 significant digits (leading and trailing zeros do not count)
+// and a value d.ddd·10^E with |E| <= 30.
+TEST(BruchAusText, Grenzen) {
+  const struct {
+    const char* Text;
+    const char* Soll;
+  } Faelle[] = {
+      {"1e30", "1000000000000000000000000000000"},
+      {"9.99e30", "9990000000000000000000000000000"},
+      {"1000000000000000000000000000000", "1000000000000000000000000000000"},
+      {"1e31", Keine},
+      {"10000000000000000000000000000000", Keine},
+      {"0.0000001e37", "1000000000000000000000000000000"},
+      {"1e-30", "1/1000000000000000000000000000000"},
+      {"0.000000000000000000000000000001", "1/1000000000000000000000000000000"},
+      {"1e-31", Keine},
+      {"0.99e-30", Keine},
+      {"-1e999999999999999", Keine},
+      {"1e-5000", Keine},
+      {"123456789012345678901234567890", "123456789012345678901234567890"},
+      {"1234567890123456789012345678901", Keine},
+      {"0.1234567890123456789012345678901", Keine},
+      {"00012345678901234567890123456789.0000", "12345678901234567890123456789"},
+      {"1.23456789012345678901234567890000e5", "12345678901234567890123456789/100000000000000000000000"},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(Anzeige(BruchAusText(Fall.Text)), Fall.Soll) << Fall.Text;
+}
+
+TEST(BruchAusZahlbau, TermeUndSummen) {
+  TZahlbau NurErsterTerm = Zahl({Term("2")});
+  NurErsterTerm.Terme[1] = Term("5");
+  const struct {
+    TZahlbau Zahl;
+    const char* Soll;
+  } Faelle[] = {
+      {Zahl({}), "0"},
+      {Zahl({Term("")}), "1"},
+      {NurErsterTerm, "2"},
+      {Zahl({Term("", "2.25")}), "3/2"},
+      {Zahl({Term("", "0.01")}), "1/10"},
+      {Zahl({Term("", "2")}), Keine},
+      {Zahl({Term("3", "", "2")}), "3/2"},
+      // one root of the quotient: √8/√2 is 2, √2/√8 is 1/2
+      {Zahl({Term("", "8", "", "2")}), "2"},
+      {Zahl({Term("", "2", "", "8")}), "1/2"},
+      {Zahl({Term("", "2", "", "3")}), Keine},
+      {Zahl({Term("3", "0.5", "", "2")}), "3/2"},
+      {Zahl({Term("-2", "9", "-3")}), "2"},
+      {Zahl({Term("3", "", "4", "", true)}), "-3/4"},
+      // a root of a part's absolute value
+      {Zahl({Term("", "-4")}), "2"},
+      {Zahl({Term("", "4", "", "-9", true)}), "-2/3"},
+      {Zahl({Term("1"), Term("1", "", "3")}), "4/3"},
+      {Zahl({Term("2"), Term("0.5", "", "", "", true)}), "3/2"},
+      {Zahl({Term("", "4"), Term("2", "0.25", "7"), Term("1e-3")}), "15007/7000"},
+      // a sum is inexact when one of its roots is
+      {Zahl({Term("1"), Term("", "3")}), Keine},
+      // a part that is no number is 0
+      {Zahl({Term("abc"), Term("5")}), "5"},
+      {Zahl({Term("", "x")}), "0"},
+      {Zahl({Term("", "", "0")}), Keine},
+      {Zahl({Term("0", "", "0")}), Keine},
+      {Zahl({Term("", "", "", "0")}), Keine},
+      {Zahl({Term("", "", "abc")}), Keine},
+      {Zahl({Term("1"), Term("", "", "0.0")}), Keine},
+      // beyond the limits of a number text
+      {Zahl({Term("1e31")}), Keine},
+      {Zahl({Term("", "4e-40")}), Keine},
+  };
+  for (std::size_t i = 0; i < std::size(Faelle); ++i)
+    EXPECT_EQ(Anzeige(BruchAusZahlbau(Faelle[i].Zahl)), Faelle[i].Soll) << "case " << i;
+}
+
+TEST(NaeherungAusZahlbau, ErweiterteGenauigkeit) {
+  const struct {
+    TZahlbau Zahl;
+    long double Soll;
+  } Faelle[] = {
+      {Zahl({}), 0},
+      {Zahl({Term("", "2.25")}), 1.5L},
+      {Zahl({Term("", "2")}), 1.41421356237309504880L},
+      {Zahl({Term("0.1")}), 0.1L},
+      {Zahl({Term("1", "", "4")}), 0.25L},
+      {Zahl({Term("", "8", "", "2")}), 2},
+      {Zahl({Term("", "-9", "", "", true)}), -3},
+      {Zahl({Term("1"), Term("0.5", "", "", "", true)}), 0.5L},
+      // the extended range reaches beyond the exact limits and a double
+      {Zahl({Term("1e400")}), 1e400L},
+      // a part that is no number, or beyond the extended range, is 0
+      {Zahl({Term("abc"), Term("7")}), 7},
+      {Zahl({Term("1e5000"), Term("7")}), 7},
+  };
+  for (std::size_t i = 0; i < std::size(Faelle); ++i)
+    EXPECT_EQ(NaeherungAusZahlbau(Faelle[i].Zahl), Faelle[i].Soll) << "case " << i;
+}
+
+TEST(NaeherungAusZahlbau, NennerNull) {
+  EXPECT_EQ(NaeherungAusZahlbau(Zahl({Term("-2", "", "0")})), -std::numeric_limits<long double>::infinity());
+  EXPECT_EQ(NaeherungAusZahlbau(Zahl({Term("", "", "", "x")})), std::numeric_limits<long double>::infinity());
+  EXPECT_TRUE(std::isnan(NaeherungAusZahlbau(Zahl({Term("0", "", "0")}))));
+}
+
+TEST(WurzelAus, QuadratfreierRest) {
+  const struct {
+    const char* q;
+    const char* Faktor;
+    const char* Radikand;
+  } Faelle[] = {
+      {"0", "0", "1"},
+      {"1", "1", "1"},
+      {"2", "1", "2"},
+      {"8", "2", "2"},
+      {"12", "2", "3"},
+      {"2/3", "1/3", "6"},
+      {"24/9", "2/3", "6"},
+      {"1/4", "1/2", "1"},
+      {"97", "1", "97"},
+      {"11025", "105", "1"},              // 3²·5²·7²
+      {"912673", "97", "97"},             // 97³: the cube test must not stop before 97
+      {"837401", "97", "89"},             // 89·97²
+      {"1050703", "101", "103"},          // 101²·103
+      {"1022117", "1", "1022117"},        // 1009·1013
+      {"4000012", "2", "1000003"},        // 2²·1000003
+      {"485100/2873", "210/221", "187"},  // 2²3²5²7²·11 / (13²·17)
+      // beyond trial division, within 64 bits
+      {"1000036000099", "1", "1000036000099"},                // 1000003·1000033
+      {"2000012000018", "1000003", "2"},                      // 2·1000003²
+      {"1002301750441", "10007", "10009"},                    // 10007²·10009
+      {"1002101470343", "10007", "10007"},                    // 10007³
+      {"10000600079004200063", "100003", "1000000007"},       // 100003²·1000000007
+      {"18446743979220271189", "1", "18446743979220271189"},  // 4294967279·4294967291
+      {"18446744073709551557", "1", "18446744073709551557"},  // the largest prime below 2^64
+      // beyond 64 bits: small primes divided out, or a perfect square left
+      {"3626777458269942454442163", "1099511627689", "3"},               // 3 times the square of a 40-bit prime
+      {"1000000000000000000000000000000/3", "1000000000000000/3", "3"},  // 10^30/3
+      {"5/1180591620717411303424", "1/34359738368", "5"},                // 5/2^70
+  };
+  for (const auto& Fall : Faelle) {
+    const auto w = WurzelAus(Bruch(Fall.q));
+    ASSERT_TRUE(w) << Fall.q;
+    EXPECT_EQ(w->Faktor, Bruch(Fall.Faktor)) << Fall.q;
+    EXPECT_EQ(w->Radikand, mpz_class(Fall.Radikand)) << Fall.q;
+  }
+}
+
+TEST(WurzelAus, UnentschiedenOderNegativ) {
+  const char* const Faelle[] = {
+      "998244368971909710889394239",   // 998244353·1000000007·1000000009, beyond 64 bits
+      "1000000023000000175000000441",  // 1000000007²·1000000009: square part beyond the bound
+      "1/998244368971909710889394239",
+      "-2",
+  };
+  for (const char* q : Faelle) EXPECT_FALSE(WurzelAus(Bruch(q))) << q;
+}
+
+TEST(CasText, Formen) {
+  const struct {
+    const char* Faktor;
+    unsigned long Radikand;
+    const char* Soll;
+  } Faelle[] = {
+      {"7", 1, "7"},
+      {"-3/2", 1, "-3/2"},
+      {"0", 1, "0"},
+      {"0", 3, "0"},
+      {"1", 6, "sqrt(6)"},
+      {"2/3", 6, "2*sqrt(6)/3"},
+      {"-2/3", 6, "-2*sqrt(6)/3"},
+      {"-1/2", 2, "-sqrt(2)/2"},
+      {"1/2", 2, "sqrt(2)/2"},
+      {"3", 2, "3*sqrt(2)"},
+      {"-1", 5, "-sqrt(5)"},
+      {"-12", 35, "-12*sqrt(35)"},
+  };
+  for (const auto& Fall : Faelle) {
+    EXPECT_EQ(CasText(Wurzelzahl(Fall.Faktor, Fall.Radikand)), Fall.Soll) << Fall.Soll;
+    if (Fall.Radikand == 1) {
+      EXPECT_EQ(CasText(Bruch(Fall.Faktor)), Fall.Soll);
+    }
+  }
+}
+
+TEST(Gerundet, BruchZumNaechstenDouble) {
+  const double Unendlich = std::numeric_limits<double>::infinity();
+  const struct {
+    mpq_class q;
+    double Soll;
+  } Faelle[] = {
+      {0, 0},
+      {Bruch("1/3"), 0x1.5555555555555p-2},
+      {Bruch("-1/3"), -0x1.5555555555555p-2},
+      {Bruch("1/10"), 0x1.999999999999ap-4},
+      {Bruch("123456789/1000"), 0x1.e240c9fbe76c9p+16},
+      {Bruch("1000000000000000000000000000001/300000000000000000000000000000"), 0x1.aaaaaaaaaaaabp+1},
+      // ties to even: 2^53 + 1 lies between 2^53 and 2^53 + 2
+      {Mal2Hoch(1, 53) + 1, 0x1p53},
+      {Mal2Hoch(1, 53) + 3, 0x1.0000000000002p53},
+      {-(Mal2Hoch(1, 53) + 1), -0x1p53},
+      // subnormals: the quantum is 2^-1074
+      {Mal2Hoch(3, -1075), 0x0.0000000000002p-1022},
+      {Mal2Hoch(3, -1076), 0x0.0000000000001p-1022},
+      {Mal2Hoch(1, -1075), 0},
+      // a hair below a tie of the quantum: rounding to 53 bits first would
+      // make it the tie
+      {Mal2Hoch(3 * Mal2Hoch(1, 60) - 1, -1135), 0x0.0000000000001p-1022},
+      {Mal2Hoch(3 * Mal2Hoch(1, 60) + 1, -1135), 0x0.0000000000002p-1022},
+      {Mal2Hoch(Mal2Hoch(1, 53) - 1, -1075), 0x1p-1022},
+      {Mal2Hoch(Mal2Hoch(1, 53) + 1, -1075), 0x1p-1022},
+      {Mal2Hoch(Mal2Hoch(1, 54) - 1, -1075), 0x1p-1021},
+      // the top of the range: DBL_MAX + half its quantum 2^970 is a tie
+      // whose even neighbour is 2^1024
+      {Mal2Hoch(1, 1024) - Mal2Hoch(1, 970) - 1, 0x1.fffffffffffffp+1023},
+      {Mal2Hoch(1, 1024) - Mal2Hoch(1, 970), Unendlich},
+      {-Mal2Hoch(1, 1100), -Unendlich},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(Gerundet(Fall.q), Fall.Soll) << Fall.q.get_str();
+}
+
+TEST(Gerundet, WinzigesNegativesBleibtNegativ) {
+  const double Null = Gerundet(-Mal2Hoch(7, -1080));
+  EXPECT_EQ(Null, 0);
+  EXPECT_TRUE(std::signbit(Null));
+}
+
+// √n for these n lies within 10^-5 of its quantum from a tie, so taking the
+// root in extended precision first and rounding to double afterwards would
+// round wrongly.
+TEST(Gerundet, WurzelzahlZumNaechstenDouble) {
+  const struct {
+    TWurzelzahl w;
+    double Soll;
+  } Faelle[] = {
+      {Wurzelzahl("1", 2), 0x1.6a09e667f3bcdp+0},
+      {Wurzelzahl("-1/2", 2), -0x1.6a09e667f3bcdp-1},
+      {Wurzelzahl("3", 5), 0x1.ad5336963eefcp+2},
+      {Wurzelzahl("2/3", 6), 0x1.a20bd700c2c3ep+0},
+      {Wurzelzahl("1/3", 2), 0x1.e2b7dddfefa66p-2},
+      {Wurzelzahl("2/9", 5), 0x1.fcd4669f1b2f1p-2},
+      {Wurzelzahl("1000000000000000/3", 3), 0x1.068c6ada5efcep+49},
+      {Wurzelzahl("1", 80302), 0x1.1b604676fcff9p+8},
+      {Wurzelzahl("1", 225858), 0x1.db3ec56b31001p+8},
+      {Wurzelzahl("1", 37545), 0x1.8387d84829661p+7},
+      {Wurzelzahl("-1", 254379), -0x1.f85c2856174e5p+8},
+      {{Mal2Hoch(1, 600), 2}, 0x1.6a09e667f3bcdp+600},
+      {{Mal2Hoch(1, 1022), 3}, 0x1.bb67ae8584caap+1022},
+      {{Mal2Hoch(1, 1023), 2}, 0x1.6a09e667f3bcdp+1023},
+      {{Mal2Hoch(1, 1023), 5}, std::numeric_limits<double>::infinity()},
+      {{Mal2Hoch(1, -1074), 2}, 0x0.0000000000001p-1022},
+      {{Mal2Hoch(3, -1075), 3}, 0x0.0000000000003p-1022},
+      // Radikand 1: the fraction itself, ties included
+      {Wurzelzahl("1/3", 1), 0x1.5555555555555p-2},
+      {{Mal2Hoch(3, -1075), 1}, 0x0.0000000000002p-1022},
+      {Wurzelzahl("0", 7), 0},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(Gerundet(Fall.w), Fall.Soll) << CasText(Fall.w);
+}
