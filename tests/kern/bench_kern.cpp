@@ -1,8 +1,10 @@
-// Speed of the number reader, the number text and the whole command.
+// Speed of the number reader, the number text, the whole command and the
+// simplified roots of the exact analysis.
 //   build-test/tests/kern/bench_kern
 
 #include <benchmark/benchmark.h>
 
+#include "analyse/zahlen.h"
 #include "command/berechnen.h"
 #include "geometry/zahltext.h"
 #include "input/leser.h"
@@ -52,5 +54,22 @@ static void BerechnenBench(benchmark::State& Zustand) {
   Zustand.SetItemsProcessed(Zustand.iterations());
 }
 BENCHMARK(BerechnenBench);
+
+// Radicands as squared lengths and cosines of small inputs bring them, in turn.
+static void WurzelAusBench(benchmark::State& Zustand) {
+  const mpq_class Radikanden[] = {mpq_class(14),      mpq_class(50),       mpq_class(77, 9),      mpq_class(12345, 64),
+                                  mpq_class(3000000), mpq_class(98, 1125), mpq_class(4160, 3969), mpq_class(2)};
+  std::size_t i = 0;
+  for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikanden[i++ % 8]));
+}
+BENCHMARK(WurzelAusBench);
+
+// The slowest radicand below 10^12: a product of two primes near 10^6,
+// which the trial division runs through nearly every prime below 10^4 for.
+static void WurzelAusGrenzfallBench(benchmark::State& Zustand) {
+  const mpq_class Radikand(mpz_class("999962000357"));
+  for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikand));
+}
+BENCHMARK(WurzelAusGrenzfallBench);
 
 BENCHMARK_MAIN();
