@@ -1,7 +1,7 @@
-#include <cmath>
+#include <utility>
 
-#include "base/arithmetik.h"
 #include "input/leser.h"
+#include "input/zerlegung.h"
 
 namespace {
 
@@ -35,48 +35,45 @@ void NormalenStrecke(const Text& s, Stelle X, Stelle& Anfang, Stelle& Ende) {
   if (ZeichenIst(s, Anfang - 1, '-')) --Anfang;
 }
 
-// The constant: from the first to the last digit, with a "w" in front and
-// one or two minus signs before it; 0 when the text holds no digit.
-// Every failure of its conversion is reported, the overflow included.
-double KonstanteLesen(const Text& s) {
+// The constant c of "N x - c": from the first to the last digit, with a
+// "w" in front and one or two minus signs before it. The number is D = c,
+// so its sign is the opposite of the signs in front. A text without a
+// digit has c = 0, which converts without a report; the log's D is then
+// -0.
+void KonstanteZerlegen(const Text& s, TZahlbau& D) {
   Stelle f = 0, l = 0;
   for (Stelle i = 1; i <= static_cast<Stelle>(s.size()); ++i)
     if (IstZiffer(s[i - 1])) {
       if (f == 0) f = i;
       l = i;
     }
-  if (f == 0) return 0;
+  if (f == 0) {
+    BisherigeZahlSetzen("0", lrKonstante, D);
+    D.Terme[0].Negativ = true;
+    return;
+  }
   Text Zahltext = Kopie(s, f, l - f + 1);
   if (ZeichenIst(s, f - 1, 'w')) Zahltext = "w" + Zahltext;
-  const Stelle w = Position('w', Zahltext);
-  if (w > 0) Entfernen(Zahltext, w, 1);
-  Erweitert Wert;
-  double Zahl = 0;
-  if (ZahlUmwandeln(Zahltext, Wert) && PasstInDouble(Wert))
-    Zahl = static_cast<double>(Wert);
-  else
-    UmwandlungsFehlerMelden(false);
-  if (w > 0) Zahl = Ablegen(Wurzel(std::fabs(static_cast<Erweitert>(Zahl))));
-  if (ZeichenIst(s, f - 1, '-')) Zahl = -Zahl;
-  if (ZeichenIst(s, f - 2, '-')) Zahl = -Zahl;
-  return Zahl;
+  BisherigeZahlSetzen(std::move(Zahltext), lrKonstante, D);
+  // The second test makes a minus in front of the "w" count.
+  D.Terme[0].Negativ = ZeichenIst(s, f - 1, '-') == ZeichenIst(s, f - 2, '-');
 }
 
 }  // namespace
 
-void EbeneNFLesen(Text s, TVektor& N, double& D) {
+void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D) {
   const Stelle X = Position('x', s);
   const bool Negiert = ZeichenIst(s, X - 1, '-');
   Stelle Anfang, Ende;
   NormalenStrecke(s, X, Anfang, Ende);
-  TripelLesen(Kopie(s, Anfang, Ende - Anfang + 1), N);
-  Entfernen(s, Anfang, Ende - Anfang + 1);
+  TripelZerlegen(Kopie(s, Anfang, Ende - Anfang + 1), N);
   if (Negiert) Negieren(N);
-  // N x - c = 0 means N . x = c.
-  D = -KonstanteLesen(s);
+  Text Rest = s;
+  Entfernen(Rest, Anfang, Ende - Anfang + 1);
+  KonstanteZerlegen(Rest, D);
 }
 
-void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V) {
+void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlbauTripel& V) {
   Stelle i = 0;
   for (char c : {'r', 's', 't', 'u', 'v'}) {
     const Stelle p = Position(c, s);
@@ -85,12 +82,25 @@ void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V) {
   const bool Negiert = ZeichenIst(s, i - 1, '-');
   const Stelle a = ZeichenSuchen(i, '(', s);
   const Stelle b = ZeichenSuchen(i, ')', s);
-  TripelLesen(Kopie(s, a, b - a + 1), V);
+  TripelZerlegen(Kopie(s, a, b - a + 1), V);
   if (Negiert) Negieren(V);
   // The term goes with the sign that joins it to the rest.
+  Text Rest = s;
   if (i > 1)
-    Entfernen(s, i - 1, b - i + 2);
+    Entfernen(Rest, i - 1, b - i + 2);
   else
-    Entfernen(s, 1, b);
-  GeradeLesen(s, A, U);
+    Entfernen(Rest, 1, b);
+  GeradeZerlegen(Rest, A, U);
+}
+
+void EbeneNFLesen(Text s, TVektor& N, double& D) {
+  TObjektbau Objekt;
+  BisherigeSchreibweiseZerlegen(s, oaEbeneNF, Objekt);
+  EbeneNFAblegen(Objekt, N, D);
+}
+
+void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V) {
+  TObjektbau Objekt;
+  BisherigeSchreibweiseZerlegen(s, oaEbenePF, Objekt);
+  EbenePFAblegen(Objekt, A, U, V);
 }

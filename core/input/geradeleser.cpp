@@ -1,4 +1,5 @@
 #include "input/leser.h"
+#include "input/zerlegung.h"
 
 namespace {
 
@@ -14,26 +15,35 @@ Stelle BuchstabenPosition(const Text& s) {
 // the front when the parameter term stands first.
 const Stelle Verschiebegrenze = 80;
 
+// A line whose support point comes first: the first triple of the text,
+// and the direction from what is left when everything up to the letter
+// goes; a "-" before the letter negates it.
+void StuetzpunktVornZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U) {
+  TripelZerlegen(s, A);
+  const Stelle L = BuchstabenPosition(s);
+  TripelZerlegen(s, U, L + 1);
+  if (ZeichenIst(s, L - 1, '-')) Negieren(U);
+}
+
 }  // namespace
 
-void GeradeLesen(Text s, TVektor& A, TVektor& U) {
-  Stelle L = BuchstabenPosition(s);
-  bool StuetzpunktNegiert = false;
-  if (L < Position('(', s)) {
-    // The parameter term comes first: move the support point to the front,
-    // skipping the bracket that directly follows the letter.
-    const Stelle q = ZeichenSuchen(L + 2, '(', s);
-    StuetzpunktNegiert = ZeichenIst(s, q - 1, '-');
-    const Text Stuetzpunkt = Kopie(s, q, Verschiebegrenze);
-    Entfernen(s, q, Verschiebegrenze);
-    s = Stuetzpunkt + s;
+void GeradeZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U) {
+  const Stelle L = BuchstabenPosition(s);
+  if (L >= Position('(', s)) {
+    StuetzpunktVornZerlegen(s, A, U);
+    return;
   }
-  TripelLesen(s, A);
-  if (StuetzpunktNegiert) Negieren(A);
+  // The parameter term comes first: move the support point to the front,
+  // skipping the bracket that directly follows the letter.
+  const Stelle q = ZeichenSuchen(L + 2, '(', s);
+  Text Rest = s;
+  Entfernen(Rest, q, Verschiebegrenze);
+  StuetzpunktVornZerlegen(Kopie(s, q, Verschiebegrenze) + Rest, A, U);
+  if (ZeichenIst(s, q - 1, '-')) Negieren(A);
+}
 
-  L = BuchstabenPosition(s);
-  const bool RichtungNegiert = ZeichenIst(s, L - 1, '-');
-  Entfernen(s, 1, L);
-  TripelLesen(s, U);
-  if (RichtungNegiert) Negieren(U);
+void GeradeLesen(Text s, TVektor& A, TVektor& U) {
+  TObjektbau Objekt;
+  BisherigeSchreibweiseZerlegen(s, oaGerade, Objekt);
+  GeradeAblegen(Objekt, A, U);
 }

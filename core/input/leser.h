@@ -2,9 +2,12 @@
 // The readers: numbers, coordinate triples, lines and planes from normalised
 // 8-bit texts. A number that cannot be converted is reported in the error
 // label and taken as 0; nothing else of the text's form is examined.
+// Each reader finds its numbers with its routine of zerlegung.h and
+// converts them with the log's rules below.
 
 #include "base/texte.h"
 #include "base/vektor.h"
+#include "input/zahlbau.h"
 
 // A number text taken apart: its value is the whole number Ziffern times
 // 10^Exponent, with the sign.
@@ -26,11 +29,29 @@ bool ZahlUmwandeln(const Text& s, Erweitert& Wert);
 // "Fehler beim Umwandeln!" in the error label; a failed number of a triple
 // also hides the kind labels.
 void UmwandlungsFehlerMelden(bool ArtenVerbergen);
-// Multiplies each component by -1.
-void Negieren(TVektor& V);
 
 void ZahlLesen(Text& s, Stelle p, Stelle q, double& Zahl);
 void TripelLesen(Text s, TVektor& V);
 void GeradeLesen(Text s, TVektor& A, TVektor& U);
 void EbeneNFLesen(Text s, TVektor& N, double& D);
 void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V);
+
+// The value of a school number in extended precision, before it is stored
+// (lrSchulzahl and lrSchulsumme).
+Erweitert Schulwert(const TZahlterm& Term);
+Erweitert Schulwert(const TZahlbau& Zahl);
+
+// The log's conversion of a number under its rule, with the reports and
+// faults of that rule.
+double ZahlAblegen(const TZahlbau& Zahl);
+// The three numbers in order: a fault in x stops before y is converted.
+TVektor TripelAblegen(const TZahlbauTripel& T);
+
+// The values the calculation works with, by the object's form: every
+// spelled number stored as a double first; derived vectors and constants
+// computed from those in extended precision and stored. A plane in
+// parametric form converts V before A and U, as the existing reader reads.
+void PunktAblegen(const TObjektbau& Objekt, TVektor& P);
+void GeradeAblegen(const TObjektbau& Objekt, TVektor& A, TVektor& U);
+void EbenePFAblegen(const TObjektbau& Objekt, TVektor& A, TVektor& U, TVektor& V);
+void EbeneNFAblegen(const TObjektbau& Objekt, TVektor& N, double& D);

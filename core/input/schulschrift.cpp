@@ -1,10 +1,10 @@
 #include "input/schulschrift.h"
 
-#include <cmath>
+#include <utility>
 
-#include "base/arithmetik.h"
 #include "base/zeichensatz.h"
 #include "input/leser.h"
+#include "input/zerlegung.h"
 
 namespace {
 
@@ -68,18 +68,19 @@ std::u32string Bereinigt(const std::u32string& Roh) {
 }
 
 // An unsigned decimal: digits with at most one decimal separator ("." and,
-// where Komma allows, ","), and an exponent. Converted as the readers do.
-bool DezimalLesen(TLeser& L, bool Komma, Erweitert& Wert) {
+// where Komma allows, ","), and an exponent. Its text as ZahlUmwandeln
+// reads it ("," becomes "."); a value beyond the extended range is none.
+bool DezimalLesen(TLeser& L, bool Komma, Text& Zahltext) {
   const std::size_t Anfang = L.i;
-  std::string Text;
+  Text Gelesen;
   bool Ziffern = false, Trenner = false;
   for (;; ++L.i) {
     const char32_t c = L.Jetzt();
     if (IstZiffer(c)) {
-      Text += static_cast<char>(c);
+      Gelesen += static_cast<char>(c);
       Ziffern = true;
     } else if (!Trenner && (c == '.' || (Komma && c == ',')) && IstZiffer(L.Jetzt(1))) {
-      Text += '.';
+      Gelesen += '.';
       Trenner = true;
     } else {
       break;
@@ -88,18 +89,23 @@ bool DezimalLesen(TLeser& L, bool Komma, Erweitert& Wert) {
   const char32_t e = L.Jetzt();
   const bool Vorzeichen = L.Jetzt(1) == '+' || L.Jetzt(1) == '-';
   if (Ziffern && (e == 'e' || e == 'E') && IstZiffer(L.Jetzt(Vorzeichen ? 2 : 1))) {
-    Text += 'e';
+    Gelesen += 'e';
     ++L.i;
-    if (Vorzeichen) Text += static_cast<char>(L.s[L.i++]);
-    while (IstZiffer(L.Jetzt())) Text += static_cast<char>(L.s[L.i++]);
+    if (Vorzeichen) Gelesen += static_cast<char>(L.s[L.i++]);
+    while (IstZiffer(L.Jetzt())) Gelesen += static_cast<char>(L.s[L.i++]);
   }
-  if (Ziffern && ZahlUmwandeln(Text, Wert)) return true;
+  Erweitert Wert;
+  if (Ziffern && ZahlUmwandeln(Gelesen, Wert)) {
+    Zahltext = std::move(Gelesen);
+    return true;
+  }
   L.i = Anfang;
   return false;
 }
 
-// A root: "√2", "√(2)", "sqrt(2)" or, as in the existing notation, "w2".
-bool WurzelLesen(TLeser& L, bool Komma, Erweitert& Wert) {
+// A root: "√2", "√(2)", "sqrt(2)" or, as in the existing notation, "w2";
+// leaves the radicand's text.
+bool WurzelLesen(TLeser& L, bool Komma, Text& Radikand) {
   const std::size_t Anfang = L.i;
   bool Klammer;
   if (Zeichen(L, U'√') || Zeichen(L, 'w')) {
@@ -110,49 +116,55 @@ bool WurzelLesen(TLeser& L, bool Komma, Erweitert& Wert) {
   } else {
     return false;
   }
-  Erweitert Radikand;
-  if (DezimalLesen(L, Komma, Radikand) && (!Klammer || Zeichen(L, ')'))) {
-    Wert = std::sqrt(Radikand);
+  Text Gelesen;
+  if (DezimalLesen(L, Komma, Gelesen) && (!Klammer || Zeichen(L, ')'))) {
+    Radikand = std::move(Gelesen);
     return true;
   }
   L.i = Anfang;
   return false;
 }
 
-// A decimal, a root, or a decimal times a root ("2√3", "2·√3").
-bool FaktorLesen(TLeser& L, bool Komma, Erweitert& Wert) {
-  if (WurzelLesen(L, Komma, Wert)) return true;
-  if (!DezimalLesen(L, Komma, Wert)) return false;
+// A decimal, a root, or a decimal times a root ("2√3", "2·√3"): the
+// decimal's text goes to Zahl, the radicand's to Radikand; an absent one
+// leaves its text as it was (empty, which is 1).
+bool FaktorLesen(TLeser& L, bool Komma, Text& Zahl, Text& Radikand) {
+  if (WurzelLesen(L, Komma, Radikand)) return true;
+  if (!DezimalLesen(L, Komma, Zahl)) return false;
   const std::size_t NachZahl = L.i;
-  Erweitert Wurzel;
-  if (MalLesen(L) && WurzelLesen(L, Komma, Wurzel))
-    Wert *= Wurzel;
-  else
-    L.i = NachZahl;
+  if (!(MalLesen(L) && WurzelLesen(L, Komma, Radikand))) L.i = NachZahl;
   return true;
 }
 
-// A number without sign: a factor, or a fraction of two ("3/2", "√2/2").
-bool BetragLesen(TLeser& L, bool Komma, Erweitert& Wert) {
+// A number without sign: a factor, or a fraction of two ("3/2", "√2/2")
+// whose denominator is not 0.
+bool BetragLesen(TLeser& L, bool Komma, TZahlterm& Term) {
   const std::size_t Anfang = L.i;
-  if (!FaktorLesen(L, Komma, Wert)) return false;
-  if (!Zeichen(L, '/')) return true;
-  Erweitert Nenner;
-  if (FaktorLesen(L, Komma, Nenner) && Nenner != 0) {
-    Wert /= Nenner;
-    return true;
+  TZahlterm Gelesen;
+  if (!FaktorLesen(L, Komma, Gelesen.Faktor, Gelesen.Wurzel)) return false;
+  if (Zeichen(L, '/')) {
+    TZahlterm Nenner;
+    if (!FaktorLesen(L, Komma, Nenner.Faktor, Nenner.Wurzel) || Schulwert(Nenner) == 0) {
+      L.i = Anfang;
+      return false;
+    }
+    Gelesen.Nenner = std::move(Nenner.Faktor);
+    Gelesen.Nennerwurzel = std::move(Nenner.Wurzel);
   }
-  L.i = Anfang;
-  return false;
+  Term = std::move(Gelesen);
+  return true;
 }
 
-// A number with an optional sign.
-bool SchulzahlLesen(TLeser& L, bool Komma, Erweitert& Wert) {
+// A number with an optional sign, as a number of one term.
+bool SchulzahlLesen(TLeser& L, bool Komma, TZahlbau& Zahl) {
   const std::size_t Anfang = L.i;
   const bool Negativ = Zeichen(L, '-');
   if (!Negativ) Zeichen(L, '+');
-  if (BetragLesen(L, Komma, Wert)) {
-    if (Negativ) Wert = -Wert;
+  TZahlterm Term;
+  if (BetragLesen(L, Komma, Term)) {
+    Term.Negativ = Negativ;
+    Zahl.Terme.assign(1, std::move(Term));
+    Zahl.Regel = lrSchulzahl;
     return true;
   }
   L.i = Anfang;
@@ -172,7 +184,7 @@ bool MitBalken(const TLeser& L) {
 }
 
 // "(a | b | c)" or "(a, b, c)".
-bool TupelLesen(TLeser& L, TTripel& T) {
+bool TupelLesen(TLeser& L, TZahlbauTripel& T) {
   const std::size_t Anfang = L.i;
   if (Zeichen(L, '(')) {
     const bool Balken = MitBalken(L);
@@ -215,12 +227,11 @@ bool ParameterLesen(TLeser& L, char32_t& Buchstabe) {
 }
 
 // "+ t·(4 | 0 | -1)" or "- t(4, 0, -1)": a direction with its sign.
-bool RichtungLesen(TLeser& L, char32_t& Buchstabe, TTripel& T) {
+bool RichtungLesen(TLeser& L, char32_t& Buchstabe, TZahlbauTripel& T) {
   const std::size_t Anfang = L.i;
   const bool Negativ = Zeichen(L, '-');
   if ((Negativ || Zeichen(L, '+')) && ParameterLesen(L, Buchstabe) && MalLesen(L) && TupelLesen(L, T)) {
-    if (Negativ)
-      for (Erweitert& k : T) k = -k;
+    if (Negativ) Negieren(T);
     return true;
   }
   L.i = Anfang;
@@ -229,16 +240,20 @@ bool RichtungLesen(TLeser& L, char32_t& Buchstabe, TTripel& T) {
 
 // "x = A + r·u" or "x = A + r·u + s·v", with "x =" optional; two
 // directions need two parameter letters.
-bool VektorgleichungLesen(TLeser& L, TSchulobjekt& O) {
+bool VektorgleichungLesen(TLeser& L, TObjektbau& O) {
   const std::size_t Anfang = L.i;
   if (!(OrtsvektorLesen(L) && Zeichen(L, '='))) L.i = Anfang;
   char32_t Buchstabe[2];
   if (!TupelLesen(L, O.T[0]) || !RichtungLesen(L, Buchstabe[0], O.T[1])) return false;
   if (!RichtungLesen(L, Buchstabe[1], O.T[2])) {
+    O.T[2] = {};
     O.Art = oaGerade;
     O.Form = sfGerade;
     return true;
   }
+  // As the existing reader takes them: V is the direction written first,
+  // U the second.
+  std::swap(O.T[1], O.T[2]);
   O.Art = oaEbenePF;
   O.Form = sfParameterform;
   return Buchstabe[0] != Buchstabe[1];
@@ -246,7 +261,7 @@ bool VektorgleichungLesen(TLeser& L, TSchulobjekt& O) {
 
 // One to three points, each with an optional name, separated by ";":
 // a point, the line through two, the plane through three.
-bool PunktlisteLesen(TLeser& L, TSchulobjekt& O) {
+bool PunktlisteLesen(TLeser& L, TObjektbau& O) {
   int n = 0;
   do {
     if (n == 3) return false;
@@ -255,7 +270,7 @@ bool PunktlisteLesen(TLeser& L, TSchulobjekt& O) {
     if (L.Jetzt() != '(') L.i = Anfang;
     if (!TupelLesen(L, O.T[n++])) return false;
   } while (Zeichen(L, ';'));
-  const TSchulform Formen[] = {sfPunkt, sfZweiPunkte, sfDreiPunkte};
+  const TSchreibform Formen[] = {sfPunkt, sfZweiPunkte, sfDreiPunkte};
   const TObjektArt Arten[] = {oaPunkt, oaGerade, oaEbenePF};
   O.Form = Formen[n - 1];
   O.Art = Arten[n - 1];
@@ -263,11 +278,11 @@ bool PunktlisteLesen(TLeser& L, TSchulobjekt& O) {
 }
 
 // "[x - A]·n = 0" or "(x - A)·n = 0".
-bool PunktNormalformLesen(TLeser& L, TSchulobjekt& O) {
+bool PunktNormalformLesen(TLeser& L, TObjektbau& O) {
   const char32_t Zu = Zeichen(L, '[') ? ']' : Zeichen(L, '(') ? ')' : 0;
-  Erweitert Null;
+  TZahlbau Null;
   if (Zu && OrtsvektorLesen(L) && Zeichen(L, '-') && TupelLesen(L, O.T[0]) && Zeichen(L, Zu) && MalLesen(L) &&
-      TupelLesen(L, O.T[1]) && Zeichen(L, '=') && SchulzahlLesen(L, true, Null) && Null == 0) {
+      TupelLesen(L, O.T[1]) && Zeichen(L, '=') && SchulzahlLesen(L, true, Null) && Schulwert(Null) == 0) {
     O.Art = oaEbeneNF;
     O.Form = sfPunktNormalform;
     return true;
@@ -276,7 +291,7 @@ bool PunktNormalformLesen(TLeser& L, TSchulobjekt& O) {
 }
 
 // "n·x = d".
-bool NormalenformLesen(TLeser& L, TSchulobjekt& O) {
+bool NormalenformLesen(TLeser& L, TObjektbau& O) {
   if (TupelLesen(L, O.T[0]) && MalLesen(L) && OrtsvektorLesen(L) && Zeichen(L, '=') &&
       SchulzahlLesen(L, true, O.Konstante)) {
     O.Art = oaEbeneNF;
@@ -308,27 +323,29 @@ int KoordinateLesen(TLeser& L, int& Familie) {
 }
 
 // One side of a coordinate equation: signed terms "a·x1" or constants, in
-// any order. Seite is +1 on the left, -1 on the right: everything ends up
-// as N·x = D.
-bool SeiteLesen(TLeser& L, Erweitert Seite, TTripel& N, Erweitert& D, int& Familie, bool& Koordinate) {
+// any order, each a term of its coefficient or of the constant. Everything
+// ends up as N·x = D: a term changes its sign when it changes sides.
+bool SeiteLesen(TLeser& L, bool Rechts, TZahlbauTripel& N, TZahlbau& D, int& Familie, bool& Koordinate) {
   for (bool Erster = true;; Erster = false) {
-    Erweitert Vorzeichen = Seite;
+    bool Negativ = Rechts;
     if (Zeichen(L, '-'))
-      Vorzeichen = -Seite;
+      Negativ = !Rechts;
     else if (!Zeichen(L, '+') && !Erster)
       return true;
-    Erweitert Faktor = 1;
-    const bool MitZahl = BetragLesen(L, true, Faktor);
+    TZahlterm Term;
+    const bool MitZahl = BetragLesen(L, true, Term);
     const std::size_t NachZahl = L.i;
     if (MitZahl) MalLesen(L);
     const int Nummer = KoordinateLesen(L, Familie);
     if (Nummer < 0) return false;
     if (Nummer > 0) {
-      N[Nummer - 1] += Vorzeichen * Faktor;
+      Term.Negativ = Negativ;
+      N[Nummer - 1].Terme.push_back(std::move(Term));
       Koordinate = true;
     } else if (MitZahl) {
       L.i = NachZahl;
-      D -= Vorzeichen * Faktor;
+      Term.Negativ = !Negativ;
+      D.Terme.push_back(std::move(Term));
     } else {
       return false;
     }
@@ -336,13 +353,13 @@ bool SeiteLesen(TLeser& L, Erweitert Seite, TTripel& N, Erweitert& D, int& Famil
 }
 
 // "2x1 + 3x2 - x3 = 5", "x + y = 1 + z", "-5 + x3 = 0".
-bool KoordinatenformLesen(TLeser& L, TSchulobjekt& O) {
+bool KoordinatenformLesen(TLeser& L, TObjektbau& O) {
   int Familie = 0;
   bool Koordinate = false;
-  O.T[0] = {};
-  O.Konstante = 0;
-  if (SeiteLesen(L, 1, O.T[0], O.Konstante, Familie, Koordinate) && Zeichen(L, '=') &&
-      SeiteLesen(L, -1, O.T[0], O.Konstante, Familie, Koordinate) && Koordinate) {
+  for (TZahlbau& Zahl : O.T[0]) Zahl.Regel = lrSchulsumme;
+  O.Konstante.Regel = lrSchulsumme;
+  if (SeiteLesen(L, false, O.T[0], O.Konstante, Familie, Koordinate) && Zeichen(L, '=') &&
+      SeiteLesen(L, true, O.T[0], O.Konstante, Familie, Koordinate) && Koordinate) {
     O.Art = oaEbeneNF;
     O.Form = sfNormalenform;
     return true;
@@ -350,26 +367,17 @@ bool KoordinatenformLesen(TLeser& L, TSchulobjekt& O) {
   return false;
 }
 
-// The object after its name: the first form that reads all the rest.
-bool RumpfLesen(TLeser& L, TSchulobjekt& O) {
+// The object after its name: the first form that reads all the rest, each
+// tried on an empty record.
+bool RumpfLesen(TLeser& L, TObjektbau& O) {
   const std::size_t Anfang = L.i;
   for (auto Form :
        {PunktNormalformLesen, NormalenformLesen, VektorgleichungLesen, PunktlisteLesen, KoordinatenformLesen}) {
     L.i = Anfang;
+    O = TObjektbau();
     if (Form(L, O) && L.AmEnde()) return true;
   }
   return false;
-}
-
-TVektor TripelAblegen(const TTripel& T) {
-  return {Ablegen(T[0]), Ablegen(T[1]), Ablegen(T[2])};
-}
-
-// The vector from a to b, each coordinate stored.
-TVektor Verbindung(TVektor a, TVektor b) {
-  TVektor v;
-  for (int i = 1; i <= 3; ++i) v[i] = Ablegen(static_cast<Erweitert>(b[i]) - a[i]);
-  return v;
 }
 
 }  // namespace
@@ -381,49 +389,18 @@ bool NurBisherigeZeichen(const std::string& Utf8) {
   return true;
 }
 
-bool SchulschriftLesen(const std::string& Utf8, TSchulobjekt& Objekt) {
+bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt) {
   if (NurBisherigeZeichen(Utf8)) return false;
   const std::u32string s = Bereinigt(NachUnicode(Utf8));
   // With a name in front ("g:", "E:", "P ="), else without: "x = 5" is a plane.
+  TObjektbau Gelesen;
   for (bool MitName : {true, false}) {
     TLeser L{s};
     if (MitName && !(NameLesen(L) && (Zeichen(L, ':') || Zeichen(L, '=')))) continue;
-    if (RumpfLesen(L, Objekt)) return true;
+    if (RumpfLesen(L, Gelesen)) {
+      Objekt = std::move(Gelesen);
+      return true;
+    }
   }
   return false;
-}
-
-TVektor SchulpunktAblegen(const TSchulobjekt& Objekt) {
-  return TripelAblegen(Objekt.T[0]);
-}
-
-void SchulgeradeAblegen(const TSchulobjekt& Objekt, TVektor& A, TVektor& U) {
-  A = TripelAblegen(Objekt.T[0]);
-  U = Objekt.Form == sfZweiPunkte ? Verbindung(A, TripelAblegen(Objekt.T[1])) : TripelAblegen(Objekt.T[1]);
-}
-
-void SchulebenePFAblegen(const TSchulobjekt& Objekt, TVektor& A, TVektor& U, TVektor& V) {
-  // As the reader of the existing notation: V is the first direction
-  // written, U the second; the normal U x V follows from that order.
-  A = TripelAblegen(Objekt.T[0]);
-  if (Objekt.Form == sfDreiPunkte) {
-    V = Verbindung(A, TripelAblegen(Objekt.T[1]));
-    U = Verbindung(A, TripelAblegen(Objekt.T[2]));
-  } else {
-    V = TripelAblegen(Objekt.T[1]);
-    U = TripelAblegen(Objekt.T[2]);
-  }
-}
-
-void SchulebeneNFAblegen(const TSchulobjekt& Objekt, TVektor& N, double& D) {
-  if (Objekt.Form == sfNormalenform) {
-    N = TripelAblegen(Objekt.T[0]);
-    D = Ablegen(Objekt.Konstante);
-    return;
-  }
-  const TVektor A = TripelAblegen(Objekt.T[0]);
-  N = TripelAblegen(Objekt.T[1]);
-  Erweitert Summe = 0;
-  for (int i = 1; i <= 3; ++i) Summe += static_cast<Erweitert>(N[i]) * A[i];
-  D = Ablegen(Summe);
 }

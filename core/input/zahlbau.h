@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/objektart.h"
 #include "base/texte.h"
@@ -20,11 +21,43 @@ struct TZahlterm {
   bool Negativ = false;
 };
 
-// A number: the sum of its terms; most numbers have one.
+// The part that an empty stretch of the existing notation leaves: the log
+// cannot convert an empty number text and reads 0 (with its report), while
+// an empty part would be 1. So the stretch is held as a text that is no
+// number.
+inline const Text KeineZahl = "?";
+
+// How the log turns a number into its double, with its reports and faults.
+// The exact value is the sum of the terms under every rule, except where a
+// rule says otherwise; the rules differ in rounding, in the sign of a zero
+// and in what the user is told.
+enum TLogregel : std::uint8_t {
+  // A number of the school notation: each term in extended precision, the
+  // terms added in the order written starting with the first, the sum
+  // stored as a double once; a value beyond the double range is the
+  // overflow fault. Its parts are always numbers.
+  lrSchulzahl,
+  // A coefficient or the constant of the school's coordinate form: as
+  // lrSchulzahl, but added to a zero, so that a zero sum is never -0. It
+  // may have any number of terms, none included (then it is 0).
+  lrSchulsumme,
+  // A number of a triple in the existing notation: one term, its text
+  // either in Faktor or, after a "w", in Wurzel. The text is converted and
+  // stored as a double before its root is taken (of the double). A text
+  // that is no number is 0 and reported, with the kind labels hidden; a
+  // value beyond the double range is the overflow fault.
+  lrTripelzahl,
+  // The constant of the existing normal form: as lrTripelzahl, but a value
+  // beyond the double range is read as no number (0) too, and a failure is
+  // reported without hiding the kind labels.
+  lrKonstante,
+};
+
+// A number: the sum of its terms; most numbers have one. The school's
+// coordinate form adds up as many as the text writes.
 struct TZahlbau {
-  static constexpr int GroessteAnzahl = 4;
-  std::array<TZahlterm, GroessteAnzahl> Terme;
-  int Anzahl = 0;
+  std::vector<TZahlterm> Terme;
+  TLogregel Regel = lrSchulzahl;
 };
 
 using TZahlbauTripel = std::array<TZahlbau, 3>;
@@ -34,7 +67,8 @@ enum TSchreibform : std::uint8_t {
   sfPunkt,            // P = T[0]
   sfGerade,           // A = T[0], U = T[1]
   sfZweiPunkte,       // A = T[0], U = T[1] - T[0]
-  sfParameterform,    // A = T[0], U = T[1], V = T[2] as the log's reader assigns them
+  sfParameterform,    // A = T[0], U = T[1], V = T[2]: V is the direction the
+                      // text writes first, U the other; the normal is U x V
   sfDreiPunkte,       // A = T[0], V = T[1] - T[0], U = T[2] - T[0]
   sfNormalenform,     // N = T[0], N . x = Konstante
   sfPunktNormalform,  // N = T[1], N . x = N . T[0]

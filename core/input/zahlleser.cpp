@@ -1,42 +1,53 @@
-#include <cmath>
+#include <utility>
 
-#include "base/arithmetik.h"
-#include "base/fenster.h"
 #include "input/leser.h"
+#include "input/zerlegung.h"
 
-void UmwandlungsFehlerMelden(bool ArtenVerbergen) {
-  if (ArtenVerbergen) Fenster->ArtenSichtbar(false);
-  Fenster->FehlerZeigen("Fehler beim Umwandeln!");
+void BisherigeZahlSetzen(Text Zahltext, TLogregel Regel, TZahlbau& Zahl) {
+  const Stelle w = Position('w', Zahltext);
+  if (w > 0) Entfernen(Zahltext, w, 1);
+  if (Zahltext.empty()) Zahltext = KeineZahl;
+  // The term is overwritten in place, so that a record used again keeps
+  // its storage.
+  Zahl.Regel = Regel;
+  Zahl.Terme.resize(1);
+  TZahlterm& Term = Zahl.Terme[0];
+  (w > 0 ? Term.Wurzel : Term.Faktor) = std::move(Zahltext);
+  (w > 0 ? Term.Faktor : Term.Wurzel).clear();
+  Term.Nenner.clear();
+  Term.Nennerwurzel.clear();
+  Term.Negativ = false;
+}
+
+void Negieren(TZahlbauTripel& T) {
+  for (TZahlbau& Zahl : T)
+    for (TZahlterm& Term : Zahl.Terme) Term.Negativ = !Term.Negativ;
+}
+
+void TripelZerlegen(const Text& s, TZahlbauTripel& T, Stelle Ab) {
+  // Only the one character before the "(" can negate the triple.
+  const Stelle k = ZeichenSuchen(Ab, '(', s);
+  const bool Negiert = k > Ab && ZeichenIst(s, k - 1, '-');
+  // Each number runs up to its delimiter, which is used up with it; a
+  // missing delimiter leaves an empty number and uses up nothing.
+  Stelle p = k > 0 ? k + 1 : Ab;
+  for (int i = 0; i < 3; ++i) {
+    const Stelle q = ZeichenSuchen(p, i < 2 ? ',' : ')', s);
+    BisherigeZahlSetzen(q > 0 ? Kopie(s, p, q - p) : Text(), lrTripelzahl, T[i]);
+    if (q > 0) p = q + 1;
+  }
+  if (Negiert) Negieren(T);
 }
 
 void ZahlLesen(Text& s, Stelle p, Stelle q, double& Zahl) {
-  Text Zahltext = Kopie(s, p, q - p);
-  const Stelle w = Position('w', Zahltext);
-  if (w > 0) Entfernen(Zahltext, w, 1);
-  Erweitert Wert;
-  if (ZahlUmwandeln(Zahltext, Wert)) {
-    Zahl = Ablegen(Wert);
-  } else {
-    Zahl = 0;
-    UmwandlungsFehlerMelden(true);
-  }
-  // A root loses the sign: "-w2" is the root of 2.
-  if (w > 0) Zahl = Ablegen(Wurzel(std::fabs(static_cast<Erweitert>(Zahl))));
+  TZahlbau Zerlegt;
+  BisherigeZahlSetzen(Kopie(s, p, q - p), lrTripelzahl, Zerlegt);
   Entfernen(s, p, q - p + 1);
+  Zahl = ZahlAblegen(Zerlegt);
 }
 
 void TripelLesen(Text s, TVektor& V) {
-  const Stelle k = Position('(', s);
-  const bool Negiert = ZeichenIst(s, k - 1, '-');
-  Entfernen(s, 1, k);
-  ZahlLesen(s, 1, Position(',', s), V.x);
-  ZahlLesen(s, 1, Position(',', s), V.y);
-  ZahlLesen(s, 1, Position(')', s), V.z);
-  if (Negiert) Negieren(V);
-}
-
-void Negieren(TVektor& V) {
-  V.x = -V.x;
-  V.y = -V.y;
-  V.z = -V.z;
+  TObjektbau Objekt;
+  BisherigeSchreibweiseZerlegen(s, oaPunkt, Objekt);
+  PunktAblegen(Objekt, V);
 }

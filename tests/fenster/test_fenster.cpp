@@ -158,7 +158,7 @@ private slots:
                                  "E: 2x1 + 3x2 − x3 = 5", "E: [x − (1|2|3)]·(2|1|0) = 0", "E: (2|1|0)·x = 4",
                                  "A(1|0|0); B(2|1|0); C(1|1|1)", "E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)"}) {
       QVERIFY2(F.Dialoge->Nachrichten[0].contains(QString::fromUtf8(Beispiel)), Beispiel);
-      TSchulobjekt Objekt;
+      TObjektbau Objekt;
       QVERIFY2(SchulschriftLesen(Beispiel, Objekt), Beispiel);
     }
   }

@@ -31,21 +31,28 @@ bool Gleich(const TVektor& a, const TVektor& b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-TObjektArt ArtDerForm(TSchulform Form) {
+TObjektArt ArtDerForm(TSchreibform Form) {
   switch (Form) {
-    case sfPunkt: return oaPunkt;
-    case sfGerade: case sfZweiPunkte: return oaGerade;
-    case sfParameterform: case sfDreiPunkte: return oaEbenePF;
-    default: return oaEbeneNF;
+    case sfPunkt:
+      return oaPunkt;
+    case sfGerade:
+    case sfZweiPunkte:
+      return oaGerade;
+    case sfParameterform:
+    case sfDreiPunkte:
+      return oaEbenePF;
+    default:
+      return oaEbeneNF;
   }
 }
 
 // The same object through the existing notation's reader.
-void Vergleichen(const TSchulobjekt& O, const std::string& s) {
+void Vergleichen(const TObjektbau& O, const std::string& s) {
   TTestFenster Form;
   switch (O.Art) {
     case oaPunkt: {
-      const TVektor P = SchulpunktAblegen(O);
+      TVektor P;
+      PunktAblegen(O, P);
       TVektor Q;
       TripelLesen(Tripel(P), Q);
       if (!Gleich(P, Q)) Befund("Punkt weicht ab: " + Tripel(P), s);
@@ -53,14 +60,14 @@ void Vergleichen(const TSchulobjekt& O, const std::string& s) {
     }
     case oaGerade: {
       TVektor A, U, B, W;
-      SchulgeradeAblegen(O, A, U);
+      GeradeAblegen(O, A, U);
       GeradeLesen(Tripel(A) + "+r" + Tripel(U), B, W);
       if (!Gleich(A, B) || !Gleich(U, W)) Befund("Gerade weicht ab", s);
       break;
     }
     case oaEbenePF: {
       TVektor A, U, V, B, X, Y;
-      SchulebenePFAblegen(O, A, U, V);
+      EbenePFAblegen(O, A, U, V);
       EbenePFLesen(Tripel(A) + "+r" + Tripel(V) + "+s" + Tripel(U), B, X, Y);
       if (!Gleich(A, B) || !Gleich(U, X) || !Gleich(V, Y)) Befund("Parameterform weicht ab", s);
       break;
@@ -68,7 +75,7 @@ void Vergleichen(const TSchulobjekt& O, const std::string& s) {
     case oaEbeneNF: {
       TVektor N, M;
       double D, E;
-      SchulebeneNFAblegen(O, N, D);
+      EbeneNFAblegen(O, N, D);
       EbeneNFLesen(Tripel(N) + "x-" + Zahl(D), M, E);
       if (!Gleich(N, M) || D != E) Befund("Normalenform weicht ab", s);
       break;
@@ -81,7 +88,7 @@ void Vergleichen(const TSchulobjekt& O, const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
-  TSchulobjekt O;
+  TObjektbau O;
   if (!SchulschriftLesen(s, O)) return 0;
   if (NurBisherigeZeichen(s)) Befund("liest einen Text der bisherigen Schreibweise", s);
   if (O.Art != ArtDerForm(O.Form)) Befund("Art passt nicht zur Form", s);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/fehler.h"
 #include "command/berechnen.h"
+#include "input/leser.h"
 #include "input/schulschrift.h"
 #include "testfenster.h"
 
@@ -105,8 +107,8 @@ TEST(Schulschrift, FormenUndWerte) {
   const struct {
     const char* Text;
     TObjektArt Art;
-    TSchulform Form;
-    TTripel T0;
+    TSchreibform Form;
+    std::array<long double, 3> T0;
     long double Konstante;
   } Faelle[] = {
       {"P(1,5 | −2 | 3/4)", oaPunkt, sfPunkt, {1.5L, -2, 0.75L}, 0},
@@ -123,12 +125,12 @@ TEST(Schulschrift, FormenUndWerte) {
       {"[x − (1|2|3)]·(2|1|0) = 0", oaEbeneNF, sfPunktNormalform, {1, 2, 3}, 0},
   };
   for (const auto& Fall : Faelle) {
-    TSchulobjekt O;
+    TObjektbau O;
     ASSERT_TRUE(SchulschriftLesen(Fall.Text, O)) << Fall.Text;
     EXPECT_EQ(O.Art, Fall.Art) << Fall.Text;
     EXPECT_EQ(O.Form, Fall.Form) << Fall.Text;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(O.T[0][i], Fall.T0[i]) << Fall.Text << " " << i;
-    EXPECT_EQ(O.Konstante, Fall.Konstante) << Fall.Text;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Schulwert(O.T[0][i]), Fall.T0[i]) << Fall.Text << " " << i;
+    EXPECT_EQ(Schulwert(O.Konstante), Fall.Konstante) << Fall.Text;
   }
 }
 
@@ -165,7 +167,7 @@ TEST(Schulschrift, LiestNichtsHalb) {
       "\xFF(1|2|3)",
   };
   for (const char* Text : Texte) {
-    TSchulobjekt O;
+    TObjektbau O;
     EXPECT_FALSE(SchulschriftLesen(Text, O)) << Text;
   }
 }

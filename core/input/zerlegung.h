@@ -1,0 +1,43 @@
+#pragma once
+// Which stretch of a text is which number: the readers' finding of their
+// numbers, without converting any. Pure and without global state, so that
+// the exact analysis can read texts on several threads; the log's readers
+// (leser.h) are these routines followed by the log's conversion.
+
+#include <string>
+
+#include "input/zahlbau.h"
+
+// The readers of the existing notation on a normalised 8-bit text, with
+// the quirks the log has: each gives the numbers the reader of the same
+// name converts, in the same places, each number of one term under the
+// rule lrTripelzahl (the constant D: lrKonstante). TripelZerlegen reads
+// from position Ab on, as if the characters before it were gone.
+void TripelZerlegen(const Text& s, TZahlbauTripel& T, Stelle Ab = 1);
+void GeradeZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U);
+void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D);
+void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlbauTripel& V);
+
+// Sets Zahl to one number text of the existing notation under the given
+// rule: a "w" in it puts it under a root and goes (only the first "w",
+// wherever it stands); an empty text is KeineZahl.
+void BisherigeZahlSetzen(Text Zahltext, TLogregel Regel, TZahlbau& Zahl);
+// Turns each number of the triple into its negative, term by term.
+void Negieren(TZahlbauTripel& T);
+
+// The existing notation's object of a normalised text of the given kind:
+// the reader of that kind, and the form that goes with it. Every number
+// of the record is set, those the form does not use to no term at all; a
+// record used again keeps its storage.
+void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau& Objekt);
+
+// The object of a typed text (UTF-8) as the log reads it: in the school
+// notation where that reads the whole text, otherwise in the existing
+// notation with the kind its letters give (ObjektArtErkennen on
+// LeerzeichenEntfernen(NachWindows1252(Utf8))). It never fails: the
+// existing notation reads something from every text, numbers it cannot
+// convert included (they are no number, so 0). Returns whether the school
+// notation read it.
+bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt);
+// The same with the normalised text at hand, as the calculation has it.
+bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt);
