@@ -3,7 +3,8 @@
 // yields finite components (a failed number reads as 0 with the conversion
 // report) or ends with an arithmetic fault; nothing else may happen.
 // The number conversion must agree with the C library's on every text it
-// accepts.
+// accepts. Finding the numbers never fails, and each reader's values, its
+// report and its overflow are those of a plain conversion of what it found.
 
 #include <locale.h>
 
@@ -13,8 +14,10 @@
 #include <string>
 
 #include "base/fehler.h"
+#include "einfachwerte.h"
 #include "fuzzhilfe.h"
 #include "input/leser.h"
+#include "input/zerlegung.h"
 #include "testfenster.h"
 
 namespace {
@@ -54,6 +57,25 @@ void ZahlVergleichen(const Text& s) {
   if (!(Wert == Bibliothek)) Befund("ZahlUmwandeln weicht von strtold ab", s);
 }
 
+// Runs the reader of a kind into the slots of a plain conversion's record
+// and holds it against the plain conversion of the same text's numbers.
+template <typename Leser>
+void MitZerlegungVergleichen(const char* Name, TObjektArt Art, const Text& s, Leser Lies) {
+  TObjektbau Zerlegt;
+  BisherigeSchreibweiseZerlegen(s, Art, Zerlegt);
+  const TEinfachObjekt Soll = EinfachUmwandeln(Zerlegt);
+  TTestFenster Form;
+  TEinfachObjekt Ist;
+  try {
+    Lies(Ist);
+  } catch (const EUeberlauf&) {
+    if (!Soll.Ueberlauf) Befund(std::string(Name) + " läuft über, die Zerlegung nicht", s);
+    return;
+  }
+  if (!GleicheWerte(Ist, Soll)) Befund(std::string(Name) + " weicht von der Zerlegung ab", s);
+  if (Form.Fehler.empty() == Soll.Fehler) Befund(std::string(Name) + " meldet anders als die Zerlegung", s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
@@ -84,5 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     Endlich(U, "EbenePFLesen", s);
     Endlich(V, "EbenePFLesen", s);
   });
+  MitZerlegungVergleichen("TripelLesen", oaPunkt, s, [&](TEinfachObjekt& O) { TripelLesen(s, O.W[0]); });
+  MitZerlegungVergleichen("GeradeLesen", oaGerade, s, [&](TEinfachObjekt& O) { GeradeLesen(s, O.W[0], O.W[1]); });
+  MitZerlegungVergleichen("EbeneNFLesen", oaEbeneNF, s, [&](TEinfachObjekt& O) { EbeneNFLesen(s, O.W[0], O.D); });
+  MitZerlegungVergleichen("EbenePFLesen", oaEbenePF, s,
+                          [&](TEinfachObjekt& O) { EbenePFLesen(s, O.W[0], O.W[1], O.W[2]); });
   return 0;
 }

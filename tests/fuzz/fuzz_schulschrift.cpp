@@ -2,7 +2,8 @@
 // of the existing notation's characters alone, its kind must fit its form,
 // and its values must be those the existing readers take from the same
 // object written in the existing notation (each number with 17 digits), or
-// its storing ends with the overflow fault.
+// its storing ends with the overflow fault. Its values and its overflow
+// are also those of a plain conversion of the numbers as it found them.
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "base/fehler.h"
+#include "einfachwerte.h"
 #include "fuzzhilfe.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
@@ -84,6 +86,32 @@ void Vergleichen(const TObjektbau& O, const std::string& s) {
   if (!Form.Fehler.empty()) Befund("die bisherige Schreibweise meldet " + Form.Fehler, s);
 }
 
+// The log's values of the object against the plain conversion.
+void MitZerlegungVergleichen(const TObjektbau& O, const std::string& s) {
+  const TEinfachObjekt Soll = EinfachUmwandeln(O);
+  TEinfachObjekt Ist;
+  try {
+    switch (O.Art) {
+      case oaPunkt:
+        PunktAblegen(O, Ist.W[0]);
+        break;
+      case oaGerade:
+        GeradeAblegen(O, Ist.W[0], Ist.W[1]);
+        break;
+      case oaEbenePF:
+        EbenePFAblegen(O, Ist.W[0], Ist.W[1], Ist.W[2]);
+        break;
+      case oaEbeneNF:
+        EbeneNFAblegen(O, Ist.W[0], Ist.D);
+        break;
+    }
+  } catch (const EUeberlauf&) {
+    if (!Soll.Ueberlauf) Befund("läuft über, die Zerlegung nicht", s);
+    return;
+  }
+  if (!GleicheWerte(Ist, Soll)) Befund("die Werte weichen von der Zerlegung ab", s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
@@ -92,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   if (!SchulschriftLesen(s, O)) return 0;
   if (NurBisherigeZeichen(s)) Befund("liest einen Text der bisherigen Schreibweise", s);
   if (O.Art != ArtDerForm(O.Form)) Befund("Art passt nicht zur Form", s);
+  MitZerlegungVergleichen(O, s);
   try {
     Vergleichen(O, s);
   } catch (const EUeberlauf&) {
