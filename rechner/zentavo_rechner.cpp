@@ -1,31 +1,47 @@
 // zentavo-rechner: the calculation of the window without a window.
 //   zentavo-rechner OBJEKT1 OBJEKT2   one calculation
 //   zentavo-rechner -                 pairs of lines from standard input
+//   --json                            each pair as one JSON line, with the
+//                                     exact analysis beside its log
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "analyse/analyse.h"
 #include "base/fehler.h"
 #include "command/berechnen.h"
+#include "json_ausgabe.h"
 
 namespace {
 
 const char Aufruf[] =
     "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2\n"
     "        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)\n";
+const char JsonHilfe[] =
+    "        zentavo-rechner --json OBJEKT1 OBJEKT2 | -\n"
+    "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n";
 
-// The window as a stream: log lines go straight to standard output.
+// The window as a stream: log lines go straight to standard output, or,
+// for JSON, into the pair's block.
 class TKonsole : public TFensterSicht {
 public:
   std::string Objekt1, Objekt2, Fehlertext;
+  bool Json = false;
+  std::vector<std::string> Block;
 
   std::string EingabeText1() const override { return Objekt1; }
   std::string EingabeText2() const override { return Objekt2; }
   void ZeileAnhaengen(const std::string& Zeile) override {
+    if (Json) {
+      Block.push_back(Zeile);
+      return;
+    }
     std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
     std::fputc('\n', stdout);
   }
@@ -37,11 +53,26 @@ public:
   void AusgabeFett() override {}
 };
 
+// One JSON line: the pair's block and error texts beside its analysis.
+void JsonSchreiben(const TKonsole& Konsole, long long Paar, const std::string& Texte) {
+  TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, {}};
+  for (std::size_t Anfang = 0; Anfang < Texte.size();) {
+    const std::size_t Ende = std::min(Texte.find('\n', Anfang), Texte.size());
+    Ausgabe.Fehler.push_back(Texte.substr(Anfang, Ende - Anfang));
+    Anfang = Ende + 1;
+  }
+  const std::string Zeile = PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2))
+                                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
 // Runs one pair; returns the texts the window would show for it (the error
 // label, then the message box of an error that ended the command).
-std::string PaarRechnen(TKonsole& Konsole, const std::string& Objekt1, const std::string& Objekt2) {
+std::string PaarRechnen(TKonsole& Konsole, long long Paar, const std::string& Objekt1, const std::string& Objekt2) {
   Konsole.Objekt1 = Objekt1;
   Konsole.Objekt2 = Objekt2;
+  Konsole.Block.clear();
   std::string Meldung;
   try {
     Berechnen(Konsole);
@@ -50,12 +81,14 @@ std::string PaarRechnen(TKonsole& Konsole, const std::string& Objekt1, const std
   }
   std::string Texte = Konsole.Fehlertext;
   if (!Meldung.empty()) Texte += (Texte.empty() ? "" : "\n") + Meldung;
+  if (Konsole.Json) JsonSchreiben(Konsole, Paar, Texte);
   return Texte;
 }
 
-int Einzeln(const char* Objekt1, const char* Objekt2) {
+int Einzeln(bool Json, const std::string& Objekt1, const std::string& Objekt2) {
   TKonsole Konsole;
-  const std::string Texte = PaarRechnen(Konsole, Objekt1, Objekt2);
+  Konsole.Json = Json;
+  const std::string Texte = PaarRechnen(Konsole, 1, Objekt1, Objekt2);
   std::fflush(stdout);
   if (Texte.empty()) return 0;
   std::fprintf(stderr, "%s\n", Texte.c_str());
@@ -93,7 +126,7 @@ std::FILE* EingabeZwischenspeichern(long long& Zeilen) {
   return Kopie;
 }
 
-int Strom() {
+int Strom(bool Json) {
   long long Zeilen;
   std::FILE* Eingabe = EingabeZwischenspeichern(Zeilen);
   if (!Eingabe) {
@@ -105,10 +138,11 @@ int Strom() {
     return 2;
   }
   TKonsole Konsole;
+  Konsole.Json = Json;
   std::string Objekt1, Objekt2;
   int Ergebnis = 0;
   for (long long Paar = 1; ZeileLesen(Eingabe, Objekt1) && ZeileLesen(Eingabe, Objekt2); ++Paar) {
-    const std::string Texte = PaarRechnen(Konsole, Objekt1, Objekt2);
+    const std::string Texte = PaarRechnen(Konsole, Paar, Objekt1, Objekt2);
     if (Texte.empty()) continue;
     Ergebnis = 1;
     std::fflush(stdout);
@@ -128,13 +162,26 @@ int Strom() {
 int main(int argc, char** argv) {
   static char Ausgabepuffer[1 << 16];
   std::setvbuf(stdout, Ausgabepuffer, _IOFBF, sizeof Ausgabepuffer);
+  // Every word that is no option is an object: a typed text may start with
+  // a minus sign ("-(1,2,3)"), so unknown options count as objects too.
+  CLI::App Befehl;
+  Befehl.set_help_flag();
+  Befehl.allow_extras();
+  bool Json = false, Hilfe = false;
+  Befehl.add_flag("--json", Json);
+  Befehl.add_flag("-h,--help", Hilfe);
+  try {
+    Befehl.parse(argc, argv);
+  } catch (const CLI::ParseError&) {
+    return std::fputs(Aufruf, stderr), 2;
+  }
+  const std::vector<std::string> Objekte = Befehl.remaining();
+  if (Hilfe && Objekte.empty() && !Json) return std::fprintf(stdout, "%s%s", Aufruf, JsonHilfe), 0;
   int Ergebnis;
-  if (argc == 3)
-    Ergebnis = Einzeln(argv[1], argv[2]);
-  else if (argc == 2 && std::strcmp(argv[1], "-") == 0)
-    Ergebnis = Strom();
-  else if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))
-    return std::fputs(Aufruf, stdout), 0;
+  if (!Hilfe && Objekte.size() == 2)
+    Ergebnis = Einzeln(Json, Objekte[0], Objekte[1]);
+  else if (!Hilfe && Objekte.size() == 1 && Objekte[0] == "-")
+    Ergebnis = Strom(Json);
   else
     return std::fputs(Aufruf, stderr), 2;
   std::fflush(stdout);

@@ -346,8 +346,8 @@ std::optional<mpq_class> BruchAusText(const Text& Zahltext) {
 
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
   mpq_class Summe = 0;
-  for (int i = 0; i < Zahl.Anzahl; ++i) {
-    const auto Term = TermBruch(Zahl.Terme[i]);
+  for (const TZahlterm& t : Zahl.Terme) {
+    const auto Term = TermBruch(t);
     if (!Term) return std::nullopt;
     Summe += *Term;
   }
@@ -356,8 +356,7 @@ std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
 
 long double NaeherungAusZahlbau(const TZahlbau& Zahl) {
   Erweitert Summe = 0;
-  for (int i = 0; i < Zahl.Anzahl; ++i) {
-    const TZahlterm& t = Zahl.Terme[i];
+  for (const TZahlterm& t : Zahl.Terme) {
     const Erweitert Term = TeilNaeherung(t.Faktor) * std::sqrt(std::fabs(TeilNaeherung(t.Wurzel))) /
                            (TeilNaeherung(t.Nenner) * std::sqrt(std::fabs(TeilNaeherung(t.Nennerwurzel))));
     Summe += t.Negativ ? -Term : Term;

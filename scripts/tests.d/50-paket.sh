@@ -231,7 +231,10 @@ $trenner
 
 aufruf="Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
         zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)"
-pruefe "Hilfe" 0 "$aufruf" "" "$rechner" --help
+hilfe="$aufruf
+        zentavo-rechner --json OBJEKT1 OBJEKT2 | -
+                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)"
+pruefe "Hilfe" 0 "$hilfe" "" "$rechner" --help
 pruefe "Aufruffehler" 2 "" "$aufruf" "$rechner" "(1,2,3)"
 
 # The manual page: installed and readable without warnings.

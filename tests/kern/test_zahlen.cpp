@@ -45,7 +45,7 @@ TZahlterm Term(const Text& Faktor, const Text& Wurzel = "", const Text& Nenner =
 
 TZahlbau Zahl(std::initializer_list<TZahlterm> Terme) {
   TZahlbau z;
-  for (const TZahlterm& t : Terme) z.Terme[z.Anzahl++] = t;
+  z.Terme.assign(Terme.begin(), Terme.end());
   return z;
 }
 
@@ -116,15 +116,12 @@ TEST(BruchAusText, Grenzen) {
 }
 
 TEST(BruchAusZahlbau, TermeUndSummen) {
-  TZahlbau NurErsterTerm = Zahl({Term("2")});
-  NurErsterTerm.Terme[1] = Term("5");
   const struct {
     TZahlbau Zahl;
     const char* Soll;
   } Faelle[] = {
       {Zahl({}), "0"},
       {Zahl({Term("")}), "1"},
-      {NurErsterTerm, "2"},
       {Zahl({Term("", "2.25")}), "3/2"},
       {Zahl({Term("", "0.01")}), "1/10"},
       {Zahl({Term("", "2")}), Keine},

@@ -1,0 +1,112 @@
+#include "analyse/analyse.h"
+
+#include <cmath>
+
+#include "analyse/objektwerte.h"
+#include "input/zerlegung.h"
+
+namespace {
+
+// The angle in degrees from the square of its cosine or sine: exact for
+// 0, 30, 45, 60 and 90 degrees, the only ones whose trigonometric squares
+// are 0, 1/4, 1/2, 3/4 and 1.
+TZahlwert Grad(const mpq_class& TrigQuadrat, bool Sinus) {
+  const int Viertel[] = {0, 1, 2, 3, 4};
+  const int Kosinusgrad[] = {90, 60, 45, 30, 0};
+  for (int i : Viertel)
+    if (TrigQuadrat * 4 == i) {
+      const int g = Sinus ? 90 - Kosinusgrad[i] : Kosinusgrad[i];
+      return {TWurzelzahl{g, 1}, static_cast<double>(g)};
+    }
+  return {std::nullopt, 0};
+}
+
+TZahlwert Grad(long double, bool) {
+  return {std::nullopt, 0};
+}
+
+long double Naeherung(const mpq_class& q) {
+  return q.get_d();
+}
+long double Naeherung(long double x) {
+  return x;
+}
+
+template <class Z>
+TWinkelwert Winkelwert(const Z& TrigQuadrat, bool Sinus, bool& Exakt) {
+  TWinkelwert W;
+  W.Sinus = Sinus;
+  W.Trig = Wurzelwert(TrigQuadrat, Exakt);
+  W.Grad = Grad(TrigQuadrat, Sinus);
+  if (!W.Grad.Exakt) {
+    const long double t = std::sqrt(std::fmin(1.0L, Naeherung(TrigQuadrat)));
+    const long double Bogen = Sinus ? std::asin(t) : std::acos(t);
+    W.Grad.Wert = static_cast<double>(Bogen * 180 / 3.141592653589793238462643383279502884L);
+  }
+  return W;
+}
+
+template <class Z>
+void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2) {
+  A.Objekte = {ObjektBeschreiben(O1, A.Exakt), ObjektBeschreiben(O2, A.Exakt)};
+  if (O1.Entartet) A.Entartet.push_back(1);
+  if (O2.Entartet) A.Entartet.push_back(2);
+  if (!A.Entartet.empty()) {
+    A.Lage = TLage::entartet;
+    return;
+  }
+  const TPaar<Z> P = PaarRechnen(O1, O2);
+  A.Lage = P.Lage;
+  if (P.AbstandQuadrat) A.Abstand = Wurzelwert(*P.AbstandQuadrat, A.Exakt);
+  if (P.TrigQuadrat) A.Winkel = Winkelwert(*P.TrigQuadrat, P.Sinus, A.Exakt);
+  if (P.Schnittpunkt) A.Schnittpunkt = Punktwert(*P.Schnittpunkt);
+  if (P.Schnittgerade)
+    A.Schnittgerade = TGeradenwert{Punktwert(P.Schnittgerade->first), Punktwert(P.Schnittgerade->second)};
+  for (const TVek<Z>& F : P.Lotfusspunkte) A.Lotfusspunkte.push_back(Punktwert(F));
+  if (P.Spiegelpunkt) A.Spiegelpunkt = Punktwert(*P.Spiegelpunkt);
+}
+
+}  // namespace
+
+const char* LageWort(TLage Lage) {
+  switch (Lage) {
+    case TLage::identisch:
+      return "identisch";
+    case TLage::verschieden:
+      return "verschieden";
+    case TLage::auf:
+      return "auf";
+    case TLage::ausserhalb:
+      return "ausserhalb";
+    case TLage::in:
+      return "in";
+    case TLage::parallel:
+      return "parallel";
+    case TLage::schneidend:
+      return "schneidend";
+    case TLage::windschief:
+      return "windschief";
+    case TLage::entartet:
+      break;
+  }
+  return "entartet";
+}
+
+TAnalyse Analysieren(const std::string& Text1, const std::string& Text2) {
+  TObjektbau B1, B2;
+  ObjektZerlegen(Text1, B1);
+  ObjektZerlegen(Text2, B2);
+  TAnalyse A;
+  const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);
+  if (E1 && E2) {
+    A.Exakt = true;
+    Fuellen(A, *E1, *E2);
+    if (!A.Exakt) A.Hinweise.push_back("Eine Wurzel ließ sich in den Grenzen der exakten Rechnung nicht vereinfachen.");
+  } else {
+    A.Hinweise.push_back(
+        "Eine Zahl ist nicht exakt (Wurzel einer Nichtquadratzahl) oder überschreitet die Grenzen der exakten "
+        "Rechnung; alle Werte in erweiterter Genauigkeit.");
+    Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2));
+  }
+  return A;
+}

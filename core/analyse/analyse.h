@@ -1,0 +1,83 @@
+#pragma once
+// The analysis of a pair: two typed texts in, everything about the pair
+// out, exact where every number of both objects is exact. A pure function:
+// no global state, so it runs anywhere and on several threads at once.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyse/zahlen.h"
+#include "base/objektart.h"
+
+// A number: exact where it is, and always as the double nearest it.
+struct TZahlwert {
+  std::optional<TWurzelzahl> Exakt;
+  double Wert = 0;
+};
+
+// A point or vector.
+struct TPunktwert {
+  std::optional<std::array<mpq_class, 3>> Exakt;
+  std::array<double, 3> Wert{};
+};
+
+enum class TLage {
+  identisch,
+  verschieden,
+  auf,
+  ausserhalb,
+  in,
+  parallel,
+  schneidend,
+  windschief,
+  entartet,
+};
+
+// The word of a verdict as the JSON output writes it.
+const char* LageWort(TLage Lage);
+
+struct TWinkelwert {
+  TZahlwert Grad;
+  bool Sinus = false;  // the sine (line and plane), else the cosine
+  TZahlwert Trig;
+};
+
+struct TGeradenwert {
+  TPunktwert Stuetzpunkt, Richtung;
+};
+
+// One object with the facts that belong to it alone.
+struct TObjektanalyse {
+  TObjektArt Art = oaPunkt;
+  bool Entartet = false;
+  TPunktwert Punkt;                                     // a point
+  TPunktwert Stuetzpunkt;                               // a line, a plane in parametric form
+  std::vector<TPunktwert> Richtungen;                   // one for a line, two for a plane in parametric form
+  std::array<std::optional<TPunktwert>, 3> Spurpunkte;  // a line: where it meets x1 = 0, x2 = 0, x3 = 0
+  // A plane: its normal as coprime whole numbers, the first that is not 0
+  // positive; the coordinate form a, b, c, d with that normal; the normal's
+  // length; where it meets the three axes.
+  TPunktwert Normalenvektor;
+  std::optional<std::array<mpq_class, 4>> KoordinatenformExakt;
+  std::array<double, 4> Koordinatenform{};
+  TZahlwert BetragNormale;
+  std::array<std::optional<TZahlwert>, 3> Achsenabschnitte;
+};
+
+struct TAnalyse {
+  bool Exakt = false;                 // every value of both objects and the pair is exact
+  std::vector<std::string> Hinweise;  // why a value is not exact (German)
+  TLage Lage = TLage::entartet;
+  std::vector<int> Entartet;  // the degenerate objects, 1 and/or 2
+  std::optional<TZahlwert> Abstand;
+  std::optional<TWinkelwert> Winkel;
+  std::optional<TPunktwert> Schnittpunkt;  // S of two lines, D of a line and a plane
+  std::optional<TGeradenwert> Schnittgerade;
+  std::vector<TPunktwert> Lotfusspunkte;
+  std::optional<TPunktwert> Spiegelpunkt;
+  std::array<TObjektanalyse, 2> Objekte;
+};
+
+TAnalyse Analysieren(const std::string& Text1, const std::string& Text2);

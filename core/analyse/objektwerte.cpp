@@ -1,0 +1,170 @@
+#include "analyse/objektwerte.h"
+
+#include <cmath>
+
+namespace {
+
+template <class Z, class Umwandeln>
+bool WerteBilden(const TObjektbau& O, Umwandeln Zahl, TWerte<Z>& W) {
+  std::array<TVek<Z>, 3> T;
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k)
+      if (!Zahl(O.T[i][k], T[i][k])) return false;
+  Z Konstante;
+  if (!Zahl(O.Konstante, Konstante)) return false;
+  W.Art = O.Art;
+  W.P = T[0];
+  switch (O.Form) {
+    case sfPunkt:
+      break;
+    case sfGerade:
+      W.U = T[1];
+      break;
+    case sfZweiPunkte:
+      W.U = Minus(T[1], T[0]);
+      break;
+    case sfParameterform:
+      W.U = T[1];
+      W.V = T[2];
+      break;
+    case sfDreiPunkte:
+      W.V = Minus(T[1], T[0]);
+      W.U = Minus(T[2], T[0]);
+      break;
+    case sfNormalenform:
+      W.N = T[0];
+      W.D = Konstante;
+      break;
+    case sfPunktNormalform:
+      W.N = T[1];
+      W.D = Skalar(T[1], T[0]);
+      break;
+  }
+  const auto Quadrat = [](const TVek<Z>& a) { return Skalar(a, a); };
+  if (W.Art == oaEbenePF) {
+    // As the log derives the plane: N = U x V through the support point.
+    W.N = Kreuz(W.U, W.V);
+    W.D = Skalar(W.N, W.P);
+    W.Entartet = IstNull(Quadrat(W.N), Z(Quadrat(W.U) * Quadrat(W.V)));
+  } else if (W.Art == oaEbeneNF) {
+    W.Entartet = Quadrat(W.N) == 0;
+  } else if (W.Art == oaGerade) {
+    W.Entartet = Quadrat(W.U) == 0;
+  }
+  return true;
+}
+
+// The normal as coprime whole numbers with the first that is not 0
+// positive, and the factor that turns the typed normal into it.
+mpq_class Normierungsfaktor(const TVek<mpq_class>& N) {
+  mpz_class Nenner = 1, Zaehler = 0;
+  for (const mpq_class& k : N) Nenner = lcm(Nenner, mpz_class(k.get_den()));
+  for (const mpq_class& k : N) Zaehler = gcd(Zaehler, mpz_class(k.get_num()));
+  mpq_class f(Nenner, Zaehler);
+  f.canonicalize();
+  for (const mpq_class& k : N)
+    if (sgn(k) != 0) return sgn(k) < 0 ? mpq_class(-f) : f;
+  return f;
+}
+
+long double Normierungsfaktor(const TVek<long double>& N) {
+  for (long double k : N)
+    if (k != 0) return k < 0 ? -1.0L : 1.0L;
+  return 1;
+}
+
+template <class Z>
+void EbeneBeschreiben(const TWerte<Z>& W, TObjektanalyse& A, bool& Exakt) {
+  const Z f = Normierungsfaktor(W.N);
+  const TVek<Z> N = Mal(f, W.N);
+  const Z d = f * W.D;
+  const TPunktwert n = Punktwert(N);
+  const TZahlwert dw = Zahlwert(d);
+  A.Normalenvektor = n;
+  A.Koordinatenform = {n.Wert[0], n.Wert[1], n.Wert[2], dw.Wert};
+  if (n.Exakt && dw.Exakt)
+    A.KoordinatenformExakt = std::array<mpq_class, 4>{(*n.Exakt)[0], (*n.Exakt)[1], (*n.Exakt)[2], dw.Exakt->Faktor};
+  A.BetragNormale = Wurzelwert(Z(Skalar(N, N)), Exakt);
+  for (int i = 0; i < 3; ++i)
+    if (!IstNull(N[i], Z(Betrag(N[0]) + Betrag(N[1]) + Betrag(N[2])))) A.Achsenabschnitte[i] = Zahlwert(Z(d / N[i]));
+}
+
+template <class Z>
+TObjektanalyse Beschreiben(const TWerte<Z>& W, bool& Exakt) {
+  TObjektanalyse A;
+  A.Art = W.Art;
+  A.Entartet = W.Entartet;
+  switch (W.Art) {
+    case oaPunkt:
+      A.Punkt = Punktwert(W.P);
+      break;
+    case oaGerade:
+      A.Stuetzpunkt = Punktwert(W.P);
+      A.Richtungen = {Punktwert(W.U)};
+      if (!W.Entartet)
+        for (int i = 0; i < 3; ++i)
+          if (const auto S = Spurpunkt(W, i)) A.Spurpunkte[i] = Punktwert(*S);
+      break;
+    case oaEbenePF:
+      A.Stuetzpunkt = Punktwert(W.P);
+      A.Richtungen = {Punktwert(W.V), Punktwert(W.U)};
+      [[fallthrough]];
+    case oaEbeneNF:
+      if (!W.Entartet) EbeneBeschreiben(W, A, Exakt);
+      break;
+  }
+  return A;
+}
+
+}  // namespace
+
+std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
+  TWerte<mpq_class> W;
+  const auto Zahl = [](const TZahlbau& z, mpq_class& q) {
+    const auto Bruch = BruchAusZahlbau(z);
+    if (Bruch) q = *Bruch;
+    return Bruch.has_value();
+  };
+  if (!WerteBilden(Objekt, Zahl, W)) return std::nullopt;
+  return W;
+}
+
+TWerte<long double> Naeherungswerte(const TObjektbau& Objekt) {
+  TWerte<long double> W;
+  const auto Zahl = [](const TZahlbau& z, long double& x) {
+    x = NaeherungAusZahlbau(z);
+    return true;
+  };
+  WerteBilden(Objekt, Zahl, W);
+  return W;
+}
+
+TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt) {
+  return Beschreiben(W, Exakt);
+}
+TObjektanalyse ObjektBeschreiben(const TWerte<long double>& W, bool& Exakt) {
+  return Beschreiben(W, Exakt);
+}
+
+TZahlwert Zahlwert(const mpq_class& q) {
+  return {TWurzelzahl{q, 1}, Gerundet(q)};
+}
+TZahlwert Zahlwert(long double x) {
+  return {std::nullopt, static_cast<double>(x)};
+}
+
+TPunktwert Punktwert(const TVek<mpq_class>& p) {
+  return {p, {Gerundet(p[0]), Gerundet(p[1]), Gerundet(p[2])}};
+}
+TPunktwert Punktwert(const TVek<long double>& p) {
+  return {std::nullopt, {static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])}};
+}
+
+TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt) {
+  if (const auto w = WurzelAus(Quadrat)) return {*w, Gerundet(*w)};
+  Exakt = false;
+  return {std::nullopt, std::sqrt(Quadrat.get_d())};
+}
+TZahlwert Wurzelwert(long double Quadrat, bool&) {
+  return {std::nullopt, static_cast<double>(std::sqrt(Quadrat))};
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The vectors of a typed object, from its reading, exactly or in extended
+// precision; and the facts of a single object.
+
+#include <optional>
+
+#include "analyse/paar.h"
+#include "input/zahlbau.h"
+
+// Exactly; nullopt where one of its numbers is not exact.
+std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt);
+TWerte<long double> Naeherungswerte(const TObjektbau& Objekt);
+
+// Point, support point, directions, trace points of a line; normal,
+// coordinate form, the normal's length and the axis intercepts of a plane.
+// A parametric plane lists its directions in the order they were written.
+// Sets Exakt to false where a root cannot be drawn within the limits.
+TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt);
+TObjektanalyse ObjektBeschreiben(const TWerte<long double>& W, bool& Exakt);
+
+// Output values from either number type.
+TZahlwert Zahlwert(const mpq_class& q);
+TZahlwert Zahlwert(long double x);
+TPunktwert Punktwert(const TVek<mpq_class>& p);
+TPunktwert Punktwert(const TVek<long double>& p);
+// The root of a square (a distance, a cosine); Exakt false where it cannot
+// be drawn exactly within the limits.
+TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt);
+TZahlwert Wurzelwert(long double Quadrat, bool& Exakt);

@@ -1,0 +1,44 @@
+#pragma once
+// The geometry of a pair, over exact fractions or extended precision.
+// Distances and the angle's cosine or sine come as squares, so that the
+// exact path stays in fractions; the roots are drawn when the values are
+// written.
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "analyse/analyse.h"
+#include "analyse/vektoren.h"
+
+// An object's vectors as the log reads them: a point P; a line through P
+// with direction U; a plane N.x = D, from the parametric form P, U, V with
+// N = U x V and D = N.P as the log derives it.
+template <class Z>
+struct TWerte {
+  TObjektArt Art = oaPunkt;
+  bool Entartet = false;  // a line without direction, a plane without normal
+  TVek<Z> P{}, U{}, V{}, N{};
+  Z D{};
+};
+
+template <class Z>
+struct TPaar {
+  TLage Lage = TLage::entartet;
+  std::optional<Z> AbstandQuadrat;
+  std::optional<Z> TrigQuadrat;
+  bool Sinus = false;
+  std::optional<TVek<Z>> Schnittpunkt;
+  std::optional<std::pair<TVek<Z>, TVek<Z>>> Schnittgerade;  // support point, direction
+  std::vector<TVek<Z>> Lotfusspunkte;
+  std::optional<TVek<Z>> Spiegelpunkt;
+};
+
+// The pair in the order typed; both objects not degenerate.
+template <class Z>
+TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2);
+
+// Where a line meets the coordinate plane x_i = 0; none where it runs
+// parallel to it.
+template <class Z>
+std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i);

@@ -1,0 +1,22 @@
+#pragma once
+// One pair as a JSON object: the log's lines and error texts beside the
+// exact analysis.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "analyse/analyse.h"
+
+struct TPaarAusgabe {
+  long long Paar = 0;  // counted from 1
+  std::string Eingabe1, Eingabe2;
+  std::vector<std::string> Log;     // the pair's block of the results log
+  std::vector<std::string> Fehler;  // what standard error shows for the pair
+};
+
+// The verdict the log states, as a word of the analysis; null where it
+// states none.
+nlohmann::ordered_json LogLage(const std::vector<std::string>& Log);
+
+nlohmann::ordered_json PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse);

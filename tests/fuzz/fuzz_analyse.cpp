@@ -1,0 +1,40 @@
+// The exact analysis on arbitrary bytes: the text up to the first line
+// break is the first object, the rest the second. Whatever they are, the
+// analysis ends, and where it calls a value exact, the double beside it is
+// that value rounded; where it calls the pair exact, every value of it is.
+
+#include <cstdint>
+#include <string>
+
+#include "analyse/analyse.h"
+#include "fuzzhilfe.h"
+
+namespace {
+
+void Pruefen(const TZahlwert& z, bool PaarExakt, const char* Was, const std::string& s) {
+  if (z.Exakt && Gerundet(*z.Exakt) != z.Wert) Befund(std::string(Was) + ": Wert ist nicht der gerundete exakte", s);
+  if (PaarExakt && !z.Exakt) Befund(std::string(Was) + ": exaktes Paar ohne exakten Wert", s);
+}
+
+void Pruefen(const TPunktwert& p, bool PaarExakt, const char* Was, const std::string& s) {
+  if (p.Exakt)
+    for (int i = 0; i < 3; ++i)
+      if (Gerundet((*p.Exakt)[i]) != p.Wert[i]) Befund(std::string(Was) + ": Koordinate nicht gerundet", s);
+  if (PaarExakt && !p.Exakt) Befund(std::string(Was) + ": exaktes Paar ohne exakten Punkt", s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
+  const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
+  const std::size_t Umbruch = s.find('\n');
+  const std::string Text1 = s.substr(0, Umbruch), Text2 = Umbruch == std::string::npos ? "" : s.substr(Umbruch + 1);
+  const TAnalyse A = Analysieren(Text1, Text2);
+  if (A.Lage == TLage::entartet && A.Entartet.empty()) Befund("entartet ohne entartetes Objekt", s);
+  if (A.Abstand) Pruefen(*A.Abstand, A.Exakt, "Abstand", s);
+  if (A.Winkel) Pruefen(A.Winkel->Trig, A.Exakt, "Winkel", s);
+  if (A.Schnittpunkt) Pruefen(*A.Schnittpunkt, A.Exakt, "Schnittpunkt", s);
+  for (const TPunktwert& F : A.Lotfusspunkte) Pruefen(F, A.Exakt, "Lotfusspunkt", s);
+  if (A.Spiegelpunkt) Pruefen(*A.Spiegelpunkt, A.Exakt, "Spiegelpunkt", s);
+  return 0;
+}

@@ -1,0 +1,150 @@
+// "zentavo-rechner --json -" on a random corpus of all sixteen kind pairs:
+// every line parses back, and the rules between the exact values, the
+// doubles and the log hold:
+// - where a value is exact, its double is the exact value rounded;
+// - where the exact verdict is the log's, the log's 7-digit numbers are
+//   those of the analysis.
+// The calculator's path comes in ZENTAVO_RECHNER.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analyse/zahlen.h"
+#include "geometry/zahltext.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A random object of the given kind, with small whole and one-digit decimal numbers.
+std::string Objekt(std::mt19937& Zufall, int Art) {
+  std::uniform_int_distribution<int> Ziffer(-4, 4), Form(0, 3);
+  const auto Zahl = [&] {
+    const int z = Ziffer(Zufall);
+    return Form(Zufall) == 0 ? std::to_string(z) + ".5" : std::to_string(z);
+  };
+  const auto Tripel = [&] { return "(" + Zahl() + "," + Zahl() + "," + Zahl() + ")"; };
+  switch (Art) {
+    case 0:
+      return Tripel();
+    case 1:
+      return Tripel() + "+r" + Tripel();
+    case 2:
+      return Tripel() + "+s" + Tripel() + "+t" + Tripel();
+    default:
+      return Tripel() + "x-" + std::to_string(Ziffer(Zufall) + 5);
+  }
+}
+
+// "p/q", "p", "[-][p*]sqrt(n)[/q]" as an exact number: its square with sign.
+bool CasLesen(const std::string& s, mpq_class& Quadrat, int& Vorzeichen) {
+  static const std::regex Form(R"((-)?(?:(\d+)\*)?sqrt\((\d+)\)(?:/(\d+))?|(-?\d+)(?:/(\d+))?)");
+  std::smatch m;
+  if (!std::regex_match(s, m, Form)) return false;
+  if (m[3].matched) {
+    const mpq_class p(m[2].matched ? m[2].str() : "1"), q(m[4].matched ? m[4].str() : "1"), n(m[3].str());
+    Quadrat = p * p * n / (q * q);
+    Vorzeichen = m[1].matched ? -1 : 1;
+  } else {
+    mpq_class r(m[5].str() + (m[6].matched ? "/" + m[6].str() : ""));
+    r.canonicalize();
+    Quadrat = r * r;
+    Vorzeichen = sgn(r);
+  }
+  return true;
+}
+
+// Every {"exakt": S, "wert": d} below j: d is S rounded.
+void ExaktGerundet(const json& j, const std::string& Wo) {
+  if (j.is_object() && j.contains("exakt") && j.contains("wert") && j["exakt"].is_string()) {
+    mpq_class Quadrat;
+    int Vorzeichen = 0;
+    ASSERT_TRUE(CasLesen(j["exakt"], Quadrat, Vorzeichen)) << Wo << ": " << j["exakt"];
+    const auto w = WurzelAus(Quadrat);
+    ASSERT_TRUE(w) << Wo;
+    const double Soll = Vorzeichen * Gerundet(*w);
+    EXPECT_EQ(j["wert"].get<double>(), Soll) << Wo << ": " << j["exakt"];
+  }
+  if (j.is_object() && j.contains("exakt") && j["exakt"].is_array())
+    for (int i = 0; i < 3; ++i) ExaktGerundet(json{{"exakt", j["exakt"][i]}, {"wert", j["wert"][i]}}, Wo);
+  if (j.is_structured())
+    for (const auto& [Schluessel, Wert] : j.items()) ExaktGerundet(Wert, Wo + "." + Schluessel);
+}
+
+std::string Sieben(const json& Wert) {
+  return Zahltext(Wert.get<double>());
+}
+
+std::string Tripeltext(const json& p) {
+  return Sieben(p["wert"][0]) + ", " + Sieben(p["wert"][1]) + ", " + Sieben(p["wert"][2]);
+}
+
+// The log's numbers, where its verdict is the exact one.
+void LogStimmt(const json& j) {
+  const std::string Wo = "Paar " + std::to_string(j["paar"].get<int>());
+  for (const std::string Zeile : j["log"]) {
+    std::string Soll = Zeile;
+    if (Zeile.rfind("Abstand: ", 0) == 0) Soll = "Abstand: " + Sieben(j["abstand"]["wert"]) + " LE";
+    if (Zeile.rfind("Schnittpunkt: S(", 0) == 0) Soll = "Schnittpunkt: S(" + Tripeltext(j["schnittpunkt"]) + ")";
+    if (Zeile.rfind("Durchstoßpunkt: D(", 0) == 0) Soll = "Durchstoßpunkt: D(" + Tripeltext(j["schnittpunkt"]) + ")";
+    if (Zeile.rfind("Schnittwinkel: ", 0) == 0) Soll = "Schnittwinkel: " + Sieben(j["winkel"]["grad"]["wert"]) + "°";
+    if (Zeile.rfind("Schnittgeradengleichung: ", 0) == 0)
+      Soll = "Schnittgeradengleichung: x= (" + Tripeltext(j["schnittgerade"]["stuetzpunkt"]) + ") + r (" +
+             Tripeltext(j["schnittgerade"]["richtung"]) + ")";
+    EXPECT_EQ(Zeile, Soll) << Wo;
+  }
+}
+
+}  // namespace
+
+TEST(Json, ZufallskorpusHaeltDieRegeln) {
+  const char* Rechner = std::getenv("ZENTAVO_RECHNER");
+  ASSERT_NE(Rechner, nullptr) << "ZENTAVO_RECHNER is not set";
+  std::mt19937 Zufall(20261216);
+  std::vector<std::string> Eingaben;
+  const std::string Datei = testing::TempDir() + "zentavo_json_korpus.txt";
+  {
+    std::ofstream Korpus(Datei);
+    for (int n = 0; n < 100; ++n)
+      for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+          Eingaben.push_back(Objekt(Zufall, a));
+          Eingaben.push_back(Objekt(Zufall, b));
+          Korpus << Eingaben[Eingaben.size() - 2] << '\n' << Eingaben.back() << '\n';
+        }
+  }
+  FILE* Ausgabe = popen((std::string("'") + Rechner + "' --json - < '" + Datei + "'").c_str(), "r");
+  ASSERT_NE(Ausgabe, nullptr);
+  std::string Zeile;
+  int Paare = 0, Vergleichbar = 0;
+  for (int c; (c = std::fgetc(Ausgabe)) != EOF;) {
+    if (c != '\n') {
+      Zeile += static_cast<char>(c);
+      continue;
+    }
+    const json j = json::parse(Zeile);
+    ++Paare;
+    EXPECT_EQ(j["paar"], Paare);
+    EXPECT_EQ(j["eingaben"][0], Eingaben[2 * (Paare - 1)]);
+    EXPECT_EQ(j["eingaben"][1], Eingaben[2 * Paare - 1]);
+    ExaktGerundet(j, "Paar " + std::to_string(Paare));
+    if (j["lage"] == j["lage_naeherung"] && j["exakt"] == true) {
+      ++Vergleichbar;
+      LogStimmt(j);
+    }
+    Zeile.clear();
+  }
+  pclose(Ausgabe);
+  EXPECT_EQ(Paare, 1600);
+  // The corpus must give the log rules something to check.
+  EXPECT_GT(Vergleichbar, 800);
+}
