@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "analyse/analyse.h"
 #include "analyse/zahlen.h"
 #include "command/berechnen.h"
 #include "geometry/zahltext.h"
@@ -71,5 +72,26 @@ static void WurzelAusGrenzfallBench(benchmark::State& Zustand) {
   for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikand));
 }
 BENCHMARK(WurzelAusGrenzfallBench);
+
+// One analysis: a typical pair of small numbers, and the largest the exact
+// path takes (30 significant digits, exponents of ±30) for two planes in
+// parametric form, the most arithmetic a pair needs. Each must stay well
+// below 10 ms.
+static void AnalyseBench(benchmark::State& Zustand, const char* Objekt1, const char* Objekt2) {
+  for (auto _ : Zustand) benchmark::DoNotOptimize(Analysieren(Objekt1, Objekt2));
+}
+BENCHMARK_CAPTURE(AnalyseBench, windschief, "(0,0,0)+r(1,1,0)", "(1,0,0)+s(0,1,1)");
+BENCHMARK_CAPTURE(AnalyseBench, ebenen, "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)", "(2.1,3.2,5.4)x-6.45");
+BENCHMARK_CAPTURE(AnalyseBench, groesste,
+                  "(0.569184132684792414753732383311e31,0.335649434751673352651625658638e16,"
+                  "-0.151671976718134248696958265172e31)+s(0.963659256532358312971465873118e-14,"
+                  "0.337237631753839886855873279386e31,-0.859996261569585563189565859665e-14)+t("
+                  "0.638669393468527397595143834318e31,-0.132638491786724461675729619525e1,"
+                  "-0.563779683378432617269367774858e16)",
+                  "(-0.355857165853812845137189954814e16,-0.355889213559659186631159829417e16,"
+                  "-0.787458251758533898693791245221e-14)+s(-0.278122423583337324192725127317e-29,"
+                  "0.886613539599452945593468733162e1,0.229847886291971374228437645667e16)+t("
+                  "0.657691435913748116213396358117e31,-0.412345678912345678912345678912e-29,"
+                  "0.987654321987654321987654321987e31)");
 
 BENCHMARK_MAIN();
