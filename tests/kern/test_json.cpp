@@ -14,7 +14,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,20 +45,28 @@ std::string Objekt(std::mt19937& Zufall, int Art) {
 }
 
 // "p/q", "p", "[-][p*]sqrt(n)[/q]" as an exact number: its square with sign.
-bool CasLesen(const std::string& s, mpq_class& Quadrat, int& Vorzeichen) {
-  static const std::regex Form(R"((-)?(?:(\d+)\*)?sqrt\((\d+)\)(?:/(\d+))?|(-?\d+)(?:/(\d+))?)");
-  std::smatch m;
-  if (!std::regex_match(s, m, Form)) return false;
-  if (m[3].matched) {
-    const mpq_class p(m[2].matched ? m[2].str() : "1"), q(m[4].matched ? m[4].str() : "1"), n(m[3].str());
-    Quadrat = p * p * n / (q * q);
-    Vorzeichen = m[1].matched ? -1 : 1;
-  } else {
-    mpq_class r(m[5].str() + (m[6].matched ? "/" + m[6].str() : ""));
-    r.canonicalize();
+// (By hand: GCC's std::regex draws warnings under the sanitizers.)
+bool CasLesen(std::string s, mpq_class& Quadrat, int& Vorzeichen) {
+  const auto Bruch = [](const std::string& t, mpq_class& q) {
+    if (t.empty() || q.set_str(t, 10) != 0) return false;
+    q.canonicalize();
+    return true;
+  };
+  const std::size_t w = s.find("sqrt(");
+  if (w == std::string::npos) {
+    mpq_class r;
+    if (!Bruch(s, r)) return false;
     Quadrat = r * r;
     Vorzeichen = sgn(r);
+    return true;
   }
+  Vorzeichen = s[0] == '-' ? -1 : 1;
+  const std::size_t Anfang = Vorzeichen < 0 ? 1 : 0, Zu = s.find(')', w);
+  mpq_class p = 1, n, q = 1;
+  if (Zu == std::string::npos || !Bruch(s.substr(w + 5, Zu - w - 5), n)) return false;
+  if (w > Anfang && (s[w - 1] != '*' || !Bruch(s.substr(Anfang, w - 1 - Anfang), p))) return false;
+  if (Zu + 1 < s.size() && (s[Zu + 1] != '/' || !Bruch(s.substr(Zu + 2), q))) return false;
+  Quadrat = p * p * n / (q * q);
   return true;
 }
 
