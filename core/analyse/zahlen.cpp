@@ -382,10 +382,12 @@ std::string CasText(const mpq_class& q) {
 std::string CasText(const TWurzelzahl& w) {
   if (w.Radikand == 1 || w.Faktor == 0) return CasText(w.Faktor);
   const mpz_class Zaehler = abs(w.Faktor.get_num());
+  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
+  // string as an overlapping copy (-Wrestrict).
   std::string s = w.Faktor < 0 ? "-" : "";
-  if (Zaehler != 1) s += Zaehler.get_str() + "*";
-  s += "sqrt(" + w.Radikand.get_str() + ")";
-  if (w.Faktor.get_den() != 1) s += "/" + w.Faktor.get_den().get_str();
+  if (Zaehler != 1) s.append(Zaehler.get_str()).append("*");
+  s.append("sqrt(").append(w.Radikand.get_str()).append(")");
+  if (w.Faktor.get_den() != 1) s.append("/").append(w.Faktor.get_den().get_str());
   return s;
 }
 
