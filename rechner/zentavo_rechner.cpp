@@ -54,13 +54,8 @@ public:
 };
 
 // One JSON line: the pair's block and error texts beside its analysis.
-void JsonSchreiben(const TKonsole& Konsole, long long Paar, const std::string& Texte) {
-  TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, {}};
-  for (std::size_t Anfang = 0; Anfang < Texte.size();) {
-    const std::size_t Ende = std::min(Texte.find('\n', Anfang), Texte.size());
-    Ausgabe.Fehler.push_back(Texte.substr(Anfang, Ende - Anfang));
-    Anfang = Ende + 1;
-  }
+void JsonSchreiben(const TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte) {
+  const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte};
   const std::string Zeile = PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2))
                                 .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
@@ -69,18 +64,18 @@ void JsonSchreiben(const TKonsole& Konsole, long long Paar, const std::string& T
 
 // Runs one pair; returns the texts the window would show for it (the error
 // label, then the message box of an error that ended the command).
-std::string PaarRechnen(TKonsole& Konsole, long long Paar, const std::string& Objekt1, const std::string& Objekt2) {
+std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const std::string& Objekt1,
+                                     const std::string& Objekt2) {
   Konsole.Objekt1 = Objekt1;
   Konsole.Objekt2 = Objekt2;
   Konsole.Block.clear();
-  std::string Meldung;
+  std::vector<std::string> Texte;
   try {
     Berechnen(Konsole);
   } catch (const std::exception& Fehler) {
-    Meldung = FehlerMeldung(Fehler);
+    Texte.push_back(FehlerMeldung(Fehler));
   }
-  std::string Texte = Konsole.Fehlertext;
-  if (!Meldung.empty()) Texte += (Texte.empty() ? "" : "\n") + Meldung;
+  if (!Konsole.Fehlertext.empty()) Texte.insert(Texte.begin(), Konsole.Fehlertext);
   if (Konsole.Json) JsonSchreiben(Konsole, Paar, Texte);
   return Texte;
 }
@@ -88,11 +83,10 @@ std::string PaarRechnen(TKonsole& Konsole, long long Paar, const std::string& Ob
 int Einzeln(bool Json, const std::string& Objekt1, const std::string& Objekt2) {
   TKonsole Konsole;
   Konsole.Json = Json;
-  const std::string Texte = PaarRechnen(Konsole, 1, Objekt1, Objekt2);
+  const std::vector<std::string> Texte = PaarRechnen(Konsole, 1, Objekt1, Objekt2);
   std::fflush(stdout);
-  if (Texte.empty()) return 0;
-  std::fprintf(stderr, "%s\n", Texte.c_str());
-  return 1;
+  for (const std::string& Text : Texte) std::fprintf(stderr, "%s\n", Text.c_str());
+  return Texte.empty() ? 0 : 1;
 }
 
 bool ZeileLesen(std::FILE* Datei, std::string& Zeile) {
@@ -142,16 +136,11 @@ int Strom(bool Json) {
   std::string Objekt1, Objekt2;
   int Ergebnis = 0;
   for (long long Paar = 1; ZeileLesen(Eingabe, Objekt1) && ZeileLesen(Eingabe, Objekt2); ++Paar) {
-    const std::string Texte = PaarRechnen(Konsole, Paar, Objekt1, Objekt2);
+    const std::vector<std::string> Texte = PaarRechnen(Konsole, Paar, Objekt1, Objekt2);
     if (Texte.empty()) continue;
     Ergebnis = 1;
     std::fflush(stdout);
-    std::size_t Anfang = 0, Ende;
-    do {
-      Ende = Texte.find('\n', Anfang);
-      std::fprintf(stderr, "%lld: %s\n", Paar, Texte.substr(Anfang, Ende - Anfang).c_str());
-      Anfang = Ende + 1;
-    } while (Ende != std::string::npos);
+    for (const std::string& Text : Texte) std::fprintf(stderr, "%lld: %s\n", Paar, Text.c_str());
   }
   std::fclose(Eingabe);
   return Ergebnis;

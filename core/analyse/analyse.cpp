@@ -11,9 +11,8 @@ namespace {
 // 0, 30, 45, 60 and 90 degrees, the only ones whose trigonometric squares
 // are 0, 1/4, 1/2, 3/4 and 1.
 TZahlwert Grad(const mpq_class& TrigQuadrat, bool Sinus) {
-  const int Viertel[] = {0, 1, 2, 3, 4};
   const int Kosinusgrad[] = {90, 60, 45, 30, 0};
-  for (int i : Viertel)
+  for (int i = 0; i <= 4; ++i)
     if (TrigQuadrat * 4 == i) {
       const int g = Sinus ? 90 - Kosinusgrad[i] : Kosinusgrad[i];
       return {TWurzelzahl{g, 1}, static_cast<double>(g)};

@@ -1,6 +1,7 @@
 #include "analyse/paar.h"
 
 #include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -147,15 +148,10 @@ void RichtungKuerzen(TVek<long double>& r) {
   long double Rest = 0;
   for (long double k : r) Rest += std::fabs(k - std::trunc(k));
   if (Rest >= 1e-5L) return;
-  std::uint64_t g = 0;
+  std::int64_t g = 0;
   for (long double k : r) {
     if (std::fabs(k) >= 9223372036854775807.0L) return;
-    std::uint64_t a = static_cast<std::uint64_t>(std::fabs(k));
-    while (a != 0) {
-      const std::uint64_t t = g % a;
-      g = a;
-      a = t;
-    }
+    g = std::gcd(g, static_cast<std::int64_t>(k));
   }
   for (long double& k : r) k /= static_cast<long double>(g);
 }

@@ -52,14 +52,6 @@ std::optional<mpq_class> TermBruch(const TZahlterm& t) {
   return t.Negativ ? mpq_class(-Wert) : Wert;
 }
 
-// A part in extended precision: empty is 1, no number (or beyond the
-// extended range) is 0, as the log reads it.
-Erweitert TeilNaeherung(const Text& s) {
-  if (s.empty()) return 1;
-  Erweitert Wert;
-  return ZahlUmwandeln(s, Wert) ? Wert : 0;
-}
-
 // ---------------------------------------------------------------------------
 // The square part of a whole number m >= 1: m = Wurzel²·Rest, Rest square-free.
 //
@@ -354,14 +346,9 @@ std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
   return Summe;
 }
 
+// The readers' own extended value of a number, before the log stores it.
 long double NaeherungAusZahlbau(const TZahlbau& Zahl) {
-  Erweitert Summe = 0;
-  for (const TZahlterm& t : Zahl.Terme) {
-    const Erweitert Term = TeilNaeherung(t.Faktor) * std::sqrt(std::fabs(TeilNaeherung(t.Wurzel))) /
-                           (TeilNaeherung(t.Nenner) * std::sqrt(std::fabs(TeilNaeherung(t.Nennerwurzel))));
-    Summe += t.Negativ ? -Term : Term;
-  }
-  return Summe;
+  return Schulwert(Zahl);
 }
 
 // √(a/b) = √a/√b; with a = s²·n and b = t²·m this is s/(t·m)·√(n·m), and
