@@ -3,6 +3,8 @@
 //   zentavo-rechner -                 pairs of lines from standard input
 //   --json                            each pair as one JSON line, with the
 //                                     exact analysis beside its log
+//   --bild DATEI OBJEKT1 OBJEKT2      also the picture of the pair as SVG
+//                                     (PNG unless the name ends in .svg)
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -15,6 +17,7 @@
 
 #include "analyse/analyse.h"
 #include "base/fehler.h"
+#include "bild_ausgabe.h"
 #include "command/berechnen.h"
 #include "json_ausgabe.h"
 
@@ -23,9 +26,11 @@ namespace {
 const char Aufruf[] =
     "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2\n"
     "        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)\n";
-const char JsonHilfe[] =
+const char Zusatzhilfe[] =
     "        zentavo-rechner --json OBJEKT1 OBJEKT2 | -\n"
-    "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n";
+    "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n"
+    "        zentavo-rechner --bild DATEI.svg OBJEKT1 OBJEKT2\n"
+    "                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600)\n";
 
 // The window as a stream: log lines go straight to standard output, or,
 // for JSON, into the pair's block.
@@ -157,19 +162,27 @@ int main(int argc, char** argv) {
   Befehl.set_help_flag();
   Befehl.allow_extras();
   bool Json = false, Hilfe = false;
+  std::string Bilddatei;
   Befehl.add_flag("--json", Json);
   Befehl.add_flag("-h,--help", Hilfe);
+  Befehl.add_option("--bild", Bilddatei);
   try {
     Befehl.parse(argc, argv);
   } catch (const CLI::ParseError&) {
     return std::fputs(Aufruf, stderr), 2;
   }
   const std::vector<std::string> Objekte = Befehl.remaining();
-  if (Hilfe && Objekte.empty() && !Json) return std::fprintf(stdout, "%s%s", Aufruf, JsonHilfe), 0;
+  const bool Bild = Befehl.count("--bild") > 0;
+  if (Hilfe && Objekte.empty() && !Json && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
-  if (!Hilfe && Objekte.size() == 2)
+  if (!Hilfe && Objekte.size() == 2) {
     Ergebnis = Einzeln(Json, Objekte[0], Objekte[1]);
-  else if (!Hilfe && Objekte.size() == 1 && Objekte[0] == "-")
+    if (Bild && !BildSchreiben(Bilddatei, Objekte[0], Objekte[1])) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "Das Bild lässt sich nicht schreiben: %s\n", Bilddatei.c_str());
+      Ergebnis = 1;
+    }
+  } else if (!Hilfe && !Bild && Objekte.size() == 1 && Objekte[0] == "-")
     Ergebnis = Strom(Json);
   else
     return std::fputs(Aufruf, stderr), 2;

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks that every #include runs downwards through the layers:
 #   base  <  input, geometry  <  command  <  app, rechner
-#                             <  analyse  <  app, rechner
+#                             <  analyse  <  bild  <  zeichnung  <  app, rechner
 # A layer includes only itself and the layers below it (input and geometry
-# never include each other, nor command and analyse, nor app and rechner:
-# the command computes the log without the exact analysis), nothing under core/
-# includes a Qt header, and no include climbs out of its folder with "..".
+# never include each other, nor command and analyse or bild, nor app and
+# rechner: the command computes the log without the exact analysis; the
+# drawing (zeichnung, Qt Gui) knows the scene but neither the window nor the
+# calculator), nothing under core/ includes a Qt header, and no include
+# climbs out of its folder with "..".
 # Usage: schichten.sh [SOURCE_ROOT]; exit 1 names every offending line.
 set -uo pipefail
 wurzel=${1:-$(dirname "$0")/..}
@@ -17,10 +19,12 @@ declare -A erlaubt=(
   [core/geometry]="base geometry"
   [core/analyse]="base input geometry analyse"
   [core/command]="base input geometry command"
-  [app]="base input geometry analyse command app"
-  [rechner]="base input geometry analyse command"
+  [core/bild]="base input geometry analyse bild"
+  [zeichnung]="base input geometry analyse bild zeichnung"
+  [app]="base input geometry analyse command bild zeichnung app"
+  [rechner]="base input geometry analyse command bild zeichnung"
 )
-schichten="base input geometry analyse command app"
+schichten="base input geometry analyse command bild zeichnung app"
 
 fehler=0
 melde() { echo "$1:$2: $3"; fehler=1; }

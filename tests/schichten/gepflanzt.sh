@@ -10,7 +10,7 @@ fehler=0
 frisch() {
   rm -rf "$d/baum"
   mkdir -p "$d/baum"
-  cp -r "$quelle/core" "$quelle/app" "$quelle/rechner" "$d/baum/"
+  cp -r "$quelle/core" "$quelle/zeichnung" "$quelle/app" "$quelle/rechner" "$d/baum/"
 }
 
 frisch
@@ -43,6 +43,13 @@ core/base/texte.cpp|#include <QString>
 core/command/berechnen.h|#include <QtCore/QObject>
 core/input/zahlleser.cpp|#include "../../app/dialoge.h"
 rechner/zentavo_rechner.cpp|#include "app/logdatei.h"
+core/bild/szene.cpp|#include "command/berechnen.h"
+core/bild/projektion.h|#include <QPointF>
+core/analyse/analyse.cpp|#include "bild/szene.h"
+core/command/berechnen.h|#include "bild/projektion.h"
+zeichnung/zeichnung.cpp|#include "app/bildfeld.h"
+zeichnung/zeichnung.h|#include "command/berechnen.h"
+core/bild/szene.h|#include "zeichnung/zeichnung.h"
 FAELLE
 
 [[ $fehler == 0 ]] && echo "schichten: every planted include caught"

@@ -1,0 +1,67 @@
+#pragma once
+// The picture of a pair as a scene in space: the axes, both objects and the
+// results of the analysis, as points, segments and plane patches in
+// coordinates (LE). Pure functions without Qt; the projections are in
+// bild/projektion.h, the drawing in zeichnung/.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analyse/analyse.h"
+
+using TOrt = std::array<double, 3>;
+
+// Whom a part of the picture belongs to: it picks the colour.
+enum class TRolle { Objekt1, Objekt2, Ergebnis };
+
+// A labelled point: the typed point P (Q), a support point A (B), or a
+// result S, D, F, F1, F2, P'. Names are ASCII; digits at the end are an
+// index (F1 is F with index 1), for the drawing to set lowered.
+struct TSzenenpunkt {
+  TOrt Ort{};
+  std::string Name;
+  TRolle Rolle = TRolle::Ergebnis;
+};
+
+// A segment: a line cut to the region, the perpendicular, the line of
+// intersection. Its name stands near the end B.
+struct TStrecke {
+  TOrt A{}, B{};
+  std::string Name;
+  TRolle Rolle = TRolle::Ergebnis;
+  bool Gestrichelt = false;
+};
+
+// A plane patch: the trace triangle or a parallelogram, its name at the
+// centre of its corners.
+struct TFlaeche {
+  std::vector<TOrt> Ecken;
+  std::string Name;
+  TRolle Rolle = TRolle::Objekt1;
+};
+
+// An axis from Von to Bis (Von <= 0 < Bis), ticks at every multiple of
+// Strichschritt (1 while the axis is short), numbers at every multiple of
+// Zahlschritt.
+struct TAchse {
+  double Von = 0, Bis = 1;
+  double Strichschritt = 1, Zahlschritt = 1;
+  std::string Name;
+};
+
+struct TSzene {
+  std::array<TAchse, 3> Achsen;
+  std::vector<TFlaeche> Flaechen;
+  std::vector<TStrecke> Strecken;
+  std::vector<TSzenenpunkt> Punkte;
+  // The region of interest: every point of the analysis lies in it.
+  TOrt Min{}, Max{};
+};
+
+// The axes alone, from 0 to 5: the picture before the first pair.
+TSzene Achsenkreuz();
+
+// The scene of a pair. Degenerate objects add what they still have (a
+// support point); values that are not finite are left out.
+TSzene SzeneBauen(const TAnalyse& Analyse);

@@ -1,0 +1,153 @@
+// The drawing of a scene and its files, off the screen: the SVG is XML that
+// holds the objects and their names, the PNG holds a picture, a rectangle
+// for print is kept to, hostile pairs draw.
+
+#include <QColor>
+#include <QImage>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "bild/szene.h"
+#include "zeichnung/zeichnung.h"
+
+namespace {
+
+struct TSvgInhalt {
+  QString Wurzel, Fehler;
+  QStringList Texte;     // every <text>, in order
+  QSet<QString> Linien;  // the colours of every stroke
+  int Polygone = 0;      // filled shapes with a fill of their own
+};
+
+TSvgInhalt SvgLesen(const QString& Datei) {
+  QFile f(Datei);
+  TSvgInhalt I;
+  if (!f.open(QIODevice::ReadOnly)) return I;
+  QXmlStreamReader Xml(&f);
+  while (!Xml.atEnd()) {
+    if (Xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (I.Wurzel.isEmpty()) I.Wurzel = Xml.name().toString();
+    const QString Strich = Xml.attributes().value(QStringLiteral("stroke")).toString();
+    if (!Strich.isEmpty()) I.Linien.insert(Strich.toLower());
+    if (Xml.name() == QStringLiteral("polygon")) ++I.Polygone;
+    if (Xml.name() == QStringLiteral("text")) I.Texte << Xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  }
+  if (Xml.hasError()) I.Fehler = Xml.errorString();
+  return I;
+}
+
+// A name with an index (F1) stands as the letter and the lowered digits.
+bool HatNamen(const QStringList& Texte, const QString& Name) {
+  qsizetype i = Name.size();
+  while (i > 0 && Name[i - 1].isDigit()) --i;
+  if (i == Name.size()) return Texte.contains(Name);
+  for (qsizetype k = 0; k + 1 < Texte.size(); ++k)
+    if (Texte[k] == Name.left(i) && Texte[k + 1] == Name.mid(i)) return true;
+  return false;
+}
+
+}  // namespace
+
+class TZeichnungTest : public QObject {
+  Q_OBJECT
+private slots:
+  void SvgIstXmlMitNamen_data() {
+    QTest::addColumn<QString>("o1");
+    QTest::addColumn<QString>("o2");
+    QTest::addColumn<QStringList>("Namen");
+    QTest::newRow("Punkt-Gerade") << "(6,0,4)"
+                                  << "(1,0,2)+r(1,2,2)" << QStringList{"P", "A", "F", "P'", "g"};
+    QTest::newRow("windschief") << "(1,1,0)+r(1,0,2)"
+                                << "(0,3,1)+s(1,-1,1)" << QStringList{"A", "B", "F1", "F2", "g", "h"};
+    QTest::newRow("Durchstoss") << "(0,-1,0)+t(1,2,2)"
+                                << "(2,-1,2)x-5" << QStringList{"A", "D", "g", "E"};
+    QTest::newRow("zwei Ebenen") << "(1,2,-1)x-4"
+                                 << "(2,-1,1)x-3" << QStringList{"E1", "E2", "s"};
+  }
+  void SvgIstXmlMitNamen() {
+    QFETCH(QString, o1);
+    QFETCH(QString, o2);
+    QFETCH(QStringList, Namen);
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("paar.SVG"));
+    const TSzene S = SzeneBauen(Analysieren(o1.toStdString(), o2.toStdString()));
+    QVERIFY(SzeneSpeichern(S, TAnsicht{}, Datei, QSize(800, 600)));
+    const TSvgInhalt I = SvgLesen(Datei);
+    QCOMPARE(I.Fehler, QString());
+    QCOMPARE(I.Wurzel, QStringLiteral("svg"));
+    for (const QString& n : Namen + QStringList{"x1", "x2", "x3"}) QVERIFY2(HatNamen(I.Texte, n), qPrintable(n));
+    // Object 1, object 2 and the results in three colours besides the
+    // axes' and the ground's.
+    QSet<QString> Farben = I.Linien;
+    for (const char* Grund : {"#000000", "#ffffff", "#333333", "none"}) Farben.remove(QString::fromLatin1(Grund));
+    QVERIFY2(Farben.size() >= 3, qPrintable(QStringList(Farben.values()).join(' ')));
+  }
+
+  void PngHaeltDasBild() {
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("paar.png"));
+    const TSzene S = SzeneBauen(Analysieren("(3,2,4)", "(1,1,2)x-4"));
+    QVERIFY(SzeneSpeichern(S, TAnsicht{}, Datei, QSize(640, 480)));
+    QImage Bild(Datei);
+    QCOMPARE(Bild.size(), QSize(640, 480));
+    QSet<QRgb> Farben;
+    for (int y = 0; y < Bild.height(); y += 3)
+      for (int x = 0; x < Bild.width(); x += 3) Farben.insert(Bild.pixel(x, y));
+    QVERIFY(Farben.size() > 3);
+    // The picture in the file is the one drawn into memory.
+    QCOMPARE(Bild.convertToFormat(QImage::Format_RGB32),
+             SzenenBild(S, TAnsicht{}, QSize(640, 480)).convertToFormat(QImage::Format_RGB32));
+  }
+
+  void UnschreibbarIstFalsch() {
+    const TSzene S = SzeneBauen(Analysieren("(1,2,3)", "(4,6,3)"));
+    for (const char* Datei : {"/nonexistent/zentavo/bild.svg", "/nonexistent/zentavo/bild.png"})
+      QVERIFY(!SzeneSpeichern(S, TAnsicht{}, QString::fromLatin1(Datei), QSize(200, 100)));
+  }
+
+  // Print puts the picture into a rectangle of the page: nothing outside.
+  void BleibtImZielrechteck() {
+    QImage Seite(500, 400, QImage::Format_RGB32);
+    Seite.fill(Qt::black);
+    {
+      QPainter Maler(&Seite);
+      SzeneZeichnen(Maler, SzeneBauen(Analysieren("(6,0,4)", "(1,0,2)+r(1,2,2)")), TAnsicht{},
+                    QRectF(100, 50, 300, 200));
+    }
+    for (int y = 0; y < Seite.height(); ++y)
+      for (int x = 0; x < Seite.width(); ++x)
+        if (x < 100 || x >= 400 || y < 50 || y >= 250) QCOMPARE(Seite.pixel(x, y), QColor(Qt::black).rgb());
+    QCOMPARE(Seite.pixel(101, 51), QColor(Qt::white).rgb());
+  }
+
+  void FeindlichePaareZeichnen_data() {
+    QTest::addColumn<QString>("o1");
+    QTest::addColumn<QString>("o2");
+    QTest::newRow("Gerade ohne Richtung") << "(0,0,0)+r(0,0,0)"
+                                          << "(1,2,3)";
+    QTest::newRow("Ebene ohne Ebene") << "(1,2,3)+s(1,1,1)+t(2,2,2)"
+                                      << "(0,0,0)+r(1,0,0)";
+    QTest::newRow("Normale 0") << "(0,0,0)x-1"
+                               << "(0,0,0)x-1";
+    QTest::newRow("riesig") << "(1e300,1e300,0)"
+                            << "(0,0,0)+r(1,1,1)";
+    QTest::newRow("winzig") << "(1,2,3)+r(1e-300,0,0)"
+                            << "(0,0,0)";
+    QTest::newRow("leer") << ""
+                          << "";
+  }
+  void FeindlichePaareZeichnen() {
+    QFETCH(QString, o1);
+    QFETCH(QString, o2);
+    const TSzene S = SzeneBauen(Analysieren(o1.toStdString(), o2.toStdString()));
+    TAnsicht Frei;
+    Frei.Schraeg = false;
+    for (const TAnsicht& A : {TAnsicht{}, Frei}) QVERIFY(!SzenenBild(S, A, QSize(400, 300)).isNull());
+  }
+};
+
+QTEST_MAIN(TZeichnungTest)
+#include "test_zeichnung.moc"
