@@ -102,7 +102,7 @@ void AchseZeichnen(const TMaler& M, const TAchse& A, int i) {
     M.P.setPen(QPen(Achsfarbe, 1));
     M.P.drawLine(q - 3 * n, q + 3 * n);
     if (std::fmod(t, A.Zahlschritt) == 0) {
-      const QString Zahl = QString::number(t, 'g', 12);
+      const QString Zahl = QString::number(t, 'g', 12).replace(u'-', QChar(0x2212));  // the minus sign
       // Below a horizontal axis, left of the others.
       const QPointF Versatz = i == 1 ? QPointF(-3, 15) : QPointF(-8 - 6 * Zahl.size(), 4);
       Beschriften(M.P, q + Versatz, Zahl, Achsfarbe);
@@ -136,6 +136,11 @@ void StreckeZeichnen(const TMaler& M, const TStrecke& S) {
   if (!S.Name.empty()) NameSetzen(M.P, b + QPointF(4, -6), S.Name, Farbe(S.Rolle));
 }
 
+void WinkelZeichnen(const TMaler& M, const std::array<TOrt, 3>& Ecke) {
+  M.P.setPen(QPen(Farbe(TRolle::Ergebnis), 1));
+  M.P.drawPolyline(QPolygonF({M.Ort(Ecke[0]), M.Ort(Ecke[1]), M.Ort(Ecke[2])}));
+}
+
 void PunktZeichnen(const TMaler& M, const TSzenenpunkt& p) {
   const QPointF q = M.Ort(p.Ort);
   M.P.setPen(QPen(Farbe(p.Rolle), 1.8));
@@ -160,6 +165,7 @@ void SzeneZeichnen(QPainter& Maler, const TSzene& Szene, const TAnsicht& Ansicht
   for (const TFlaeche& F : Szene.Flaechen) FlaecheZeichnen(M, F);
   for (int i = 0; i < 3; ++i) AchseZeichnen(M, Szene.Achsen[i], i);
   for (const TStrecke& S : Szene.Strecken) StreckeZeichnen(M, S);
+  for (const auto& Ecke : Szene.Winkel) WinkelZeichnen(M, Ecke);
   for (const TSzenenpunkt& p : Szene.Punkte) PunktZeichnen(M, p);
   Maler.restore();
 }

@@ -129,19 +129,57 @@ std::optional<std::vector<TOrt>> Spurdreieck(const TObjektanalyse& O, double Rei
   return Ecken;
 }
 
-// A rectangle of the plane around the point of it nearest to Mitte. One
-// side runs along an axis the plane is parallel to, else level (in a
-// plane x3 = const), so a strip stands upright as the textbook draws it.
-std::vector<TOrt> Rechteck(const TEbene& E, const TOrt& Mitte, double Halbe) {
+// Whether p, a point of the triangle's plane, lies in the triangle (with
+// a little slack, for a point on a side).
+bool ImDreieck(const std::vector<TOrt>& D, const TOrt& p) {
+  const TOrt n = Kreuz(Minus(D[1], D[0]), Minus(D[2], D[0]));
+  for (int k = 0; k < 3; ++k)
+    if (Skalar(Kreuz(Minus(D[(k + 1) % 3], D[k]), Minus(p, D[k])), n) < -0.02 * Skalar(n, n)) return false;
+  return true;
+}
+
+bool InEbene(const TEbene& E, const TOrt& p) {
+  const double Massstab = std::fabs(E.n[0] * p[0]) + std::fabs(E.n[1] * p[1]) + std::fabs(E.n[2] * p[2]);
+  return std::fabs(Skalar(E.n, p) - E.d) <= 1e-9 * (Massstab + std::fabs(E.d));
+}
+
+// A direction in the plane: along an axis the plane is parallel to, else
+// level (in a plane x3 = const), so that a strip stands upright as the
+// textbook draws it.
+TOrt Ebenenrichtung(const TEbene& E) {
   TOrt u{0, 0, 0};
   const int Achse = E.n[0] == 0 ? 0 : E.n[1] == 0 ? 1 : E.n[2] == 0 ? 2 : -1;
-  if (Achse >= 0)
-    u[Achse] = 1;
-  else
-    u = Einheit(Kreuz(E.n, {0, 0, 1}));
+  if (Achse < 0) return Einheit(Kreuz(E.n, {0, 0, 1}));
+  u[Achse] = 1;
+  return u;
+}
+
+// A rectangle of the plane around the point of it nearest to Mitte, one
+// side along u (a unit vector in the plane).
+std::vector<TOrt> Rechteck(const TEbene& E, const TOrt& u, const TOrt& Mitte, double Halbe) {
   const TOrt v = Einheit(Kreuz(E.n, u));
   const TOrt C = Lotfuss(E, Mitte), hu = Mal(Halbe, u), hv = Mal(Halbe, v);
   return {Minus(Minus(C, hu), hv), Minus(Plus(C, hu), hv), Plus(Plus(C, hu), hv), Plus(Minus(C, hu), hv)};
+}
+
+// The patch of a plane: its trace triangle where that holds every point of
+// the picture lying in the plane, else a rectangle around those points
+// (around the region's centre if there are none). With a line of
+// intersection the rectangle has a side along it, so that both patches
+// cross along it.
+std::vector<TOrt> Flaeche(const TObjektanalyse& O, const TEbene& E, const std::vector<TOrt>& Darauf,
+                          const std::optional<TOrt>& Schnittrichtung, const TKasten& K, double Rand) {
+  const double Reichweite = 2 * std::max({-K.Min[0], -K.Min[1], -K.Min[2], K.Max[0], K.Max[1], K.Max[2], 4.0});
+  const auto Dreieck = Spurdreieck(O, Reichweite);
+  if (Dreieck && std::all_of(Darauf.begin(), Darauf.end(), [&](const TOrt& p) { return ImDreieck(*Dreieck, p); }))
+    return *Dreieck;
+  TKasten Punkte;
+  if (!Darauf.empty()) Punkte.Min = Punkte.Max = Darauf[0];
+  for (const TOrt& p : Darauf) Punkte.Dazu(p);
+  const TOrt Mitte = Darauf.empty() ? K.Mitte() : Punkte.Mitte();
+  double Halbe = 0.5 * K.Weite() + Rand;
+  for (const TOrt& p : Darauf) Halbe = std::max(Halbe, std::sqrt(Skalar(Minus(p, Mitte), Minus(p, Mitte))) + Rand);
+  return Rechteck(E, Schnittrichtung ? Einheit(*Schnittrichtung) : Ebenenrichtung(E), Mitte, Halbe);
 }
 
 // Steps of 1, 2, 5, 10, 20, ... so that at most Anzahl of them fill Laenge.
@@ -192,6 +230,12 @@ void PunkteSetzen(const TAnalyse& A, const TNamen& N, TSzene& S) {
   if (A.Spiegelpunkt) PunktDazu(S, *A.Spiegelpunkt, "P'", TRolle::Ergebnis);
 }
 
+// A perpendicular from Von to its foot on object Objekt (0 or 1).
+struct TLot {
+  TOrt Von{}, Fuss{};
+  int Objekt = 0;
+};
+
 const TSzenenpunkt* Punkt(const TSzene& S, const std::string& Name) {
   for (const TSzenenpunkt& p : S.Punkte)
     if (p.Name == Name) return &p;
@@ -202,20 +246,46 @@ void StreckeDazu(TSzene& S, const TSzenenpunkt* a, const TSzenenpunkt* b, bool G
   if (a && b) S.Strecken.push_back({a->Ort, b->Ort, "", TRolle::Ergebnis, Gestrichelt});
 }
 
-// The perpendicular: from P to its foot F and on, dashed, to the mirror
-// point; between F1 and F2; for a parallel line or a line parallel to a
-// plane from the support point whose foot F is.
-void LoteSetzen(const TAnalyse& A, TSzene& S) {
-  const TSzenenpunkt* F = Punkt(S, "F");
-  StreckeDazu(S, Punkt(S, "F1"), Punkt(S, "F2"), false);
-  if (!F) return;
-  const bool PunktPaar = A.Objekte[0].Art == oaPunkt || A.Objekte[1].Art == oaPunkt;
+// The perpendiculars: from P to its foot F and on, dashed, to the mirror
+// point; between F1 and F2 (a foot on each line); for a parallel line or a
+// line parallel to a plane from the support point whose foot F is.
+std::vector<TLot> LoteSetzen(const TAnalyse& A, TSzene& S) {
+  std::vector<TLot> Lote;
+  const TSzenenpunkt *F1 = Punkt(S, "F1"), *F2 = Punkt(S, "F2"), *F = Punkt(S, "F");
+  if (F1 && F2) {
+    StreckeDazu(S, F1, F2, false);
+    Lote = {{F2->Ort, F1->Ort, 0}, {F1->Ort, F2->Ort, 1}};
+  }
+  if (!F) return Lote;
+  const int Punktobjekt = A.Objekte[0].Art == oaPunkt ? 0 : A.Objekte[1].Art == oaPunkt ? 1 : -1;
   const bool ZweiGeraden = A.Objekte[0].Art == oaGerade && A.Objekte[1].Art == oaGerade;
-  if (PunktPaar) {
-    StreckeDazu(S, Punkt(S, "P"), F, false);
-    StreckeDazu(S, F, Punkt(S, "P'"), true);
-  } else {
-    StreckeDazu(S, Punkt(S, ZweiGeraden ? "B" : "A"), F, false);
+  const TSzenenpunkt* Von = Punktobjekt >= 0 ? Punkt(S, "P") : Punkt(S, ZweiGeraden ? "B" : "A");
+  if (!Von) return Lote;
+  StreckeDazu(S, Von, F, false);
+  if (Punktobjekt >= 0) StreckeDazu(S, F, Punkt(S, "P'"), true);
+  // The foot lies on the object that is no point; of two lines on g; of a
+  // line and a plane on the plane.
+  const int Objekt = Punktobjekt >= 0 ? 1 - Punktobjekt : ZweiGeraden ? 0 : IstEbene(A.Objekte[0]) ? 0 : 1;
+  Lote.push_back({Von->Ort, F->Ort, Objekt});
+  return Lote;
+}
+
+// The right-angle mark at each foot: between the perpendicular and the
+// line it stands on, or a direction of the plane.
+void WinkelSetzen(const TAnalyse& A, const std::vector<TLot>& Lote, const std::array<std::optional<TEbene>, 2>& Ebenen,
+                  double Groesse, TSzene& S) {
+  for (const TLot& L : Lote) {
+    const TObjektanalyse& O = A.Objekte[L.Objekt];
+    TOrt w{0, 0, 0};
+    if (O.Art == oaGerade && !O.Richtungen.empty())
+      w = Ort(O.Richtungen[0]);
+    else if (Ebenen[L.Objekt])
+      w = Ebenenrichtung(*Ebenen[L.Objekt]);
+    const TOrt e = Minus(L.Von, L.Fuss);
+    if (!Richtung(w) || !Richtung(e)) continue;
+    const double g = std::min(Groesse, 0.3 * std::sqrt(Skalar(e, e)));
+    const TOrt a = Mal(g, Einheit(e)), b = Mal(g, Einheit(w));
+    S.Winkel.push_back({Plus(L.Fuss, a), Plus(Plus(L.Fuss, a), b), Plus(L.Fuss, b)});
   }
 }
 
@@ -234,7 +304,7 @@ TSzene SzeneBauen(const TAnalyse& A) {
   TSzene S;
   const TNamen N = NamenVergeben(A);
   PunkteSetzen(A, N, S);
-  LoteSetzen(A, S);
+  const std::vector<TLot> Lote = LoteSetzen(A, S);
 
   // The region: around every labelled point and the origin, and around
   // each plane's point nearest to the origin when it has no point of its own.
@@ -254,21 +324,23 @@ TSzene SzeneBauen(const TAnalyse& A) {
   }
   const double Rand = std::max(1.0, 0.15 * K.Weite());
 
-  // The planes: trace triangles where they show the plane well, else
-  // rectangles around the region's centre; both widen the region.
-  const double Reichweite = 2 * std::max({-K.Min[0], -K.Min[1], -K.Min[2], K.Max[0], K.Max[1], K.Max[2], 4.0});
-  const double Halbe = 0.5 * K.Weite() + Rand;
-  const TOrt Mitte = K.Mitte();
+  // The planes' patches, around the points of the picture in them; they
+  // widen the region.
+  const TKasten Kern = K;
   for (int i = 0; i < 2; ++i) {
     if (!Ebenen[i]) continue;
+    std::vector<TOrt> Darauf;
+    for (const TSzenenpunkt& p : S.Punkte)
+      if (InEbene(*Ebenen[i], p.Ort)) Darauf.push_back(p.Ort);
+    if (sA) Darauf.push_back(*sA);
     TFlaeche F;
     F.Name = N.Objekt[i];
     F.Rolle = i == 0 ? TRolle::Objekt1 : TRolle::Objekt2;
-    const auto Dreieck = Spurdreieck(A.Objekte[i], Reichweite);
-    F.Ecken = Dreieck ? *Dreieck : Rechteck(*Ebenen[i], Mitte, Halbe);
+    F.Ecken = Flaeche(A.Objekte[i], *Ebenen[i], Darauf, su, Kern, Rand);
     for (const TOrt& e : F.Ecken) K.Dazu(e);
     S.Flaechen.push_back(F);
   }
+  WinkelSetzen(A, Lote, Ebenen, 0.04 * K.Weite(), S);
 
   // The axes reach one unit beyond everything; the region adds a margin.
   for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(K.Min[i], K.Max[i], Achsnamen[i]);

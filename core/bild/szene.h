@@ -55,6 +55,9 @@ struct TSzene {
   std::vector<TFlaeche> Flaechen;
   std::vector<TStrecke> Strecken;
   std::vector<TSzenenpunkt> Punkte;
+  // Right-angle marks at the feet of perpendiculars: the corner's three
+  // points, the middle one diagonal to the foot.
+  std::vector<std::array<TOrt, 3>> Winkel;
   // The region of interest: every point of the analysis lies in it.
   TOrt Min{}, Max{};
 };

@@ -480,3 +480,72 @@ TEST(Szene, EntarteteUndFeindlicheObjekte) {
     EXPECT_TRUE(std::isfinite(E.Massstab) && E.Massstab > 0 && std::isfinite(E.x0) && std::isfinite(E.y0));
   }
 }
+
+TEST(Szene, RechterWinkelAmLotfuss) {
+  // At each foot a corner: one leg along the perpendicular, one along the
+  // line (or in the plane), the two at a right angle in space.
+  const struct {
+    const char *o1, *o2;
+    std::vector<std::pair<std::string, std::string>> Lote;  // foot, other end
+    TOrt Entlang;                                           // the line the first foot stands on; 0 for a plane
+  } Faelle[] = {
+      {"(6,0,4)", "(1,0,2)+r(1,2,2)", {{"F", "P"}}, {1, 2, 2}},
+      {"(1,0,2)+r(1,2,2)", "(6,0,4)", {{"F", "P"}}, {1, 2, 2}},
+      {"(3,2,4)", "(1,1,2)x-4", {{"F", "P"}}, {0, 0, 0}},
+      {"(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)", {{"F1", "F2"}, {"F2", "F1"}}, {1, 0, 2}},
+      {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(2,0,0)", {{"F", "B"}}, {1, 0, 0}},
+      {"(0,0,5)+t(1,0,0)", "(0,0,1)x-2", {{"F", "A"}}, {0, 0, 0}},
+      {"(2,0,0)", "(0,0,0)+r(1,0,0)", {}, {}},
+      {"(1,1,0)+r(1,0,2)", "(0,3,0)+s(1,-1,1)", {}, {}},
+  };
+  for (const auto& F : Faelle) {
+    const TSzene S = SzeneBauen(Analysieren(F.o1, F.o2));
+    ASSERT_EQ(S.Winkel.size(), F.Lote.size()) << F.o1 << " " << F.o2;
+    for (std::size_t k = 0; k < F.Lote.size(); ++k) {
+      const TOrt Fuss = Punkt(S, F.Lote[k].first)->Ort, Ende = Punkt(S, F.Lote[k].second)->Ort;
+      const auto& m = S.Winkel[k];
+      const TOrt a = Differenz(m[0], Fuss), b = Differenz(m[2], Fuss);
+      EXPECT_GT(Skalar(a, a), 0) << F.o1;
+      EXPECT_NEAR(KreuzBetrag(a, Differenz(Ende, Fuss)), 0, 1e-9) << F.o1;
+      EXPECT_GT(Skalar(a, Differenz(Ende, Fuss)), 0) << F.o1;  // towards the other end
+      EXPECT_NEAR(Skalar(a, b), 0, 1e-12) << F.o1;
+      Gleich(Differenz(m[1], m[0]), b, F.o1);
+      if (k == 0 && Skalar(F.Entlang, F.Entlang) > 0) {
+        EXPECT_NEAR(KreuzBetrag(b, F.Entlang), 0, 1e-12) << F.o1;
+      }
+    }
+  }
+}
+
+TEST(Szene, EbeneUmIhrePunkte) {
+  // D(2 | 2 | −3) lies in x1 + x2 + x3 = 1 but outside its trace triangle
+  // (x3 < 0): the patch is a rectangle around D.
+  const TSzene S = SzeneBauen(Analysieren("(2,2,-3)+t(0,0,1)", "(1,1,1)x-1"));
+  const TSzenenpunkt* D = Punkt(S, "D");
+  ASSERT_NE(D, nullptr);
+  Gleich(D->Ort, {2, 2, -3}, "D");
+  ASSERT_EQ(S.Flaechen.size(), 1u);
+  const std::vector<TOrt>& e = S.Flaechen[0].Ecken;
+  ASSERT_EQ(e.size(), 4u);
+  // D = e0 + α (e1 − e0) + β (e3 − e0) with 0 < α, β < 1.
+  const TOrt a = Differenz(e[1], e[0]), b = Differenz(e[3], e[0]), d = Differenz(D->Ort, e[0]);
+  const double al = Skalar(d, a) / Skalar(a, a), be = Skalar(d, b) / Skalar(b, b);
+  EXPECT_GT(al, 0);
+  EXPECT_LT(al, 1);
+  EXPECT_GT(be, 0);
+  EXPECT_LT(be, 1);
+  // Two planes: each patch, where it is a rectangle, has a side along the
+  // line of intersection, direction n1 × n2 = (1 | −3 | −5), and its centre
+  // on it; a trace triangle is kept where it holds the line's point.
+  const TSzene T = SzeneBauen(Analysieren("(1,2,-1)x-4", "(2,-1,1)x-3"));
+  const TStrecke* s = Strecke(T, "s");
+  ASSERT_NE(s, nullptr);
+  for (const TFlaeche& F : T.Flaechen) {
+    if (F.Ecken.size() != 4) continue;
+    const TOrt Seite = Differenz(F.Ecken[1], F.Ecken[0]);
+    EXPECT_NEAR(KreuzBetrag(Seite, {1, -3, -5}), 0, 1e-9 * std::sqrt(Skalar(Seite, Seite))) << F.Name;
+    const TOrt Mitte{(F.Ecken[0][0] + F.Ecken[2][0]) / 2, (F.Ecken[0][1] + F.Ecken[2][1]) / 2,
+                     (F.Ecken[0][2] + F.Ecken[2][2]) / 2};
+    EXPECT_NEAR(KreuzBetrag(Differenz(Mitte, s->A), {1, -3, -5}), 0, 1e-9) << F.Name;
+  }
+}
