@@ -17,7 +17,7 @@
 
 #include "analyse/analyse.h"
 #include "base/fehler.h"
-#include "bild_ausgabe.h"
+#include "bildaufruf.h"
 #include "command/berechnen.h"
 #include "json_ausgabe.h"
 

@@ -50,7 +50,7 @@ for p in "${noetig[@]}"; do
 done
 
 inhalt=$(dpkg-deb -c "$paket" | awk '{print $NF}')
-dateien=(./usr/bin/zentavo-rechner ./usr/share/man/man1/zentavo-rechner.1.gz
+dateien=(./usr/bin/zentavo-rechner ./usr/libexec/zentavo/zentavo-bild ./usr/share/man/man1/zentavo-rechner.1.gz
   ./usr/share/doc/zentavo/copyright ./usr/share/doc/zentavo/changelog.gz)
 fensterdateien=(./usr/bin/zentavo ./usr/share/man/man1/zentavo.1.gz ./usr/share/applications/zentavo.desktop
   ./usr/share/metainfo/org.example.zentavo.metainfo.xml

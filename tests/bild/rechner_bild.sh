@@ -47,6 +47,15 @@ code=$?
 [[ $aus == "Punkt (1,2,3) *** Punkt (4,6,3)"* ]] || melde "unwritable: no log"
 grep -q "Das Bild lässt sich nicht schreiben: /nonexistent/zentavo/paar.svg" "$d/err" || melde "unwritable: no message"
 
+# Without its helper (a lone copy of the program): exit 1, the log written.
+mkdir "$d/allein"
+cp "$rechner" "$d/allein/"
+aus=$("$d/allein/$(basename "$rechner")" --bild "$d/allein.svg" "(1,2,3)" "(4,6,3)" 2>"$d/err")
+code=$?
+[[ $code == 1 ]] || melde "without helper: exit $code"
+[[ $aus == "Punkt (1,2,3) *** Punkt (4,6,3)"* ]] || melde "without helper: no log"
+grep -q "Das Bild lässt sich nicht schreiben" "$d/err" || melde "without helper: no message"
+
 # Wrong calls: no file name, with standard input, with one object.
 for aufruf in "--bild" "--bild $d/x.svg -" "--bild $d/x.svg (1,2,3)"; do
   # shellcheck disable=SC2086

@@ -1,0 +1,39 @@
+#include "bildaufruf.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+// The helper beside this program (the build tree), else where the package
+// installs it, relative to this program's folder.
+std::string Helfer() {
+  char Pfad[PATH_MAX];
+  const ssize_t Laenge = readlink("/proc/self/exe", Pfad, sizeof Pfad - 1);
+  if (Laenge <= 0) return "zentavo-bild";
+  const std::string Selbst(Pfad, Laenge);
+  const std::string Ordner = Selbst.substr(0, Selbst.rfind('/') + 1);
+  const std::string Daneben = Ordner + "zentavo-bild";
+  if (access(Daneben.c_str(), X_OK) == 0) return Daneben;
+  return Ordner + ZENTAVO_HILFSORDNER "/zentavo-bild";
+}
+
+}  // namespace
+
+bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const std::string& Objekt2) {
+  const std::string Programm = Helfer();
+  const char* Argumente[] = {"zentavo-bild", Datei.c_str(), Objekt1.c_str(), Objekt2.c_str(), nullptr};
+  pid_t Kind;
+  if (posix_spawn(&Kind, Programm.c_str(), nullptr, nullptr, const_cast<char**>(Argumente), environ) != 0) return false;
+  int Status;
+  while (waitpid(Kind, &Status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+}
