@@ -67,6 +67,18 @@ double KreuzBetrag(const TOrt& a, const TOrt& b) {
   return std::sqrt(Skalar(k, k));
 }
 
+// Whether p, a point in the plane of the convex polygon, lies inside it.
+bool ImVieleck(const std::vector<TOrt>& Ecken, const TOrt& p) {
+  const TOrt a = Differenz(Ecken[1], Ecken[0]), b = Differenz(Ecken[2], Ecken[0]);
+  const TOrt n{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  for (std::size_t k = 0; k < Ecken.size(); ++k) {
+    const TOrt e = Differenz(Ecken[(k + 1) % Ecken.size()], Ecken[k]), q = Differenz(p, Ecken[k]);
+    const TOrt k3{e[1] * q[2] - e[2] * q[1], e[2] * q[0] - e[0] * q[2], e[0] * q[1] - e[1] * q[0]};
+    if (Skalar(k3, n) < 0) return false;
+  }
+  return true;
+}
+
 // Every point of the analysis: the typed points, the support points and the
 // results.
 std::vector<TOrt> Analysepunkte(const TAnalyse& A) {
@@ -534,13 +546,21 @@ TEST(Szene, EbeneUmIhrePunkte) {
   EXPECT_LT(al, 1);
   EXPECT_GT(be, 0);
   EXPECT_LT(be, 1);
-  // Two planes: each patch, where it is a rectangle, has a side along the
-  // line of intersection, direction n1 × n2 = (1 | −3 | −5), and its centre
-  // on it; a trace triangle is kept where it holds the line's point.
+  // Two planes: the line of intersection runs across both patches; a
+  // rectangle has a side along it, direction n1 × n2 = (1 | −3 | −5), and
+  // its centre on it.
   const TSzene T = SzeneBauen(Analysieren("(1,2,-1)x-4", "(2,-1,1)x-3"));
   const TStrecke* s = Strecke(T, "s");
   ASSERT_NE(s, nullptr);
+  ASSERT_EQ(T.Flaechen.size(), 2u);
   for (const TFlaeche& F : T.Flaechen) {
+    bool Quer = false;
+    for (int k = 1; k < 100 && !Quer; ++k) {
+      const double t = k / 100.0;
+      Quer = ImVieleck(F.Ecken, {s->A[0] + t * (s->B[0] - s->A[0]), s->A[1] + t * (s->B[1] - s->A[1]),
+                                 s->A[2] + t * (s->B[2] - s->A[2])});
+    }
+    EXPECT_TRUE(Quer) << F.Name;
     if (F.Ecken.size() != 4) continue;
     const TOrt Seite = Differenz(F.Ecken[1], F.Ecken[0]);
     EXPECT_NEAR(KreuzBetrag(Seite, {1, -3, -5}), 0, 1e-9 * std::sqrt(Skalar(Seite, Seite))) << F.Name;
