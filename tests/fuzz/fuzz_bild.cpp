@@ -1,0 +1,61 @@
+// The scene of a pair on arbitrary bytes (the first line object 1, the rest
+// object 2): it is built whatever the objects are, every coordinate in it
+// is finite, every drawable point of the analysis lies in its region, the
+// axes carry a bounded number of ticks, and both views fit it into a
+// picture with a finite, positive scale.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "bild/projektion.h"
+#include "bild/szene.h"
+#include "fuzzhilfe.h"
+
+namespace {
+
+void Endlich(const TOrt& p, const char* Was, const std::string& s) {
+  for (double x : p)
+    if (!std::isfinite(x)) Befund(std::string(Was) + ": Koordinate nicht endlich", s);
+}
+
+void ImBereich(const TSzene& S, const TPunktwert& p, const std::string& s) {
+  for (double x : p.Wert)
+    if (!(std::fabs(x) <= 1e12)) return;  // left out of the picture
+  for (int i = 0; i < 3; ++i)
+    if (p.Wert[i] < S.Min[i] || p.Wert[i] > S.Max[i]) Befund("Punkt der Analyse außerhalb des Bereichs", s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
+  const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
+  const std::size_t Umbruch = s.find('\n');
+  const std::string Text1 = s.substr(0, Umbruch), Text2 = Umbruch == std::string::npos ? "" : s.substr(Umbruch + 1);
+  const TAnalyse A = Analysieren(Text1, Text2);
+  const TSzene S = SzeneBauen(A);
+  Endlich(S.Min, "Bereich", s);
+  Endlich(S.Max, "Bereich", s);
+  for (const TSzenenpunkt& p : S.Punkte) Endlich(p.Ort, "Punkt", s);
+  for (const TStrecke& t : S.Strecken) {
+    Endlich(t.A, "Strecke", s);
+    Endlich(t.B, "Strecke", s);
+  }
+  for (const TFlaeche& f : S.Flaechen)
+    for (const TOrt& e : f.Ecken) Endlich(e, "Fläche", s);
+  for (const auto& w : S.Winkel)
+    for (const TOrt& e : w) Endlich(e, "rechter Winkel", s);
+  for (const TAchse& x : S.Achsen)
+    if (!(x.Von < x.Bis) || !((x.Bis - x.Von) / x.Strichschritt <= 31)) Befund("Achse ohne Maß", s);
+  if (A.Schnittpunkt) ImBereich(S, *A.Schnittpunkt, s);
+  for (const TPunktwert& F : A.Lotfusspunkte) ImBereich(S, F, s);
+  if (A.Spiegelpunkt) ImBereich(S, *A.Spiegelpunkt, s);
+  TAnsicht Frei;
+  Frei.Schraeg = false;
+  for (const TAnsicht& Ansicht : {TAnsicht{}, Frei}) {
+    const TEinpassung E = Einpassen(S, Ansicht, 0, 0, 800, 600);
+    if (!(E.Massstab > 0) || !std::isfinite(E.Massstab) || !std::isfinite(E.x0) || !std::isfinite(E.y0))
+      Befund("Einpassen ohne endlichen Maßstab", s);
+  }
+  return 0;
+}
