@@ -1,6 +1,6 @@
 // The scene of a pair on arbitrary bytes (the first line object 1, the rest
 // object 2): it is built whatever the objects are, every coordinate in it
-// is finite, every drawable point of the analysis lies in its region, the
+// is finite, every point of the analysis it shows lies in its region, the
 // axes carry a bounded number of ticks, and both views fit it into a
 // picture with a finite, positive scale.
 
@@ -48,8 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   for (const TAchse& x : S.Achsen)
     if (!(x.Von < x.Bis) || !((x.Bis - x.Von) / x.Strichschritt <= 31)) Befund("Achse ohne Maß", s);
   if (A.Schnittpunkt) ImBereich(S, *A.Schnittpunkt, s);
-  for (const TPunktwert& F : A.Lotfusspunkte) ImBereich(S, F, s);
-  if (A.Spiegelpunkt) ImBereich(S, *A.Spiegelpunkt, s);
+  // A point on the other object is its own foot and mirror point; the
+  // picture shows it once, as the point.
+  const bool Darauf = A.Lage == TLage::auf || A.Lage == TLage::in;
+  for (const TPunktwert& F : A.Lotfusspunkte)
+    if (!Darauf) ImBereich(S, F, s);
+  if (A.Spiegelpunkt && !Darauf) ImBereich(S, *A.Spiegelpunkt, s);
   TAnsicht Frei;
   Frei.Schraeg = false;
   for (const TAnsicht& Ansicht : {TAnsicht{}, Frei}) {
