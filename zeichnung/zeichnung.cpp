@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "bild/sichtbarkeit.h"
+
 namespace {
 
 // Object 1 blue, object 2 orange, results red: apart also for the colour
@@ -28,6 +30,7 @@ const QColor Achsfarbe(0x33, 0x33, 0x33);
 
 struct TMaler {
   QPainter& P;
+  const TSzene& Szene;
   const TAnsicht& Ansicht;
   TEinpassung E;
 
@@ -72,15 +75,23 @@ QPointF Senkrecht(const QPointF& a, const QPointF& b) {
   return {-(b.y() - a.y()) / Laenge, (b.x() - a.x()) / Laenge};
 }
 
+// A segment, what a plane patch hides of it dashed.
+void LinieZeichnen(const TMaler& M, const TOrt& A, const TOrt& B, QPen Stift) {
+  const Qt::PenStyle Art = Stift.style();
+  for (const TTeilstrecke& t : Teilstrecken(A, B, M.Szene, M.Ansicht)) {
+    Stift.setStyle(t.Verdeckt ? Qt::DashLine : Art);
+    M.P.setPen(Stift);
+    M.P.drawLine(M.Ort(t.A), M.Ort(t.B));
+  }
+}
+
 void AchseZeichnen(const TMaler& M, const TAchse& A, int i) {
   TOrt Von{0, 0, 0}, Bis{0, 0, 0}, Null{0, 0, 0};
   Von[i] = A.Von;
   Bis[i] = A.Bis;
-  const QPointF a = M.Ort(Von), o = M.Ort(Null), b = M.Ort(Bis);
-  M.P.setPen(QPen(Achsfarbe, 0.8));
-  M.P.drawLine(a, o);  // the negative half thinner
-  M.P.setPen(QPen(Achsfarbe, 1.3));
-  M.P.drawLine(o, b);
+  const QPointF o = M.Ort(Null), b = M.Ort(Bis);
+  LinieZeichnen(M, Von, Null, QPen(Achsfarbe, 0.8));  // the negative half thinner
+  LinieZeichnen(M, Null, Bis, QPen(Achsfarbe, 1.3));
   // The arrow tip at the positive end, on the screen.
   const QLineF Richtung(o, b);
   if (Richtung.length() > 0) {
@@ -130,10 +141,8 @@ void FlaecheZeichnen(const TMaler& M, const TFlaeche& F) {
 void StreckeZeichnen(const TMaler& M, const TStrecke& S) {
   QPen Stift(Farbe(S.Rolle), S.Rolle == TRolle::Ergebnis ? 1.6 : 2);
   if (S.Gestrichelt) Stift.setStyle(Qt::DashLine);
-  M.P.setPen(Stift);
-  const QPointF a = M.Ort(S.A), b = M.Ort(S.B);
-  M.P.drawLine(a, b);
-  if (!S.Name.empty()) NameSetzen(M.P, b + QPointF(4, -6), S.Name, Farbe(S.Rolle));
+  LinieZeichnen(M, S.A, S.B, Stift);
+  if (!S.Name.empty()) NameSetzen(M.P, M.Ort(S.B) + QPointF(4, -6), S.Name, Farbe(S.Rolle));
 }
 
 void WinkelZeichnen(const TMaler& M, const std::array<TOrt, 3>& Ecke) {
@@ -160,7 +169,8 @@ void SzeneZeichnen(QPainter& Maler, const TSzene& Szene, const TAnsicht& Ansicht
   QFont Schrift(QStringLiteral("Liberation Sans"));
   Schrift.setPixelSize(12);  // the numbers; names are larger, bold
   Maler.setFont(Schrift);
-  const TMaler M{Maler, Ansicht, Einpassen(Szene, Ansicht, Ziel.left(), Ziel.top(), Ziel.width(), Ziel.height())};
+  const TMaler M{Maler, Szene, Ansicht,
+                 Einpassen(Szene, Ansicht, Ziel.left(), Ziel.top(), Ziel.width(), Ziel.height())};
   // Translucent patches first, so that axes and lines behind them show.
   for (const TFlaeche& F : Szene.Flaechen) FlaecheZeichnen(M, F);
   for (int i = 0; i < 3; ++i) AchseZeichnen(M, Szene.Achsen[i], i);

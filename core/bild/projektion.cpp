@@ -12,6 +12,14 @@ TBildort Projizieren(const TAnsicht& A, const TOrt& p) {
   return {-sf * p[0] + cf * p[1], -st * cf * p[0] - st * sf * p[1] + ct * p[2]};
 }
 
+TOrt Blickrichtung(const TAnsicht& A) {
+  if (A.Schraeg) return {2, 1, 1};
+  const double Grad = 3.14159265358979323846 / 180;
+  const double sf = std::sin(A.Drehung * Grad), cf = std::cos(A.Drehung * Grad);
+  const double st = std::sin(A.Neigung * Grad), ct = std::cos(A.Neigung * Grad);
+  return {ct * cf, ct * sf, st};
+}
+
 TEinpassung Einpassen(const TSzene& S, const TAnsicht& A, double Links, double Oben, double Breite, double Hoehe) {
   double uMin = INFINITY, uMax = -INFINITY, vMin = INFINITY, vMax = -INFINITY;
   const auto Dazu = [&](const TOrt& p) {

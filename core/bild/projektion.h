@@ -23,6 +23,11 @@ using TBildort = std::array<double, 2>;
 
 TBildort Projizieren(const TAnsicht& Ansicht, const TOrt& p);
 
+// The direction from the scene towards the viewer: the points that differ
+// by a multiple of it fall on one spot, the one further along it in front.
+// (2 | 1 | 1) for the oblique view.
+TOrt Blickrichtung(const TAnsicht& Ansicht);
+
 // From picture coordinates to pixels (y down): x = x0 + Massstab·u,
 // y = y0 − Massstab·v.
 struct TEinpassung {

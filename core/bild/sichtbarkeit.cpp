@@ -1,0 +1,96 @@
+#include "bild/sichtbarkeit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TOrt Zwischen(const TOrt& A, const TOrt& B, double t) {
+  return {A[0] + t * (B[0] - A[0]), A[1] + t * (B[1] - A[1]), A[2] + t * (B[2] - A[2])};
+}
+
+double Skalar(const TOrt& a, const TOrt& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double Kreuz2(const TBildort& a, const TBildort& b, const TBildort& p) {
+  return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
+}
+
+// A patch's plane n·x = d and its picture, a convex polygon.
+struct TDeckel {
+  TOrt n{};
+  double d = 0, Massstab = 0;
+  std::vector<TBildort> Bild;
+  double Flaeche = 0;  // signed, twice the picture's area
+};
+
+TDeckel DeckelBauen(const TFlaeche& F, const TAnsicht& Ansicht) {
+  TDeckel D;
+  const TOrt& e = F.Ecken[0];
+  const TOrt a{F.Ecken[1][0] - e[0], F.Ecken[1][1] - e[1], F.Ecken[1][2] - e[2]};
+  const TOrt b{F.Ecken[2][0] - e[0], F.Ecken[2][1] - e[1], F.Ecken[2][2] - e[2]};
+  D.n = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  D.d = Skalar(D.n, e);
+  for (const TOrt& p : F.Ecken) {
+    D.Bild.push_back(Projizieren(Ansicht, p));
+    D.Massstab = std::max(D.Massstab, std::fabs(Skalar(D.n, p)));
+  }
+  for (std::size_t k = 0; k < D.Bild.size(); ++k)
+    D.Flaeche += Kreuz2({0, 0}, D.Bild[k], D.Bild[(k + 1) % D.Bild.size()]);
+  return D;
+}
+
+bool ImBild(const TDeckel& D, const TBildort& p) {
+  for (std::size_t k = 0; k < D.Bild.size(); ++k)
+    if (Kreuz2(D.Bild[k], D.Bild[(k + 1) % D.Bild.size()], p) * D.Flaeche < 0) return false;
+  return true;
+}
+
+// Behind the plane: on its far side from the viewer, by more than rounding.
+bool Dahinter(const TDeckel& D, const TOrt& p, const TOrt& Blick) {
+  const double Abstand = Skalar(D.n, p) - D.d, Richtung = Skalar(D.n, Blick);
+  return Abstand * Richtung < 0 && std::fabs(Abstand) > 1e-9 * (D.Massstab + std::fabs(D.d));
+}
+
+}  // namespace
+
+std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& S, const TAnsicht& Ansicht) {
+  std::vector<TDeckel> Deckel;
+  for (const TFlaeche& F : S.Flaechen)
+    if (F.Ecken.size() >= 3) {
+      TDeckel D = DeckelBauen(F, Ansicht);
+      // A patch seen edge-on covers nothing.
+      if (std::fabs(D.Flaeche) > 1e-12 * (1 + Skalar(D.n, D.n))) Deckel.push_back(D);
+    }
+  // Where the segment may change from seen to hidden: where it passes a
+  // plane, and where its picture crosses a side of a patch's picture.
+  std::vector<double> Stellen{0, 1};
+  const TBildort a = Projizieren(Ansicht, A), b = Projizieren(Ansicht, B);
+  for (const TDeckel& D : Deckel) {
+    const double da = Skalar(D.n, A) - D.d, db = Skalar(D.n, B) - D.d;
+    if (da * db < 0) Stellen.push_back(da / (da - db));
+    for (std::size_t k = 0; k < D.Bild.size(); ++k) {
+      const TBildort &p = D.Bild[k], &q = D.Bild[(k + 1) % D.Bild.size()];
+      const double sa = Kreuz2(p, q, a), sb = Kreuz2(p, q, b);
+      if (sa * sb < 0) Stellen.push_back(sa / (sa - sb));
+    }
+  }
+  std::sort(Stellen.begin(), Stellen.end());
+  const TOrt Blick = Blickrichtung(Ansicht);
+  std::vector<TTeilstrecke> Teile;
+  for (std::size_t k = 0; k + 1 < Stellen.size(); ++k) {
+    if (Stellen[k + 1] - Stellen[k] < 1e-12) continue;
+    const TOrt m = Zwischen(A, B, (Stellen[k] + Stellen[k + 1]) / 2);
+    const bool Verdeckt = std::any_of(Deckel.begin(), Deckel.end(), [&](const TDeckel& D) {
+      return Dahinter(D, m, Blick) && ImBild(D, Projizieren(Ansicht, m));
+    });
+    const TOrt Von = Zwischen(A, B, Stellen[k]), Bis = Zwischen(A, B, Stellen[k + 1]);
+    if (!Teile.empty() && Teile.back().Verdeckt == Verdeckt)
+      Teile.back().B = Bis;
+    else
+      Teile.push_back({Von, Bis, Verdeckt});
+  }
+  if (Teile.empty()) Teile.push_back({A, B, false});
+  return Teile;
+}
