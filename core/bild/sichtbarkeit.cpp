@@ -85,12 +85,17 @@ std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzen
     const bool Verdeckt = std::any_of(Deckel.begin(), Deckel.end(), [&](const TDeckel& D) {
       return Dahinter(D, m, Blick) && ImBild(D, Projizieren(Ansicht, m));
     });
-    const TOrt Von = Zwischen(A, B, Stellen[k]), Bis = Zwischen(A, B, Stellen[k + 1]);
-    if (!Teile.empty() && Teile.back().Verdeckt == Verdeckt)
+    // Each piece starts where the one before it ended, so that skipping a
+    // sliver leaves no gap; the last ends at B itself.
+    const TOrt Bis = Zwischen(A, B, Stellen[k + 1]);
+    if (Teile.empty())
+      Teile.push_back({A, Bis, Verdeckt});
+    else if (Teile.back().Verdeckt == Verdeckt)
       Teile.back().B = Bis;
     else
-      Teile.push_back({Von, Bis, Verdeckt});
+      Teile.push_back({Teile.back().B, Bis, Verdeckt});
   }
   if (Teile.empty()) Teile.push_back({A, B, false});
+  Teile.back().B = B;
   return Teile;
 }

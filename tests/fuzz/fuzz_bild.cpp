@@ -1,14 +1,17 @@
 // The scene of a pair on arbitrary bytes (the first line object 1, the rest
 // object 2): it is built whatever the objects are, every coordinate in it
 // is finite, every point of the analysis it shows lies in its region, the
-// axes carry a bounded number of ticks, and both views fit it into a
-// picture with a finite, positive scale.
+// axes carry a bounded number of ticks, both views fit it into a picture
+// with a finite, positive scale, and each segment splits into hidden and
+// seen pieces without a gap.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bild/projektion.h"
+#include "bild/sichtbarkeit.h"
 #include "bild/szene.h"
 #include "fuzzhilfe.h"
 
@@ -60,6 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     const TEinpassung E = Einpassen(S, Ansicht, 0, 0, 800, 600);
     if (!(E.Massstab > 0) || !std::isfinite(E.Massstab) || !std::isfinite(E.x0) || !std::isfinite(E.y0))
       Befund("Einpassen ohne endlichen Maßstab", s);
+    // The pieces of each segment run from its start to its end without a
+    // gap, hidden and seen in turn.
+    for (const TStrecke& t : S.Strecken) {
+      const std::vector<TTeilstrecke> Teile = Teilstrecken(t.A, t.B, S, Ansicht);
+      if (Teile.empty() || Teile.front().A != t.A) Befund("Teilstrecken beginnen nicht am Anfang", s);
+      for (std::size_t k = 0; k + 1 < Teile.size(); ++k)
+        if (Teile[k].B != Teile[k + 1].A || Teile[k].Verdeckt == Teile[k + 1].Verdeckt)
+          Befund("Teilstrecken mit Lücke oder ohne Wechsel", s);
+      if (Teile.back().B != t.B) Befund("Teilstrecken enden nicht am Ende", s);
+    }
   }
   return 0;
 }
