@@ -16,7 +16,8 @@ while IFS='|' read -r o1 o2 namen; do
   ohne "$rechner" --bild "$d/paar.svg" "$o1" "$o2" >"$d/mit" 2>/dev/null
   code=$?
   "$rechner" "$o1" "$o2" >"$d/ohne" 2>/dev/null
-  [[ $code == $? ]] || melde "$o1 / $o2: exit $code, without --bild otherwise"
+  ohne_code=$?
+  [[ $code == "$ohne_code" ]] || melde "$o1 / $o2: exit $code, without --bild $ohne_code"
   cmp -s "$d/mit" "$d/ohne" || melde "$o1 / $o2: the log differs with --bild"
   [[ -s $d/paar.svg ]] || { melde "$o1 / $o2: no SVG"; continue; }
   [[ $(head -c 5 "$d/paar.svg") == "<?xml" ]] || melde "$o1 / $o2: the SVG does not start as XML"

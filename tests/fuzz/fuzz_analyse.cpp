@@ -27,8 +27,7 @@ void Pruefen(const TPunktwert& p, bool PaarExakt, const char* Was, const std::st
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
-  const std::size_t Umbruch = s.find('\n');
-  const std::string Text1 = s.substr(0, Umbruch), Text2 = Umbruch == std::string::npos ? "" : s.substr(Umbruch + 1);
+  const auto [Text1, Text2] = ZweiTexte(s);
   const TAnalyse A = Analysieren(Text1, Text2);
   if (A.Lage == TLage::entartet && A.Entartet.empty()) Befund("entartet ohne entartetes Objekt", s);
   if (A.Abstand) Pruefen(*A.Abstand, A.Exakt, "Abstand", s);

@@ -33,8 +33,7 @@ void ImBereich(const TSzene& S, const TPunktwert& p, const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
-  const std::size_t Umbruch = s.find('\n');
-  const std::string Text1 = s.substr(0, Umbruch), Text2 = Umbruch == std::string::npos ? "" : s.substr(Umbruch + 1);
+  const auto [Text1, Text2] = ZweiTexte(s);
   const TAnalyse A = Analysieren(Text1, Text2);
   const TSzene S = SzeneBauen(A);
   Endlich(S.Min, "Bereich", s);
