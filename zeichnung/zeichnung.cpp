@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -164,13 +165,18 @@ void SzeneZeichnen(QPainter& Maler, const TSzene& Szene, const TAnsicht& Ansicht
   Maler.save();
   Maler.setClipRect(Ziel);
   Maler.fillRect(Ziel, Qt::white);
+  // Sizes of lines and labels are pixels of a 96-dpi screen: a printer's
+  // finer dots get them as large on paper.
+  const double Dichte = Maler.device() ? std::max(1.0, Maler.device()->logicalDpiX() / 96.0) : 1.0;
+  Maler.translate(Ziel.topLeft());
+  Maler.scale(Dichte, Dichte);
+  const QRectF Feld(0, 0, Ziel.width() / Dichte, Ziel.height() / Dichte);
   Maler.setRenderHint(QPainter::Antialiasing);
   Maler.setRenderHint(QPainter::TextAntialiasing);
   QFont Schrift(QStringLiteral("Liberation Sans"));
   Schrift.setPixelSize(12);  // the numbers; names are larger, bold
   Maler.setFont(Schrift);
-  const TMaler M{Maler, Szene, Ansicht,
-                 Einpassen(Szene, Ansicht, Ziel.left(), Ziel.top(), Ziel.width(), Ziel.height())};
+  const TMaler M{Maler, Szene, Ansicht, Einpassen(Szene, Ansicht, 0, 0, Feld.width(), Feld.height())};
   // Translucent patches first, so that axes and lines behind them show.
   for (const TFlaeche& F : Szene.Flaechen) FlaecheZeichnen(M, F);
   for (int i = 0; i < 3; ++i) AchseZeichnen(M, Szene.Achsen[i], i);
@@ -194,6 +200,7 @@ bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString&
   Svg.setFileName(Datei);
   Svg.setSize(Groesse);
   Svg.setViewBox(QRect(QPoint(0, 0), Groesse));
+  Svg.setResolution(96);  // the size on paper of the same picture on a screen
   Svg.setTitle(QStringLiteral("Zentavo"));
   QPainter Maler;
   if (!Maler.begin(&Svg)) return false;

@@ -123,6 +123,28 @@ private slots:
     QCOMPARE(Seite.pixel(101, 51), QColor(Qt::white).rgb());
   }
 
+  // On a device with twice the dots per inch everything is drawn twice as
+  // large, lines and labels too: about four times the ink, where drawing in
+  // its pixels would give about twice (lines twice as long, as thin).
+  void DoppelteDichteDoppeltSoGross() {
+    const TSzene S = SzeneBauen(Analysieren("(6,0,4)", "(1,0,2)+r(1,2,2)"));
+    const auto Tinte = [&](int Faktor) {
+      QImage Bild(400 * Faktor, 300 * Faktor, QImage::Format_RGB32);
+      Bild.setDotsPerMeterX(3780 * Faktor);  // 96 dpi times Faktor
+      Bild.setDotsPerMeterY(3780 * Faktor);
+      {
+        QPainter Maler(&Bild);
+        SzeneZeichnen(Maler, S, TAnsicht{}, QRectF(0, 0, Bild.width(), Bild.height()));
+      }
+      int n = 0;
+      for (int y = 0; y < Bild.height(); ++y)
+        for (int x = 0; x < Bild.width(); ++x) n += Bild.pixel(x, y) != QColor(Qt::white).rgb();
+      return n;
+    };
+    const double Verhaeltnis = double(Tinte(2)) / Tinte(1);
+    QVERIFY2(Verhaeltnis > 3.2 && Verhaeltnis < 4.8, qPrintable(QString::number(Verhaeltnis)));
+  }
+
   void FeindlichePaareZeichnen_data() {
     QTest::addColumn<QString>("o1");
     QTest::addColumn<QString>("o2");
