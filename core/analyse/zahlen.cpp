@@ -65,6 +65,8 @@ std::optional<mpq_class> TermBruch(const TZahlterm& t) {
 //     perfect square. So every number below 10^12 = (10^4)³ is decided by
 //     trial division alone, in under a microsecond even when it runs
 //     through the whole table; small radicands stop after a few primes.
+//     A number beyond 64 bits finds the table's primes that divide it by
+//     one gcd with their product instead.
 //  2. A cofactor of 64 bits that this leaves open is a perfect square, or
 //     is factored completely: Miller–Rabin with the twelve primes up to 37
 //     as bases (the least strong pseudoprime to all twelve,
@@ -246,8 +248,27 @@ TQuadrat64 Quadratanteil64(Wort m, std::size_t Anfang) {
   return z;
 }
 
-// m >= 1. Trial division in GMP's numbers runs only until the cofactor
-// fits in 64 bits.
+// The product of the odd primes in the table: its gcd with a number beyond
+// 64 bits names the table's primes that divide it in one division, where
+// a test per prime would run through the whole table. Built once, then
+// only read.
+const mpz_class& Primzahlprodukt() {
+  static const mpz_class Produkt = [] {
+    mpz_class P = 1;
+    for (const TProbeprimzahl& t : Probeprimzahlen) P *= t.p;
+    return P;
+  }();
+  return Produkt;
+}
+
+// x is divisible by the table's i-th prime.
+bool Teilbar(const mpz_class& x, std::size_t i) {
+  const TProbeprimzahl& t = Probeprimzahlen[i];
+  return x.fits_ulong_p() ? x.get_ui() * t.Inverse <= t.Grenze : mpz_divisible_ui_p(x.get_mpz_t(), t.p);
+}
+
+// m >= 1. Beyond 64 bits, the table's primes are divided out at once; a
+// cofactor that then fits in 64 bits is decided there.
 std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
   if (m.fits_ulong_p()) {
     const TQuadrat64 Klein = Quadratanteil64(m.get_ui(), 0);
@@ -258,15 +279,15 @@ std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
   const auto Zweier = mpz_scan1(c.get_mpz_t(), 0);
   c >>= Zweier;
   Aufnehmen(2, Zweier, z);
-  std::size_t i = 0;
-  for (; i < Probeprimzahlen.size() && !c.fits_ulong_p(); ++i) {
+  mpz_class Gemeinsam = gcd(c, Primzahlprodukt());
+  for (std::size_t i = 0; Gemeinsam != 1; ++i) {
+    if (!Teilbar(Gemeinsam, i)) continue;
     const Wort p = Probeprimzahlen[i].p;
-    unsigned long k = 0;
-    for (; mpz_divisible_ui_p(c.get_mpz_t(), p); ++k) mpz_divexact_ui(c.get_mpz_t(), c.get_mpz_t(), p);
-    Aufnehmen(p, k, z);
+    mpz_divexact_ui(Gemeinsam.get_mpz_t(), Gemeinsam.get_mpz_t(), p);
+    Aufnehmen(p, mpz_remove(c.get_mpz_t(), c.get_mpz_t(), mpz_class(p).get_mpz_t()), z);
   }
   if (c.fits_ulong_p()) {
-    const TQuadrat64 Klein = Quadratanteil64(c.get_ui(), i);
+    const TQuadrat64 Klein = Quadratanteil64(c.get_ui(), Probeprimzahlen.size());
     z.Wurzel *= Klein.Wurzel;
     z.Rest *= Klein.Rest;
     return z;
