@@ -34,6 +34,7 @@ public:
   std::string Objekt1, Objekt2, Fehlertext;
   bool Json = false;
   std::vector<std::string> Block;
+  std::string JsonZeile;  // kept from pair to pair, so that its memory is too
 
   std::string EingabeText1() const override { return Objekt1; }
   std::string EingabeText2() const override { return Objekt2; }
@@ -54,12 +55,13 @@ public:
 };
 
 // One JSON line: the pair's block and error texts beside its analysis.
-void JsonSchreiben(const TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte) {
+void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte) {
   const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte};
-  const std::string Zeile = PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2))
-                                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string& Zeile = Konsole.JsonZeile;
+  Zeile.clear();
+  PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2), Zeile);
+  Zeile += '\n';
   std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
-  std::fputc('\n', stdout);
 }
 
 // Runs one pair; returns the texts the window would show for it (the error

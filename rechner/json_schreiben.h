@@ -1,0 +1,22 @@
+#pragma once
+// A JSON text written piece by piece into one string, in exactly the bytes
+// nlohmann's dump(-1, ' ', false, replace) gives for the same tree: no
+// blanks, UTF-8 kept as it is, control characters escaped, invalid UTF-8
+// replaced by U+FFFD, doubles in its shortest round-trip form. The tree
+// costs more than the analysis it describes; the string is reused line by
+// line. Each piece puts the comma before itself where one is due.
+
+#include <string>
+#include <string_view>
+
+void JsonAuf(std::string& Ziel, char Klammer);  // '{' or '['
+void JsonZu(std::string& Ziel, char Klammer);   // '}' or ']'
+// A key and its colon; its value follows.
+void JsonSchluessel(std::string& Ziel, std::string_view Name);
+
+void JsonText(std::string& Ziel, std::string_view Text);
+// A double that is no number or infinite is written as null.
+void JsonZahl(std::string& Ziel, double x);
+void JsonGanzzahl(std::string& Ziel, long long n);
+void JsonWahrheit(std::string& Ziel, bool b);
+void JsonNull(std::string& Ziel);
