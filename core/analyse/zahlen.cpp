@@ -43,6 +43,12 @@ std::optional<mpq_class> RationaleWurzel(const mpq_class& r) {
 // ±(Faktor·√Wurzel)/(Nenner·√Nennerwurzel), the two roots taken as the one
 // root √(Wurzel/Nennerwurzel): √8/√2 is exactly 2, though neither root is.
 std::optional<mpq_class> TermBruch(const TZahlterm& t) {
+  // Most terms are a bare number: no roots, no fractions to build.
+  if (t.Wurzel.empty() && t.Nenner.empty() && t.Nennerwurzel.empty()) {
+    auto Wert = TeilBruch(t.Faktor);
+    if (Wert && t.Negativ) mpq_neg(Wert->get_mpq_t(), Wert->get_mpq_t());
+    return Wert;
+  }
   const auto Faktor = TeilBruch(t.Faktor), Wurzel = TeilBruch(t.Wurzel);
   const auto Nenner = TeilBruch(t.Nenner), Nennerwurzel = TeilBruch(t.Nennerwurzel);
   if (!Faktor || !Wurzel || !Nenner || !Nennerwurzel || *Nenner == 0 || *Nennerwurzel == 0) return std::nullopt;
@@ -358,6 +364,7 @@ std::optional<mpq_class> BruchAusText(const Text& Zahltext) {
 }
 
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
+  if (Zahl.Terme.size() == 1) return TermBruch(Zahl.Terme[0]);
   mpq_class Summe = 0;
   for (const TZahlterm& t : Zahl.Terme) {
     const auto Term = TermBruch(t);
@@ -377,8 +384,10 @@ long double NaeherungAusZahlbau(const TZahlbau& Zahl) {
 std::optional<TWurzelzahl> WurzelAus(const mpq_class& q) {
   if (q < 0) return std::nullopt;
   if (q == 0) return TWurzelzahl{0, 1};
-  const auto Oben = Quadratanteil(q.get_num()), Unten = Quadratanteil(q.get_den());
-  if (!Oben || !Unten) return std::nullopt;
+  const auto Oben = Quadratanteil(q.get_num());
+  if (!Oben) return std::nullopt;
+  const auto Unten = Quadratanteil(q.get_den());
+  if (!Unten) return std::nullopt;
   // s and t·m are coprime and positive: the fraction is in lowest terms.
   return TWurzelzahl{mpq_class(Oben->Wurzel, mpz_class(Unten->Wurzel * Unten->Rest)), Oben->Rest * Unten->Rest};
 }
@@ -401,6 +410,10 @@ std::string CasText(const TWurzelzahl& w) {
 
 double Gerundet(const mpq_class& q) {
   if (q == 0) return 0;
+  // Below 2^53 numerator and denominator are doubles exactly, and IEEE
+  // division rounds their quotient as below: to nearest, ties to even.
+  if (mpz_sizeinbase(q.get_num_mpz_t(), 2) <= 53 && mpz_sizeinbase(q.get_den_mpz_t(), 2) <= 53)
+    return q.get_num().get_d() / q.get_den().get_d();
   mpz_class Z = abs(q.get_num()), N = q.get_den();
   const long k = Skala(Zweierexponent(Z, N));
   Skalieren(Z, N, k);

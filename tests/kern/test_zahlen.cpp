@@ -284,6 +284,14 @@ TEST(Gerundet, BruchZumNaechstenDouble) {
       {Bruch("1/10"), 0x1.999999999999ap-4},
       {Bruch("123456789/1000"), 0x1.e240c9fbe76c9p+16},
       {Bruch("1000000000000000000000000000001/300000000000000000000000000000"), 0x1.aaaaaaaaaaaabp+1},
+      // numerator and denominator at 53 bits and just beyond (python3's
+      // float(Fraction(a, b)) rounds the exact quotient)
+      {Bruch("9007199254740991/3"), 0x1.5555555555555p+51},
+      {Bruch("9007199254740992/3"), 0x1.5555555555555p+51},
+      {Bruch("1/9007199254740991"), 0x1.0000000000001p-53},
+      {Bruch("-9007199254740991/9007199254740990"), -0x1.0000000000001p+0},
+      {Bruch("9007199254740991/1000000000000000"), 0x1.203af9ee75615p+3},
+      {Bruch("999999/1000"), 0x1.f3ffdf3b645a2p+9},
       // ties to even: 2^53 + 1 lies between 2^53 and 2^53 + 2
       {Mal2Hoch(1, 53) + 1, 0x1p53},
       {Mal2Hoch(1, 53) + 3, 0x1.0000000000002p53},
