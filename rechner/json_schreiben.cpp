@@ -40,8 +40,9 @@ std::size_t Utf8Laenge(std::string_view Text, std::size_t i) {
   return Laenge;
 }
 
-// An ASCII character as a JSON string holds it.
-void Zeichen(std::string& Ziel, char c) {
+// An ASCII character a JSON string holds escaped: a control character,
+// the quotation mark, the backslash.
+void Maskieren(std::string& Ziel, char c) {
   switch (c) {
     case '\b':
       Ziel += "\\b";
@@ -65,10 +66,6 @@ void Zeichen(std::string& Ziel, char c) {
       Ziel += "\\\\";
       return;
   }
-  if (static_cast<unsigned char>(c) >= 0x20) {
-    Ziel += c;
-    return;
-  }
   const char Hex[] = "0123456789abcdef";
   Ziel += "\\u00";
   Ziel += Hex[c >> 4];
@@ -91,26 +88,33 @@ void JsonSchluessel(std::string& Ziel, std::string_view Name) {
   Ziel += ':';
 }
 
-// Invalid UTF-8 is rare (a file in another encoding); nlohmann's own
-// serializer replaces it, so its rules need no copy here.
+// Runs of bytes that need no escape are copied whole. Invalid UTF-8 is
+// rare (a file in another encoding); nlohmann's own serializer replaces
+// it, so its rules need no copy here.
 void JsonText(std::string& Ziel, std::string_view Text) {
   Trennen(Ziel);
   const std::size_t Anfang = Ziel.size();
   Ziel += '"';
-  for (std::size_t i = 0; i < Text.size(); ++i) {
-    if (static_cast<unsigned char>(Text[i]) < 0x80) {
-      Zeichen(Ziel, Text[i]);
-      continue;
+  std::size_t Lauf = 0;
+  for (std::size_t i = 0; i < Text.size();) {
+    const unsigned char b = static_cast<unsigned char>(Text[i]);
+    if (b >= 0x80) {
+      const std::size_t Laenge = Utf8Laenge(Text, i);
+      if (Laenge == 0) {
+        Ziel.resize(Anfang);
+        Ziel += nlohmann::json(std::string(Text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+      }
+      i += Laenge;
+    } else if (b >= 0x20 && b != '"' && b != '\\') {
+      ++i;
+    } else {
+      Ziel.append(Text.substr(Lauf, i - Lauf));
+      Maskieren(Ziel, Text[i]);
+      Lauf = ++i;
     }
-    const std::size_t Laenge = Utf8Laenge(Text, i);
-    if (Laenge == 0) {
-      Ziel.resize(Anfang);
-      Ziel += nlohmann::json(std::string(Text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      return;
-    }
-    Ziel.append(Text.substr(i, Laenge));
-    i += Laenge - 1;
   }
+  Ziel.append(Text.substr(Lauf));
   Ziel += '"';
 }
 

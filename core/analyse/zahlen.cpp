@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -342,6 +343,17 @@ double Zusammensetzen(bool Negativ, const mpz_class& M, long k) {
   return Negativ ? -Betrag : Betrag;
 }
 
+// ---------------------------------------------------------------------------
+// Texts
+
+// Most whole numbers of the output fit in 64 bits, where std::to_chars
+// writes them without GMP's allocations.
+std::string& GanzzahlAnhaengen(std::string& s, const mpz_class& z) {
+  if (!z.fits_slong_p()) return s.append(z.get_str());
+  std::array<char, 24> Puffer;
+  return s.append(Puffer.data(), std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), z.get_si()).ptr);
+}
+
 }  // namespace
 
 // The value is ±D·10^X with D the digits between the first and the last
@@ -393,7 +405,10 @@ std::optional<TWurzelzahl> WurzelAus(const mpq_class& q) {
 }
 
 std::string CasText(const mpq_class& q) {
-  return q.get_str();
+  std::string s;
+  GanzzahlAnhaengen(s, q.get_num());
+  if (q.get_den() != 1) GanzzahlAnhaengen(s.append("/"), q.get_den());
+  return s;
 }
 
 std::string CasText(const TWurzelzahl& w) {
@@ -402,9 +417,9 @@ std::string CasText(const TWurzelzahl& w) {
   // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
   // string as an overlapping copy (-Wrestrict).
   std::string s = w.Faktor < 0 ? "-" : "";
-  if (Zaehler != 1) s.append(Zaehler.get_str()).append("*");
-  s.append("sqrt(").append(w.Radikand.get_str()).append(")");
-  if (w.Faktor.get_den() != 1) s.append("/").append(w.Faktor.get_den().get_str());
+  if (Zaehler != 1) GanzzahlAnhaengen(s, Zaehler).append("*");
+  GanzzahlAnhaengen(s.append("sqrt("), w.Radikand).append(")");
+  if (w.Faktor.get_den() != 1) GanzzahlAnhaengen(s.append("/"), w.Faktor.get_den());
   return s;
 }
 
