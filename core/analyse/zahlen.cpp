@@ -99,6 +99,14 @@ constexpr std::array<bool, Probengrenze> Primsieb() {
 constexpr auto Sieb = Primsieb();
 constexpr std::size_t AnzahlUngerade = std::count(Sieb.begin() + 3, Sieb.end(), true);
 
+// The inverse of an odd p modulo 2^64. Newton's step doubles the correct
+// low bits; p·p ≡ 1 mod 8 gives three.
+constexpr Wort Inverses(Wort p) {
+  Wort Inverse = p;
+  for (int k = 0; k < 5; ++k) Inverse *= 2 - p * Inverse;
+  return Inverse;
+}
+
 // x is divisible by the odd prime p exactly when x·Inverse mod 2^64 is at
 // most Grenze, and then that product is the quotient x/p.
 struct TProbeprimzahl {
@@ -108,13 +116,8 @@ struct TProbeprimzahl {
 constexpr std::array<TProbeprimzahl, AnzahlUngerade> Probeprimzahlen = [] {
   std::array<TProbeprimzahl, AnzahlUngerade> Tabelle{};
   std::size_t i = 0;
-  for (Wort p = 3; p < Probengrenze; p += 2) {
-    if (!Sieb[p]) continue;
-    // Newton's step doubles the correct low bits; p·p ≡ 1 mod 8 gives three.
-    Wort Inverse = p;
-    for (int k = 0; k < 5; ++k) Inverse *= 2 - p * Inverse;
-    Tabelle[i++] = {p, Inverse, ~Wort{0} / p, p * p * p};
-  }
+  for (Wort p = 3; p < Probengrenze; p += 2)
+    if (Sieb[p]) Tabelle[i++] = {p, Inverses(p), ~Wort{0} / p, p * p * p};
   return Tabelle;
 }();
 
@@ -133,38 +136,64 @@ void Aufnehmen(Wort p, unsigned long k, TZerlegung& z) {
   if (k == 1) z.Rest *= p;
 }
 
-Wort MalModulo(Wort a, Wort b, Wort n) {
-  return static_cast<Wort>(static_cast<unsigned __int128>(a) * b % n);
+// Arithmetic modulo an odd n in Montgomery's form, x held as x·2^64 mod n:
+// a product needs no division by n, which as a 128-bit remainder (a
+// library call) was most of the work of the two routines below.
+struct TMontgomery {
+  Wort n, Inverse, Eins;  // Inverse = n^-1 mod 2^64; Eins = 2^64 mod n, the form of 1
+  Wort Quadrat;           // 2^128 mod n, which takes x into the form
+};
+
+TMontgomery Montgomery(Wort n) {
+  const Wort Eins = (0 - n) % n;
+  return {n, Inverses(n), Eins, static_cast<Wort>(static_cast<unsigned __int128>(Eins) * Eins % n)};
 }
 
-Wort HochModulo(Wort a, Wort e, Wort n) {
-  Wort Ergebnis = 1;
-  for (; e > 0; e >>= 1, a = MalModulo(a, a, n))
-    if (e & 1) Ergebnis = MalModulo(Ergebnis, a, n);
+// a·b·2^-64 mod n for a, b < n. With m = (a·b)·n^-1 mod 2^64, a·b - m·n is
+// a multiple of 2^64, so only the high words subtract; the difference lies
+// between -n and n.
+Wort MalMod(Wort a, Wort b, const TMontgomery& M) {
+  const unsigned __int128 t = static_cast<unsigned __int128>(a) * b;
+  const Wort m = static_cast<Wort>(t) * M.Inverse;
+  const Wort Oben = static_cast<Wort>(t >> 64);
+  const Wort Abzug = static_cast<Wort>((static_cast<unsigned __int128>(m) * M.n) >> 64);
+  return Oben >= Abzug ? Oben - Abzug : Oben - Abzug + M.n;
+}
+
+// a^e for a in the form; the result in the form.
+Wort HochMod(Wort a, Wort e, const TMontgomery& M) {
+  Wort Ergebnis = M.Eins;
+  for (; e > 0; e >>= 1, a = MalMod(a, a, M))
+    if (e & 1) Ergebnis = MalMod(Ergebnis, a, M);
   return Ergebnis;
 }
 
 // Deterministic for every odd n > 37 below 2^64.
 bool IstPrim(Wort n) {
+  const TMontgomery M = Montgomery(n);
+  const Wort MinusEins = n - M.Eins;
   const int s = std::countr_zero(n - 1);
   const Wort d = (n - 1) >> s;
   for (Wort a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    Wort x = HochModulo(a, d, n);
-    if (x == 1) continue;
-    for (int r = 1; r < s && x != n - 1; ++r) x = MalModulo(x, x, n);
-    if (x != n - 1) return false;
+    Wort x = HochMod(MalMod(a, M.Quadrat, M), d, M);
+    if (x == M.Eins) continue;
+    for (int r = 1; r < s && x != MinusEins; ++r) x = MalMod(x, x, M);
+    if (x != MinusEins) return false;
   }
   return true;
 }
 
 // A factor 1 < d < n of a composite n without small prime factors
 // (Pollard's rho in Brent's form, the gcd taken once per Schritt steps).
+// The walk x -> x²·2^-64 + c in Montgomery's product is as good a random
+// map as x² + c; a factor of n divides the same differences.
 Wort Teiler(Wort n) {
   constexpr Wort Schritt = 128;
+  const TMontgomery M = Montgomery(n);
   for (Wort c = 1;; ++c) {
-    // x² + c modulo n, without leaving 64 bits.
+    // Without leaving 64 bits.
     const auto f = [&](Wort x) {
-      const Wort Quadrat = MalModulo(x, x, n);
+      const Wort Quadrat = MalMod(x, x, M);
       return Quadrat >= n - c ? Quadrat - (n - c) : Quadrat + c;
     };
     Wort x = 0, y = 2, Sicherung = 2, Produkt = 1, g = 1;
@@ -175,7 +204,7 @@ Wort Teiler(Wort n) {
         Sicherung = y;
         for (Wort i = 0; i < std::min(Schritt, r - k); ++i) {
           y = f(y);
-          Produkt = MalModulo(Produkt, x > y ? x - y : y - x, n);
+          Produkt = MalMod(Produkt, x > y ? x - y : y - x, M);
         }
         g = std::gcd(Produkt, n);
       }
