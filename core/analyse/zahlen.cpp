@@ -25,6 +25,15 @@ mpz_class Zehnerpotenz(unsigned long k) {
   return p;
 }
 
+// Digits as a whole number; up to 19 of them fit in 64 bits and need no
+// conversion by GMP, which allocates.
+mpz_class GanzzahlAusZiffern(const std::string& Ziffern) {
+  std::uint64_t z;
+  if (Ziffern.size() > 19 || std::from_chars(Ziffern.data(), Ziffern.data() + Ziffern.size(), z).ec != std::errc())
+    return mpz_class(Ziffern, 10);
+  return mpz_class(static_cast<unsigned long>(z));
+}
+
 // A part of a term: an empty text is 1; otherwise as BruchAusText reads it.
 std::optional<mpq_class> TeilBruch(const Text& s) {
   if (s.empty()) return mpq_class(1);
@@ -396,12 +405,15 @@ std::optional<mpq_class> BruchAusText(const Text& Zahltext) {
   const long long X = Teile.Exponent + static_cast<long long>(Teile.Ziffern.size() - Ziffern.size());
   const long long E = X + static_cast<long long>(Ziffern.size()) - 1;
   if (Ziffern.size() > GroessteZiffernzahl || E > GroessterExponent || E < -GroessterExponent) return std::nullopt;
-  mpq_class q(mpz_class(Ziffern, 10));
-  if (X >= 0)
-    q *= Zehnerpotenz(static_cast<unsigned long>(X));
-  else
-    q /= Zehnerpotenz(static_cast<unsigned long>(-X));
-  return Teile.Negativ ? mpq_class(-q) : q;
+  mpq_class q(GanzzahlAusZiffern(Ziffern));
+  if (X >= 0) {
+    q.get_num() *= Zehnerpotenz(static_cast<unsigned long>(X));
+  } else {
+    q.get_den() = Zehnerpotenz(static_cast<unsigned long>(-X));
+    q.canonicalize();
+  }
+  if (Teile.Negativ) mpq_neg(q.get_mpq_t(), q.get_mpq_t());
+  return q;
 }
 
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
