@@ -22,6 +22,12 @@ void Texte(std::string& j, const std::vector<std::string>& Liste) {
   JsonZu(j, ']');
 }
 
+// An exact value's CAS text: digits, signs and "sqrt", nothing to escape.
+template <class TExakt>
+void Cas(std::string& j, const TExakt& x) {
+  JsonRohtext(j, [&](std::string& s) { CasTextAnhaengen(s, x); });
+}
+
 void Zahlen(std::string& j, const double* x, std::size_t Anzahl) {
   JsonAuf(j, '[');
   for (std::size_t i = 0; i < Anzahl; ++i) JsonZahl(j, x[i]);
@@ -32,7 +38,7 @@ void Zahl(std::string& j, const TZahlwert& z) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "exakt");
   if (z.Exakt)
-    JsonText(j, CasText(*z.Exakt));
+    Cas(j, *z.Exakt);
   else
     JsonNull(j);
   JsonSchluessel(j, "wert");
@@ -52,7 +58,7 @@ void Punkt(std::string& j, const TPunktwert& p) {
   JsonSchluessel(j, "exakt");
   if (p.Exakt) {
     JsonAuf(j, '[');
-    for (const mpq_class& k : *p.Exakt) JsonText(j, CasText(k));
+    for (const mpq_class& k : *p.Exakt) Cas(j, k);
     JsonZu(j, ']');
   } else {
     JsonNull(j);
@@ -77,7 +83,7 @@ void Ebene(std::string& j, const TObjektanalyse& O) {
   JsonSchluessel(j, "exakt");
   if (O.KoordinatenformExakt) {
     JsonAuf(j, '[');
-    for (const mpq_class& k : *O.KoordinatenformExakt) JsonText(j, CasText(k));
+    for (const mpq_class& k : *O.KoordinatenformExakt) Cas(j, k);
     JsonZu(j, ']');
   } else {
     JsonNull(j);

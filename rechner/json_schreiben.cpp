@@ -7,11 +7,6 @@
 
 namespace {
 
-// A value or key follows one before it in the same object or array.
-void Trennen(std::string& Ziel) {
-  if (!Ziel.empty() && Ziel.back() != '{' && Ziel.back() != '[' && Ziel.back() != ':') Ziel += ',';
-}
-
 // The length of the well-formed UTF-8 sequence that starts at Text[i] with
 // a byte >= 0x80, or 0 where it is not well-formed (an overlong form, a
 // surrogate, beyond U+10FFFF, a missing continuation byte).
@@ -74,8 +69,12 @@ void Maskieren(std::string& Ziel, char c) {
 
 }  // namespace
 
+void JsonTrennen(std::string& Ziel) {
+  if (!Ziel.empty() && Ziel.back() != '{' && Ziel.back() != '[' && Ziel.back() != ':') Ziel += ',';
+}
+
 void JsonAuf(std::string& Ziel, char Klammer) {
-  Trennen(Ziel);
+  JsonTrennen(Ziel);
   Ziel += Klammer;
 }
 
@@ -92,7 +91,7 @@ void JsonSchluessel(std::string& Ziel, std::string_view Name) {
 // rare (a file in another encoding); nlohmann's own serializer replaces
 // it, so its rules need no copy here.
 void JsonText(std::string& Ziel, std::string_view Text) {
-  Trennen(Ziel);
+  JsonTrennen(Ziel);
   const std::size_t Anfang = Ziel.size();
   Ziel += '"';
   std::size_t Lauf = 0;
@@ -122,25 +121,25 @@ void JsonText(std::string& Ziel, std::string_view Text) {
 // those of std::to_chars) and its forms "1.0", "1e+300", "-0.0".
 void JsonZahl(std::string& Ziel, double x) {
   if (!std::isfinite(x)) return JsonNull(Ziel);
-  Trennen(Ziel);
+  JsonTrennen(Ziel);
   std::array<char, 64> Puffer;
   char* Ende = nlohmann::detail::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), x);
   Ziel.append(Puffer.data(), Ende);
 }
 
 void JsonGanzzahl(std::string& Ziel, long long n) {
-  Trennen(Ziel);
+  JsonTrennen(Ziel);
   std::array<char, 24> Puffer;
   const auto Ergebnis = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), n);
   Ziel.append(Puffer.data(), Ergebnis.ptr);
 }
 
 void JsonWahrheit(std::string& Ziel, bool b) {
-  Trennen(Ziel);
+  JsonTrennen(Ziel);
   Ziel += b ? "true" : "false";
 }
 
 void JsonNull(std::string& Ziel) {
-  Trennen(Ziel);
+  JsonTrennen(Ziel);
   Ziel += "null";
 }

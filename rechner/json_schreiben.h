@@ -9,12 +9,25 @@
 #include <string>
 #include <string_view>
 
+// The comma before a value or key that follows one in the same object or
+// array; every piece below puts it itself.
+void JsonTrennen(std::string& Ziel);
+
 void JsonAuf(std::string& Ziel, char Klammer);  // '{' or '['
 void JsonZu(std::string& Ziel, char Klammer);   // '}' or ']'
 // A key and its colon; its value follows.
 void JsonSchluessel(std::string& Ziel, std::string_view Name);
 
 void JsonText(std::string& Ziel, std::string_view Text);
+// A string whose bytes need no escape, appended by Schreiben(Ziel) between
+// the quotation marks: no copy of it is made first.
+template <class TSchreiben>
+void JsonRohtext(std::string& Ziel, TSchreiben Schreiben) {
+  JsonTrennen(Ziel);
+  Ziel += '"';
+  Schreiben(Ziel);
+  Ziel += '"';
+}
 // A double that is no number or infinite is written as null.
 void JsonZahl(std::string& Ziel, double x);
 void JsonGanzzahl(std::string& Ziel, long long n);

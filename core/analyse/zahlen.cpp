@@ -445,22 +445,31 @@ std::optional<TWurzelzahl> WurzelAus(const mpq_class& q) {
   return TWurzelzahl{mpq_class(Oben->Wurzel, mpz_class(Unten->Wurzel * Unten->Rest)), Oben->Rest * Unten->Rest};
 }
 
-std::string CasText(const mpq_class& q) {
-  std::string s;
+void CasTextAnhaengen(std::string& s, const mpq_class& q) {
   GanzzahlAnhaengen(s, q.get_num());
   if (q.get_den() != 1) GanzzahlAnhaengen(s.append("/"), q.get_den());
+}
+
+void CasTextAnhaengen(std::string& s, const TWurzelzahl& w) {
+  if (w.Radikand == 1 || w.Faktor == 0) return CasTextAnhaengen(s, w.Faktor);
+  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
+  // string as an overlapping copy (-Wrestrict).
+  if (w.Faktor < 0) s.append("-");
+  const mpz_class Zaehler = abs(w.Faktor.get_num());
+  if (Zaehler != 1) GanzzahlAnhaengen(s, Zaehler).append("*");
+  GanzzahlAnhaengen(s.append("sqrt("), w.Radikand).append(")");
+  if (w.Faktor.get_den() != 1) GanzzahlAnhaengen(s.append("/"), w.Faktor.get_den());
+}
+
+std::string CasText(const mpq_class& q) {
+  std::string s;
+  CasTextAnhaengen(s, q);
   return s;
 }
 
 std::string CasText(const TWurzelzahl& w) {
-  if (w.Radikand == 1 || w.Faktor == 0) return CasText(w.Faktor);
-  const mpz_class Zaehler = abs(w.Faktor.get_num());
-  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
-  // string as an overlapping copy (-Wrestrict).
-  std::string s = w.Faktor < 0 ? "-" : "";
-  if (Zaehler != 1) GanzzahlAnhaengen(s, Zaehler).append("*");
-  GanzzahlAnhaengen(s.append("sqrt("), w.Radikand).append(")");
-  if (w.Faktor.get_den() != 1) GanzzahlAnhaengen(s.append("/"), w.Faktor.get_den());
+  std::string s;
+  CasTextAnhaengen(s, w);
   return s;
 }
 

@@ -161,6 +161,7 @@ TEST(JsonAuf, Verschachtelt) {
   JsonAuf(s, '[');
   JsonZahl(s, 2.5);
   JsonText(s, "a:");
+  JsonRohtext(s, [](std::string& z) { z += "2*sqrt(6)/3"; });
   JsonZu(s, ']');
   JsonWahrheit(s, false);
   JsonZu(s, ']');
@@ -172,7 +173,7 @@ TEST(JsonAuf, Verschachtelt) {
   JsonZu(s, '}');
   const json Soll = {{"paar", 1},
                      {"leer", json::array()},
-                     {"liste", {nullptr, true, json::object(), {2.5, "a:"}, false}},
+                     {"liste", {nullptr, true, json::object(), {2.5, "a:", "2*sqrt(6)/3"}, false}},
                      {"k\xC3\xBCrzer \"Name\"", {{"x", "{"}}}};
   EXPECT_EQ(s, Dump(Soll));
 }
