@@ -83,8 +83,10 @@ void JsonZu(std::string& Ziel, char Klammer) {
 }
 
 void JsonSchluessel(std::string& Ziel, std::string_view Name) {
-  JsonText(Ziel, Name);
-  Ziel += ':';
+  JsonTrennen(Ziel);
+  Ziel += '"';
+  Ziel.append(Name);
+  Ziel += "\":";
 }
 
 // Runs of bytes that need no escape are copied whole. Invalid UTF-8 is

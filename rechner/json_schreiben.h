@@ -15,7 +15,8 @@ void JsonTrennen(std::string& Ziel);
 
 void JsonAuf(std::string& Ziel, char Klammer);  // '{' or '['
 void JsonZu(std::string& Ziel, char Klammer);   // '}' or ']'
-// A key and its colon; its value follows.
+// A key and its colon; its value follows. The keys are the output's own
+// names, plain ASCII, so they are written without escapes.
 void JsonSchluessel(std::string& Ziel, std::string_view Name);
 
 void JsonText(std::string& Ziel, std::string_view Text);

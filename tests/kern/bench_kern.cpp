@@ -73,6 +73,23 @@ static void WurzelAusGrenzfallBench(benchmark::State& Zustand) {
 }
 BENCHMARK(WurzelAusGrenzfallBench);
 
+// A 64-bit product of two primes near 2^32: trial division finds nothing,
+// Miller-Rabin and Pollard-Brent split it.
+static void WurzelAusPollardBench(benchmark::State& Zustand) {
+  const mpq_class Radikand(mpz_class("18446743979220271189"));
+  for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikand));
+}
+BENCHMARK(WurzelAusPollardBench);
+
+// Beyond 64 bits, the usual radicand of a distance between decimals: the
+// primes below 10^4 divided out through one gcd, then given up
+// (998244353·1000000007·1000000009 has none of them).
+static void WurzelAusJenseits64Bench(benchmark::State& Zustand) {
+  const mpq_class Radikand(mpz_class("998244368971909710889394239"));
+  for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikand));
+}
+BENCHMARK(WurzelAusJenseits64Bench);
+
 // One analysis: a typical pair of small numbers, and the largest the exact
 // path takes (30 significant digits, exponents of ±30) for two planes in
 // parametric form, the most arithmetic a pair needs. Each must stay well

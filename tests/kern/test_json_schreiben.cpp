@@ -165,7 +165,7 @@ TEST(JsonAuf, Verschachtelt) {
   JsonZu(s, ']');
   JsonWahrheit(s, false);
   JsonZu(s, ']');
-  JsonSchluessel(s, "k\xC3\xBCrzer \"Name\"");
+  JsonSchluessel(s, "lage_naeherung");
   JsonAuf(s, '{');
   JsonSchluessel(s, "x");
   JsonText(s, "{");
@@ -174,6 +174,6 @@ TEST(JsonAuf, Verschachtelt) {
   const json Soll = {{"paar", 1},
                      {"leer", json::array()},
                      {"liste", {nullptr, true, json::object(), {2.5, "a:", "2*sqrt(6)/3"}, false}},
-                     {"k\xC3\xBCrzer \"Name\"", {{"x", "{"}}}};
+                     {"lage_naeherung", {{"x", "{"}}}};
   EXPECT_EQ(s, Dump(Soll));
 }
