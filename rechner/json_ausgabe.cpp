@@ -1,5 +1,6 @@
 #include "json_ausgabe.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -28,12 +29,6 @@ void Cas(std::string& j, const TExakt& x) {
   JsonRohtext(j, [&](std::string& s) { CasTextAnhaengen(s, x); });
 }
 
-void Zahlen(std::string& j, const double* x, std::size_t Anzahl) {
-  JsonAuf(j, '[');
-  for (std::size_t i = 0; i < Anzahl; ++i) JsonZahl(j, x[i]);
-  JsonZu(j, ']');
-}
-
 void Zahl(std::string& j, const TZahlwert& z) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "exakt");
@@ -46,31 +41,35 @@ void Zahl(std::string& j, const TZahlwert& z) {
   JsonZu(j, '}');
 }
 
-void Zahl(std::string& j, const std::optional<TZahlwert>& z) {
-  if (z)
-    Zahl(j, *z);
-  else
-    JsonNull(j);
-}
-
-void Punkt(std::string& j, const TPunktwert& p) {
+// The exact values as CAS texts (or null) beside their doubles: a point, a
+// coordinate form.
+template <std::size_t N>
+void Werte(std::string& j, const std::optional<std::array<mpq_class, N>>& Exakt, const std::array<double, N>& Wert) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "exakt");
-  if (p.Exakt) {
+  if (Exakt) {
     JsonAuf(j, '[');
-    for (const mpq_class& k : *p.Exakt) Cas(j, k);
+    for (const mpq_class& k : *Exakt) Cas(j, k);
     JsonZu(j, ']');
   } else {
     JsonNull(j);
   }
   JsonSchluessel(j, "wert");
-  Zahlen(j, p.Wert.data(), p.Wert.size());
+  JsonAuf(j, '[');
+  for (double x : Wert) JsonZahl(j, x);
+  JsonZu(j, ']');
   JsonZu(j, '}');
 }
 
-void Punkt(std::string& j, const std::optional<TPunktwert>& p) {
-  if (p)
-    Punkt(j, *p);
+void Punkt(std::string& j, const TPunktwert& p) {
+  Werte(j, p.Exakt, p.Wert);
+}
+
+// A value that may be missing: null then.
+template <class T, class TSchreiben>
+void OderNull(std::string& j, const std::optional<T>& x, TSchreiben Schreiben) {
+  if (x)
+    Schreiben(j, *x);
   else
     JsonNull(j);
 }
@@ -79,23 +78,12 @@ void Ebene(std::string& j, const TObjektanalyse& O) {
   JsonSchluessel(j, "normalenvektor");
   Punkt(j, O.Normalenvektor);
   JsonSchluessel(j, "koordinatenform");
-  JsonAuf(j, '{');
-  JsonSchluessel(j, "exakt");
-  if (O.KoordinatenformExakt) {
-    JsonAuf(j, '[');
-    for (const mpq_class& k : *O.KoordinatenformExakt) Cas(j, k);
-    JsonZu(j, ']');
-  } else {
-    JsonNull(j);
-  }
-  JsonSchluessel(j, "wert");
-  Zahlen(j, O.Koordinatenform.data(), O.Koordinatenform.size());
-  JsonZu(j, '}');
+  Werte(j, O.KoordinatenformExakt, O.Koordinatenform);
   JsonSchluessel(j, "betrag_normale");
   Zahl(j, O.BetragNormale);
   JsonSchluessel(j, "achsenabschnitte");
   JsonAuf(j, '[');
-  for (const auto& a : O.Achsenabschnitte) Zahl(j, a);
+  for (const auto& a : O.Achsenabschnitte) OderNull(j, a, Zahl);
   JsonZu(j, ']');
 }
 
@@ -115,7 +103,7 @@ void Objekt(std::string& j, const TObjektanalyse& O) {
       Punkt(j, O.Richtungen.at(0));
       JsonSchluessel(j, "spurpunkte");
       JsonAuf(j, '[');
-      for (const auto& S : O.Spurpunkte) Punkt(j, S);
+      for (const auto& S : O.Spurpunkte) OderNull(j, S, Punkt);
       JsonZu(j, ']');
       break;
     case oaEbenePF:
@@ -142,25 +130,23 @@ std::optional<std::string_view> Fall(const std::vector<std::string>& Log) {
   return std::nullopt;
 }
 
-void Winkel(std::string& j, const std::optional<TWinkelwert>& W) {
-  if (!W) return JsonNull(j);
+void Winkel(std::string& j, const TWinkelwert& W) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "grad");
-  Zahl(j, W->Grad);
+  Zahl(j, W.Grad);
   JsonSchluessel(j, "funktion");
-  JsonText(j, W->Sinus ? "sin" : "cos");
+  JsonText(j, W.Sinus ? "sin" : "cos");
   JsonSchluessel(j, "trig");
-  Zahl(j, W->Trig);
+  Zahl(j, W.Trig);
   JsonZu(j, '}');
 }
 
-void Schnittgerade(std::string& j, const std::optional<TGeradenwert>& G) {
-  if (!G) return JsonNull(j);
+void Schnittgerade(std::string& j, const TGeradenwert& G) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "stuetzpunkt");
-  Punkt(j, G->Stuetzpunkt);
+  Punkt(j, G.Stuetzpunkt);
   JsonSchluessel(j, "richtung");
-  Punkt(j, G->Richtung);
+  Punkt(j, G.Richtung);
   JsonZu(j, '}');
 }
 
@@ -220,19 +206,19 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
   for (int Nummer : A.Entartet) JsonGanzzahl(j, Nummer);
   JsonZu(j, ']');
   JsonSchluessel(j, "abstand");
-  Zahl(j, A.Abstand);
+  OderNull(j, A.Abstand, Zahl);
   JsonSchluessel(j, "winkel");
-  Winkel(j, A.Winkel);
+  OderNull(j, A.Winkel, Winkel);
   JsonSchluessel(j, "schnittpunkt");
-  Punkt(j, A.Schnittpunkt);
+  OderNull(j, A.Schnittpunkt, Punkt);
   JsonSchluessel(j, "schnittgerade");
-  Schnittgerade(j, A.Schnittgerade);
+  OderNull(j, A.Schnittgerade, Schnittgerade);
   JsonSchluessel(j, "lotfusspunkte");
   JsonAuf(j, '[');
   for (const TPunktwert& F : A.Lotfusspunkte) Punkt(j, F);
   JsonZu(j, ']');
   JsonSchluessel(j, "spiegelpunkt");
-  Punkt(j, A.Spiegelpunkt);
+  OderNull(j, A.Spiegelpunkt, Punkt);
   JsonSchluessel(j, "objekte");
   JsonAuf(j, '[');
   Objekt(j, A.Objekte[0]);
