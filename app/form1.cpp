@@ -15,6 +15,7 @@
 
 #include "base/fehler.h"
 #include "command/berechnen.h"
+#include "weg/darstellung.h"
 
 namespace {
 
@@ -198,6 +199,10 @@ void TForm1::MenueAnlegen() {
   Extras1 = MainMenu1->addMenu(QStringLiteral("Extras"));
   Schulschreibweise1 =
       Extras1->addAction(QStringLiteral("Schulschreibweise…"), this, [this] { Schulschreibweise1Click(); });
+  // Nothing is kept between runs: the path stays out of the log until asked for.
+  LoesungswegProtokoll1 = Extras1->addAction(QStringLiteral("Lösungsweg ins Protokoll"));
+  LoesungswegProtokoll1->setCheckable(true);
+  LoesungswegProtokoll1->setChecked(false);
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& Handler) {
@@ -246,6 +251,15 @@ bool TForm1::event(QEvent* Ereignis) {
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   if (Objekt == Memo1->viewport() && Ereignis->type() == QEvent::MouseButtonRelease) Memo1Click();
   return QMainWindow::eventFilter(Objekt, Ereignis);
+}
+
+bool TForm1::LoesungswegImProtokoll() const {
+  return LoesungswegProtokoll1->isChecked();
+}
+
+std::vector<std::string> TForm1::LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                                   const std::vector<std::string>& Log) const {
+  return ::LoesungswegZeilen(Text1, Text2, Log);
 }
 
 std::string TForm1::EingabeText1() const {

@@ -44,6 +44,7 @@ public:
   // Additions behind "Extras", after the menu entries above.
   QMenu* Extras1;
   QAction* Schulschreibweise1;
+  QAction* LoesungswegProtokoll1;  // checkable, off at every start
   TDateiDialog OpenDialog1{TDateiDialog::dOeffnen, {}};
   TDateiDialog SaveDialog1{TDateiDialog::dSpeichern, {}};
 
@@ -71,6 +72,9 @@ public:
   void InfoSichtbar(bool Sichtbar) override;
   void AusgabeSichtbar(bool Sichtbar) override;
   void AusgabeFett() override;
+  bool LoesungswegImProtokoll() const override;
+  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                             const std::vector<std::string>& Log) const override;
 
 protected:
   bool event(QEvent* Ereignis) override;

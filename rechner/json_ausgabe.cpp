@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "input/erkennung.h"
+#include "weg/loglage.h"
 
 using json = nlohmann::ordered_json;
 
@@ -66,44 +67,18 @@ json Objekt(const TObjektanalyse& O) {
   return j;
 }
 
-// What follows "Erkannter Fall: " in the log; null where the block has none.
-json Fall(const std::vector<std::string>& Log) {
-  const std::string Marke = "Erkannter Fall: ";
-  for (const std::string& Zeile : Log)
-    if (Zeile.rfind(Marke, 0) == 0) return Zeile.substr(Marke.size());
-  return nullptr;
-}
-
 }  // namespace
 
-json LogLage(const std::vector<std::string>& Log) {
-  const std::pair<const char*, const char*> Urteile[] = {
-      {"Der Punkt liegt auf der Geraden.", "auf"},    {"Der Punkt liegt in der Ebene.", "in"},
-      {"Die Geraden sind identisch.", "identisch"},   {"Die Geraden sind parallel.", "parallel"},
-      {"Die Geraden sind windschief.", "windschief"}, {"Schnittpunkt: S(", "schneidend"},
-      {"Die Gerade liegt in der Ebene.", "in"},       {"Ebene und Gerade sind parallel.", "parallel"},
-      {"Durchstoßpunkt: D(", "schneidend"},           {"Die Ebenen sind identisch.", "identisch"},
-      {"Die Ebenen sind parallel.", "parallel"},      {"Schnittgeradengleichung: ", "schneidend"},
-  };
-  const json FallText = Fall(Log);
-  for (const std::string& Zeile : Log)
-    for (const auto& [Text, Wort] : Urteile)
-      if (Zeile.rfind(Text, 0) == 0) return Wort;
-  // A point beside a line or a plane: the log gives its distance only.
-  if (FallText == "Punkt-Gerade" || FallText == "Punkt-Ebene")
-    for (const std::string& Zeile : Log)
-      if (Zeile.rfind("Abstand: ", 0) == 0) return "ausserhalb";
-  return nullptr;
-}
-
 json PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A) {
-  const json Naeherung = LogLage(Ausgabe.Log);
+  const std::optional<TLage> LogUrteil = LogLage(Ausgabe.Log);
+  const json Naeherung = LogUrteil ? json(LageWort(*LogUrteil)) : json(nullptr);
+  const std::optional<std::string> LogFallText = LogFall(Ausgabe.Log);
   json Lage = LageWort(A.Lage);
   if (!A.Exakt && !Naeherung.is_null() && A.Lage != TLage::entartet) Lage = Naeherung;
   json j = {
       {"paar", Ausgabe.Paar},
       {"eingaben", {Ausgabe.Eingabe1, Ausgabe.Eingabe2}},
-      {"fall", Fall(Ausgabe.Log)},
+      {"fall", LogFallText ? json(*LogFallText) : json(nullptr)},
       {"log", Ausgabe.Log},
       {"fehler", Ausgabe.Fehler},
       {"exakt", A.Exakt},

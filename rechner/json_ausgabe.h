@@ -15,8 +15,4 @@ struct TPaarAusgabe {
   std::vector<std::string> Fehler;  // what standard error shows for the pair
 };
 
-// The verdict the log states, as a word of the analysis; null where it
-// states none.
-nlohmann::ordered_json LogLage(const std::vector<std::string>& Log);
-
 nlohmann::ordered_json PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse);
