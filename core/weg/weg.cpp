@@ -412,6 +412,10 @@ void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std
   S.push_back({"Lotfußpunkte des gemeinsamen Lots",
                {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r = "), Zahl(rF), T(",  s = "), Zahl(sF)},
                 {Punkt("F₁", F1), T(" auf g,  "), Punkt("F₂", F2), T(" auf h")}}});
+  // Skew lines have an angle too: that of their directions.
+  TWegSchritt Winkel{"Winkel zwischen den Geraden", {}};
+  E.Trig = Winkelschritt(Winkel, "u⃗", "v⃗", G.U, H.U, false, A);
+  S.push_back(Winkel);
 }
 
 template <class Z>
