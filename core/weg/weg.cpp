@@ -42,12 +42,16 @@ TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = fa
   return t;
 }
 
-template <class Z>
-TWegTeil Vektor(const TVek<Z>& v) {
+TWegTeil Vektor(const TPunktwert& v) {
   TWegTeil t;
   t.Art = TTeilArt::Vektor;
-  t.Punkt = Punktwert(v);
+  t.Punkt = v;
   return t;
+}
+
+template <class Z>
+TWegTeil Vektor(const TVek<Z>& v) {
+  return Vektor(Punktwert(v));
 }
 
 TWegTeil Punkt(std::string Name, const TPunktwert& p) {
@@ -574,7 +578,8 @@ TWegZeile Antwortsatz(const TAnalyse& A) {
       return {T("g und h sind echt parallel mit dem Abstand"), Ergebnis(d, "LE", true), T(".")};
     case TLage::schneidend:
       if (Ebene1 && Ebene2) {
-        Z_ = {T("E₁ und E₂ schneiden sich in einer Schnittgeraden s")};
+        Z_ = {T("E₁ und E₂ schneiden sich in der Schnittgeraden s: x⃗ = "), Vektor(A.Schnittgerade->Stuetzpunkt),
+              T(" + t · "), Vektor(A.Schnittgerade->Richtung)};
       } else if (Ebene1 || Ebene2) {
         Z_ = {T("g schneidet E im Durchstoßpunkt "), Punkt("D", *A.Schnittpunkt)};
       } else {
