@@ -85,29 +85,48 @@ std::string LogZeile(const TWegZeile& Z) {
 
 // ---- HTML: textbook typography ----------------------------------------
 
-std::string Maskiert(const std::string& Text) {
-  std::string s;
-  for (char c : Text) {
-    if (c == '&')
-      s += "&amp;";
-    else if (c == '<')
-      s += "&lt;";
-    else if (c == '>')
-      s += "&gt;";
-    else
-      s += c;
-  }
-  return s;
-}
-
-// Indices set low: "x₁" as x<sub>1</sub>.
+// Indices set low ("x₁", "F_r"); a name with the vector arrow ("n⃗", "AB⃗")
+// set bold, as print sets vectors, since fonts place the combining arrow
+// unreliably.
 std::string HtmlText(const std::string& Anzeige) {
-  std::string s = Maskiert(Anzeige);
-  const std::pair<const char*, const char*> Tief[] = {
-      {"₁", "<sub>1</sub>"}, {"₂", "<sub>2</sub>"}, {"₃", "<sub>3</sub>"}};
-  for (const auto& [Zeichen, Html] : Tief)
-    for (std::size_t i = s.find(Zeichen); i != std::string::npos; i = s.find(Zeichen, i))
-      s.replace(i, std::string(Zeichen).size(), Html);
+  const std::string Pfeil = "⃗";
+  const std::pair<const char*, const char*> Tief[] = {{"₁", "1"}, {"₂", "2"}, {"₃", "3"}};
+  const auto Buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  std::string s;
+  std::size_t Name = 0;  // where the run of letters before an arrow starts in s
+  bool ImNamen = false;
+  for (std::size_t i = 0; i < Anzeige.size();) {
+    if (Anzeige.compare(i, Pfeil.size(), Pfeil) == 0) {
+      if (ImNamen) s = s.substr(0, Name) + "<b>" + s.substr(Name) + "</b>";
+      ImNamen = false;
+      i += Pfeil.size();
+      continue;
+    }
+    const char c = Anzeige[i];
+    if (c == '_' && i + 1 < Anzeige.size() && Buchstabe(Anzeige[i + 1])) {
+      s += std::string("<sub>") + Anzeige[i + 1] + "</sub>";
+      i += 2;
+      continue;
+    }
+    if (Buchstabe(c)) {
+      if (!ImNamen) Name = s.size();
+      ImNamen = true;
+      s += c;
+      ++i;
+      continue;
+    }
+    ImNamen = false;
+    bool Index = false;
+    for (const auto& [Zeichen, Ziffer] : Tief)
+      if (Anzeige.compare(i, std::string(Zeichen).size(), Zeichen) == 0) {
+        s += std::string("<sub>") + Ziffer + "</sub>";
+        i += std::string(Zeichen).size();
+        Index = true;
+      }
+    if (Index) continue;
+    s += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    ++i;
+  }
   return s;
 }
 
@@ -199,8 +218,13 @@ std::string HtmlZeile(const TWegZeile& Z) {
   }
   std::string s = "<table cellspacing=\"0\" cellpadding=\"0\" style=\"margin: 2px 0 2px 24px\"><tr>";
   std::string Lauftext;
-  const auto Zelle = [&s](const std::string& Inhalt) {
-    if (!Inhalt.empty()) s += "<td valign=\"middle\">" + Inhalt + "</td>";
+  // A cell drops the blanks at its ends; those between formula and
+  // vector must stay.
+  const auto Zelle = [&s](std::string Inhalt) {
+    if (Inhalt.empty()) return;
+    if (Inhalt.front() == ' ') Inhalt.replace(0, 1, "&nbsp;");
+    if (Inhalt.back() == ' ') Inhalt.replace(Inhalt.size() - 1, 1, "&nbsp;");
+    s += "<td valign=\"middle\">" + Inhalt + "</td>";
   };
   for (const TWegTeil& t : Z) {
     if (t.Art != TTeilArt::Vektor) {
