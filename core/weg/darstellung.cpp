@@ -23,10 +23,6 @@ std::string LogSchrift(const std::string& Anzeige) {
   return AusWindows1252(NachWindows1252(s));
 }
 
-bool Ganz(const TWurzelzahl& w) {
-  return w.Radikand == 1 && w.Faktor.get_den() == 1;
-}
-
 std::string LogExakt(const TWurzelzahl& w) {
   if (w.Radikand == 1) return w.Faktor.get_str();
   const mpz_class Zaehler = abs(w.Faktor.get_num());
@@ -34,52 +30,6 @@ std::string LogExakt(const TWurzelzahl& w) {
   if (Zaehler != 1) s += Zaehler.get_str();
   s += "w" + w.Radikand.get_str();
   if (w.Faktor.get_den() != 1) s += "/" + w.Faktor.get_den().get_str();
-  return s;
-}
-
-std::string LogZahl(const TZahlwert& z) {
-  return z.Exakt ? LogExakt(*z.Exakt) : Zahltext(z.Wert);
-}
-
-std::string LogDreier(const TPunktwert& p) {
-  std::string s = "(";
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) s += " | ";
-    s += p.Exakt ? (*p.Exakt)[i].get_str() : Zahltext(p.Wert[i]);
-  }
-  return s + ")";
-}
-
-std::string Mit(const std::string& Einheit) {
-  if (Einheit.empty() || Einheit == "°") return Einheit;
-  return " " + Einheit;
-}
-
-std::string LogTeil(const TWegTeil& t) {
-  switch (t.Art) {
-    case TTeilArt::Text:
-      return LogSchrift(t.Text);
-    case TTeilArt::Zahl: {
-      const std::string s = LogZahl(t.Zahl);
-      return t.Klammer && t.Zahl.Wert < 0 ? "(" + s + ")" : s;
-    }
-    case TTeilArt::Ergebnis: {
-      const std::string Naeherung = " ~ " + Zahltext(t.Zahl.Wert) + Mit(t.Text);
-      if (!t.Zahl.Exakt) return Naeherung;
-      const std::string Genau = (t.ImSatz ? " " : " = ") + LogExakt(*t.Zahl.Exakt) + Mit(t.Text);
-      return Ganz(*t.Zahl.Exakt) ? Genau : Genau + Naeherung;
-    }
-    case TTeilArt::Vektor:
-      return LogDreier(t.Punkt);
-    case TTeilArt::Punkt:
-      return LogSchrift(t.Text) + LogDreier(t.Punkt);
-  }
-  return "";
-}
-
-std::string LogZeile(const TWegZeile& Z) {
-  std::string s;
-  for (const TWegTeil& t : Z) s += LogTeil(t);
   return s;
 }
 
@@ -157,53 +107,79 @@ std::string HtmlExakt(const TWurzelzahl& w) {
   return Vorzeichen + "<sup>" + Oben + "</sup>&frasl;<sub>" + Nenner.get_str() + "</sub>";
 }
 
-std::string HtmlZahl(const TZahlwert& z) {
-  return z.Exakt ? HtmlExakt(*z.Exakt) : HtmlDezimal(z.Wert);
+// ---- both spellings of a piece ------------------------------------------
+
+// What differs between the log and the display.
+struct TSchrift {
+  std::string (*Text)(const std::string&);
+  std::string (*Exakt)(const TWurzelzahl&);
+  std::string (*Dezimal)(double);
+  const char* Ungefaehr;     // before a decimal result
+  const char* Einheitblank;  // between a number and "LE"
+  const char* Trenner;       // between a point's coordinates
+  bool Spalten;              // vectors as columns
+};
+
+std::string LogDezimal(double x) {
+  return Zahltext(x);
 }
 
-std::string HtmlKoordinate(const TPunktwert& p, int i) {
-  return p.Exakt ? HtmlExakt(TWurzelzahl{(*p.Exakt)[i], 1}) : HtmlDezimal(p.Wert[i]);
+const TSchrift LogSchriftart{LogSchrift, LogExakt, LogDezimal, " ~ ", " ", " | ", false};
+const TSchrift HtmlSchriftart{HtmlText, HtmlExakt, HtmlDezimal, " ≈ ", "&nbsp;", "&thinsp;|&thinsp;", true};
+
+bool Ganz(const TWurzelzahl& w) {
+  return w.Radikand == 1 && w.Faktor.get_den() == 1;
 }
 
-std::string HtmlMit(const std::string& Einheit) {
-  if (Einheit.empty() || Einheit == "°") return Einheit;
-  return "&nbsp;" + Einheit;
+std::string Koordinate(const TPunktwert& p, int i, const TSchrift& S) {
+  return p.Exakt ? S.Exakt(TWurzelzahl{(*p.Exakt)[i], 1}) : S.Dezimal(p.Wert[i]);
+}
+
+std::string Dreier(const TPunktwert& p, const TSchrift& S) {
+  return "(" + Koordinate(p, 0, S) + S.Trenner + Koordinate(p, 1, S) + S.Trenner + Koordinate(p, 2, S) + ")";
 }
 
 // A column vector: three rows between the parts of tall brackets.
-std::string HtmlVektor(const TPunktwert& p) {
+std::string Spalte(const TPunktwert& p, const TSchrift& S) {
   const char* const Links[] = {"⎛", "⎜", "⎝"};
   const char* const Rechts[] = {"⎞", "⎟", "⎠"};
   std::string s = "<table cellspacing=\"0\" cellpadding=\"0\">";
   for (int i = 0; i < 3; ++i)
-    s += std::string("<tr><td>") + Links[i] + "</td><td align=\"right\">&nbsp;" + HtmlKoordinate(p, i) +
+    s += std::string("<tr><td>") + Links[i] + "</td><td align=\"right\">&nbsp;" + Koordinate(p, i, S) +
          "&nbsp;</td><td>" + Rechts[i] + "</td></tr>";
   return s + "</table>";
 }
 
-std::string HtmlTeil(const TWegTeil& t) {
+std::string Einheit(const std::string& e, const TSchrift& S) {
+  return e.empty() || e == "°" ? e : S.Einheitblank + e;
+}
+
+std::string Teiltext(const TWegTeil& t, const TSchrift& S) {
   switch (t.Art) {
     case TTeilArt::Text:
-      return HtmlText(t.Text);
+      return S.Text(t.Text);
     case TTeilArt::Zahl: {
-      const std::string s = HtmlZahl(t.Zahl);
+      const std::string s = t.Zahl.Exakt ? S.Exakt(*t.Zahl.Exakt) : S.Dezimal(t.Zahl.Wert);
       return t.Klammer && t.Zahl.Wert < 0 ? "(" + s + ")" : s;
     }
     case TTeilArt::Ergebnis: {
-      const std::string Naeherung = " ≈ " + HtmlDezimal(t.Zahl.Wert) + HtmlMit(t.Text);
+      const std::string Naeherung = S.Ungefaehr + S.Dezimal(t.Zahl.Wert) + Einheit(t.Text, S);
       if (!t.Zahl.Exakt) return Naeherung;
-      const std::string Genau = (t.ImSatz ? " " : " = ") + HtmlExakt(*t.Zahl.Exakt) + HtmlMit(t.Text);
+      const std::string Genau = (t.ImSatz ? " " : " = ") + S.Exakt(*t.Zahl.Exakt) + Einheit(t.Text, S);
       return Ganz(*t.Zahl.Exakt) ? Genau : Genau + Naeherung;
     }
     case TTeilArt::Vektor:
-      return HtmlVektor(t.Punkt);
-    case TTeilArt::Punkt: {
-      std::string s = HtmlText(t.Text) + "(";
-      for (int i = 0; i < 3; ++i) s += (i > 0 ? "&thinsp;|&thinsp;" : "") + HtmlKoordinate(t.Punkt, i);
-      return s + ")";
-    }
+      return S.Spalten ? Spalte(t.Punkt, S) : Dreier(t.Punkt, S);
+    case TTeilArt::Punkt:
+      return S.Text(t.Text) + Dreier(t.Punkt, S);
   }
   return "";
+}
+
+std::string LogZeile(const TWegZeile& Z) {
+  std::string s;
+  for (const TWegTeil& t : Z) s += Teiltext(t, LogSchriftart);
+  return s;
 }
 
 // A line with a column vector is a row of cells, since a table cannot
@@ -213,7 +189,7 @@ std::string HtmlZeile(const TWegZeile& Z) {
   for (const TWegTeil& t : Z) MitVektor = MitVektor || t.Art == TTeilArt::Vektor;
   if (!MitVektor) {
     std::string s = "<p style=\"margin: 2px 0 2px 24px\">";
-    for (const TWegTeil& t : Z) s += HtmlTeil(t);
+    for (const TWegTeil& t : Z) s += Teiltext(t, HtmlSchriftart);
     return s + "</p>\n";
   }
   std::string s = "<table cellspacing=\"0\" cellpadding=\"0\" style=\"margin: 2px 0 2px 24px\"><tr>";
@@ -228,12 +204,12 @@ std::string HtmlZeile(const TWegZeile& Z) {
   };
   for (const TWegTeil& t : Z) {
     if (t.Art != TTeilArt::Vektor) {
-      Lauftext += HtmlTeil(t);
+      Lauftext += Teiltext(t, HtmlSchriftart);
       continue;
     }
     Zelle(Lauftext);
     Lauftext.clear();
-    Zelle(HtmlTeil(t));
+    Zelle(Teiltext(t, HtmlSchriftart));
   }
   Zelle(Lauftext);
   return s + "</tr></table>\n";

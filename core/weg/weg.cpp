@@ -1,6 +1,5 @@
 #include "weg/weg.h"
 
-#include <cmath>
 #include <utility>
 
 #include "analyse/objektwerte.h"
@@ -87,11 +86,6 @@ Z Summe(const TVek<Z>& a) {
 template <class Z>
 bool Gleich(const Z& a, const Z& b) {
   return IstNull(Z(a - b), Z(Betrag(a) + Betrag(b)));
-}
-
-template <class Z>
-bool IstNullvektor(const TVek<Z>& v, const Z& Massstab) {
-  return IstNull(Quadrat(v), Massstab);
 }
 
 template <class Z>
@@ -261,6 +255,16 @@ TZahlwert Winkelschritt(TWegSchritt& S, const std::string& a, const std::string&
   return Trig;
 }
 
+// Two directions or normals are collinear where their cross product w is
+// the null vector.
+template <class Z>
+TWegSchritt KollinearSchritt(const std::string& Vektoren, const std::string& Kreuzprodukt, const TVek<Z>& u,
+                             const TVek<Z>& v, const TVek<Z>& w, bool Kollinear, const std::string& Sonst) {
+  return {Vektoren + " auf Kollinearität prüfen",
+          {{T(Kreuzprodukt), Vektor(u), T(" × "), Vektor(v), T(" = "), Vektor(w)},
+           {T(Kollinear ? "Nullvektor  ⇒  die " + Vektoren + " sind kollinear." : "kein Nullvektor  ⇒  " + Sonst)}}};
+}
+
 // ---- the six cases ----------------------------------------------------
 
 template <class Z>
@@ -341,10 +345,8 @@ void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std
                   TWegErgebnis& E) {
   const TVek<Z> w = Kreuz(G.U, H.U);
   const bool Kollinear = A.Lage == TLage::identisch || A.Lage == TLage::parallel;
-  S.push_back({"Richtungsvektoren auf Kollinearität prüfen",
-               {{T("u⃗ × v⃗ = "), Vektor(G.U), T(" × "), Vektor(H.U), T(" = "), Vektor(w)},
-                {T(Kollinear ? "Nullvektor  ⇒  die Richtungsvektoren sind kollinear."
-                             : "kein Nullvektor  ⇒  nicht kollinear: g und h schneiden sich oder sind windschief.")}}});
+  S.push_back(KollinearSchritt("Richtungsvektoren", "u⃗ × v⃗ = ", G.U, H.U, w, Kollinear,
+                               "nicht kollinear: g und h schneiden sich oder sind windschief."));
   if (Kollinear) {
     TWegSchritt Probe{"Punktprobe mit dem Stützpunkt B von h", {}};
     Punktprobe(Probe, "B", H.P, G.P, G.U, "r");
@@ -464,10 +466,8 @@ void EbeneEbene(const TEbene<Z>& E1, const TEbene<Z>& E2, const TAnalyse& A, std
                 TWegErgebnis& E) {
   const TVek<Z> w = Kreuz(E1.N, E2.N);
   const bool Kollinear = A.Lage == TLage::identisch || A.Lage == TLage::parallel;
-  S.push_back({"Normalenvektoren auf Kollinearität prüfen",
-               {{T("n⃗₁ × n⃗₂ = "), Vektor(E1.N), T(" × "), Vektor(E2.N), T(" = "), Vektor(w)},
-                {T(Kollinear ? "Nullvektor  ⇒  die Normalenvektoren sind kollinear."
-                             : "kein Nullvektor  ⇒  E₁ und E₂ schneiden sich in einer Geraden.")}}});
+  S.push_back(KollinearSchritt("Normalenvektoren", "n⃗₁ × n⃗₂ = ", E1.N, E2.N, w, Kollinear,
+                               "E₁ und E₂ schneiden sich in einer Geraden."));
   if (Kollinear) {
     const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N), d2 = E2.D / k;
     const bool Identisch = A.Lage == TLage::identisch;

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "base/zeichensatz.h"
+#include "castexte.h"
 #include "command/berechnen.h"
 #include "testfenster.h"
 #include "weg/darstellung.h"
 #include "weg/loglage.h"
+#include "zufallsobjekt.h"
 
 namespace {
 
@@ -36,19 +38,6 @@ Texte LogBlock(const std::string& Text1, const std::string& Text2) {
 
 TWeg Weg(const std::string& Text1, const std::string& Text2) {
   return WegBauen(Text1, Text2, LogBlock(Text1, Text2));
-}
-
-std::string Cas(const std::optional<TZahlwert>& z) {
-  return z && z->Exakt ? CasText(*z->Exakt) : "null";
-}
-
-std::string Cas(const TPunktwert& p) {
-  if (!p.Exakt) return "null";
-  return "(" + CasText((*p.Exakt)[0]) + "|" + CasText((*p.Exakt)[1]) + "|" + CasText((*p.Exakt)[2]) + ")";
-}
-
-std::string Cas(const std::optional<TPunktwert>& p) {
-  return p ? Cas(*p) : "none";
 }
 
 // The points of a path in a fixed order: the point of intersection or the
@@ -291,25 +280,11 @@ TEST(Weg, Html) {
 // values, and every log line of it fits Windows-1252.
 TEST(Weg, ZufallsKorpusWieAnalyse) {
   std::mt19937 Zufall(20261216);
-  std::uniform_int_distribution<int> Ziffer(-3, 3), Art(0, 3);
-  const auto Zahl = [&] { return std::to_string(Ziffer(Zufall)); };
-  const auto Tripel = [&] { return "(" + Zahl() + "," + Zahl() + "," + Zahl() + ")"; };
-  const auto Objekt = [&](int a) {
-    switch (a) {
-      case 0:
-        return Tripel();
-      case 1:
-        return Tripel() + "+r" + Tripel();
-      case 2:
-        return Tripel() + "x-" + std::to_string(Ziffer(Zufall) + 3);
-      default:
-        return Tripel() + "+s" + Tripel() + "+t" + Tripel();
-    }
-  };
+  std::uniform_int_distribution<int> Art(0, 3);
   for (int i = 0; i < 1500; ++i) {
-    // Digits from -3 to 3 make special positions (parallel, lying in,
+    // Small numbers make special positions (parallel, lying in,
     // degenerate) frequent.
-    const std::string o1 = Objekt(Art(Zufall)), o2 = Objekt(Art(Zufall));
+    const std::string o1 = Objekt(Zufall, Art(Zufall)), o2 = Objekt(Zufall, Art(Zufall));
     SCOPED_TRACE(o1 + " *** " + o2);
     const Texte Log = LogBlock(o1, o2);
     const TWeg W = WegBauen(o1, o2, Log);
