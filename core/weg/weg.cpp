@@ -10,42 +10,38 @@ namespace {
 
 // ---- pieces of a line -------------------------------------------------
 
-TWegTeil T(std::string Text) {
+TWegTeil Teil(TTeilArt Art, std::string Text, const TZahlwert& Zahl = {}, const TPunktwert& Punkt = {}) {
   TWegTeil t;
+  t.Art = Art;
   t.Text = std::move(Text);
+  t.Zahl = Zahl;
+  t.Punkt = Punkt;
+  return t;
+}
+
+TWegTeil T(std::string Text) {
+  return Teil(TTeilArt::Text, std::move(Text));
+}
+
+TWegTeil Zahl(const TZahlwert& z, bool Klammer = false) {
+  TWegTeil t = Teil(TTeilArt::Zahl, "", z);
+  t.Klammer = Klammer;
   return t;
 }
 
 template <class Z>
 TWegTeil Zahl(const Z& z, bool Klammer = false) {
-  TWegTeil t;
-  t.Art = TTeilArt::Zahl;
-  t.Zahl = Zahlwert(z);
-  t.Klammer = Klammer;
-  return t;
-}
-
-TWegTeil Zahl(const TZahlwert& z) {
-  TWegTeil t;
-  t.Art = TTeilArt::Zahl;
-  t.Zahl = z;
-  return t;
+  return Zahl(Zahlwert(z), Klammer);
 }
 
 TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = false) {
-  TWegTeil t;
+  TWegTeil t = Teil(TTeilArt::Ergebnis, std::move(Einheit), z);
   t.ImSatz = ImSatz;
-  t.Art = TTeilArt::Ergebnis;
-  t.Zahl = z;
-  t.Text = std::move(Einheit);
   return t;
 }
 
 TWegTeil Vektor(const TPunktwert& v) {
-  TWegTeil t;
-  t.Art = TTeilArt::Vektor;
-  t.Punkt = v;
-  return t;
+  return Teil(TTeilArt::Vektor, "", {}, v);
 }
 
 template <class Z>
@@ -54,11 +50,7 @@ TWegTeil Vektor(const TVek<Z>& v) {
 }
 
 TWegTeil Punkt(std::string Name, const TPunktwert& p) {
-  TWegTeil t;
-  t.Art = TTeilArt::Punkt;
-  t.Text = std::move(Name);
-  t.Punkt = p;
-  return t;
+  return Teil(TTeilArt::Punkt, std::move(Name), {}, p);
 }
 
 template <class Z>
@@ -238,21 +230,46 @@ TVek<Z> LotAufEbene(TWegSchritt& S, const std::string& Punktname, const TVek<Z>&
   return F;
 }
 
-// cos φ or sin φ from two vectors, and the angle in degrees as the
+// The angle between two vectors a and b, by its cosine or (a line and a
+// plane's normal) its sine.
+template <class Z>
+struct TWinkelVektoren {
+  std::string a, b;
+  TVek<Z> u, v;
+  bool Sinus;
+};
+
+// cos φ or sin φ from the two vectors, and the angle in degrees as the
 // analysis gives it.
 template <class Z>
-TZahlwert Winkelschritt(TWegSchritt& S, const std::string& a, const std::string& b, const TVek<Z>& u, const TVek<Z>& v,
-                        bool Sinus, const TAnalyse& A) {
-  const Z uv = Skalar(u, v), uu = Quadrat(u), vv = Quadrat(v);
-  const TZahlwert Trig = Wurzel(Z(uv * uv / (uu * vv)));
-  const std::string f = Sinus ? "sin φ" : "cos φ";
-  S.Zeilen.push_back({T(f + " = |" + a + " · " + b + "| / (|" + a + "| · |" + b + "|)")});
+TWegSchritt Winkelschritt(const std::string& Ueberschrift, const TWinkelVektoren<Z>& W, const TAnalyse& A,
+                          TWegErgebnis& E) {
+  const Z uv = Skalar(W.u, W.v), uu = Quadrat(W.u), vv = Quadrat(W.v);
+  E.Trig = Wurzel(Z(uv * uv / (uu * vv)));
+  const std::string f = W.Sinus ? "sin φ" : "cos φ";
+  TWegSchritt S{Ueberschrift, {{T(f + " = |" + W.a + " · " + W.b + "| / (|" + W.a + "| · |" + W.b + "|)")}}};
   TWegZeile Einsetzen{T("= |")};
-  SkalarEinsetzen(Einsetzen, u, v);
-  Einsetzen.insert(Einsetzen.end(), {T("| / ("), Zahl(Wurzel(uu)), T(" · "), Zahl(Wurzel(vv)), T(")"), Ergebnis(Trig)});
+  SkalarEinsetzen(Einsetzen, W.u, W.v);
+  Einsetzen.insert(Einsetzen.end(),
+                   {T("| / ("), Zahl(Wurzel(uu)), T(" · "), Zahl(Wurzel(vv)), T(")"), Ergebnis(*E.Trig)});
   S.Zeilen.push_back(Einsetzen);
   if (A.Winkel) S.Zeilen.push_back({T("φ"), Ergebnis(A.Winkel->Grad, "°")});
-  return Trig;
+  return S;
+}
+
+// The point of a line at the parameter t found (S of two lines, D of a
+// line and a plane), then the angle.
+template <class Z>
+void PunktUndWinkel(const TWerte<Z>& G, const Z& t, const std::string& Ueberschrift, const std::string& Name,
+                    const std::string& Winkeltitel, const TWinkelVektoren<Z>& W, const TAnalyse& A,
+                    std::vector<TWegSchritt>& S, TWegErgebnis& E) {
+  const TVek<Z> P = Plus(G.P, Mal(t, G.U));
+  E.Schnittpunkt = Punktwert(P);
+  E.Abstand = Zahlwert(Z(0));
+  S.push_back({Ueberschrift,
+               {{T("O" + Name + "⃗ = "), Vektor(G.P), T(" + "), Zahl(t, true), T(" · "), Vektor(G.U), T(" = "),
+                 Vektor(P), T("  ⇒  "), Punkt(Name, P)}}});
+  S.push_back(Winkelschritt(Winkeltitel, W, A, E));
 }
 
 // Two directions or normals are collinear where their cross product w is
@@ -389,15 +406,8 @@ void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std
                                  T(Schnitt ? "  (wahre Aussage)" : "  (falsche Aussage)  ⇒  kein Schnittpunkt")});
   S.push_back(Gleichsetzen);
   if (Schnitt) {
-    const TVek<Z> P = Plus(G.P, Mal(r, G.U));
-    E.Schnittpunkt = Punktwert(P);
-    E.Abstand = Zahlwert(Z(0));
-    S.push_back({"Schnittpunkt (r in g)",
-                 {{T("OS⃗ = "), Vektor(G.P), T(" + "), Zahl(r, true), T(" · "), Vektor(G.U), T(" = "), Vektor(P),
-                   T("  ⇒  "), Punkt("S", P)}}});
-    TWegSchritt Winkel{"Schnittwinkel", {}};
-    E.Trig = Winkelschritt(Winkel, "u⃗", "v⃗", G.U, H.U, false, A);
-    S.push_back(Winkel);
+    PunktUndWinkel(G, r, "Schnittpunkt (r in g)", "S", "Schnittwinkel", TWinkelVektoren<Z>{"u⃗", "v⃗", G.U, H.U, false},
+                   A, S, E);
     return;
   }
   TWegSchritt Abstand{"Abstand der windschiefen Geraden", {}};
@@ -419,9 +429,7 @@ void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std
                {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r = "), Zahl(rF), T(",  s = "), Zahl(sF)},
                 {Punkt("F₁", F1), T(" auf g,  "), Punkt("F₂", F2), T(" auf h")}}});
   // Skew lines have an angle too: that of their directions.
-  TWegSchritt Winkel{"Winkel zwischen den Geraden", {}};
-  E.Trig = Winkelschritt(Winkel, "u⃗", "v⃗", G.U, H.U, false, A);
-  S.push_back(Winkel);
+  S.push_back(Winkelschritt("Winkel zwischen den Geraden", TWinkelVektoren<Z>{"u⃗", "v⃗", G.U, H.U, false}, A, E));
 }
 
 template <class Z>
@@ -434,15 +442,8 @@ void GeradeEbene(const TWerte<Z>& G, const TEbene<Z>& Eb, const TAnalyse& A, std
     const Z t = (Eb.D - na) / nu;
     Einsetzen.Zeilen.push_back({T("⇒  t = (d − n⃗ · a⃗) / (n⃗ · u⃗) = "), Zahl(t)});
     S.push_back(Einsetzen);
-    const TVek<Z> D = Plus(G.P, Mal(t, G.U));
-    E.Schnittpunkt = Punktwert(D);
-    E.Abstand = Zahlwert(Z(0));
-    S.push_back({"Durchstoßpunkt (t in g)",
-                 {{T("OD⃗ = "), Vektor(G.P), T(" + "), Zahl(t, true), T(" · "), Vektor(G.U), T(" = "), Vektor(D),
-                   T("  ⇒  "), Punkt("D", D)}}});
-    TWegSchritt Winkel{"Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)", {}};
-    E.Trig = Winkelschritt(Winkel, "n⃗", "u⃗", Eb.N, G.U, true, A);
-    S.push_back(Winkel);
+    PunktUndWinkel(G, t, "Durchstoßpunkt (t in g)", "D", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
+                   TWinkelVektoren<Z>{"n⃗", "u⃗", Eb.N, G.U, true}, A, S, E);
     return;
   }
   const bool In = A.Lage == TLage::in;
@@ -512,9 +513,7 @@ void EbeneEbene(const TEbene<Z>& E1, const TEbene<Z>& E2, const TAnalyse& A, std
                            T(",  " + std::string(Koordinate[b]) + " = "), Zahl(P[b])});
   Gerade.Zeilen.push_back({T("s: x⃗ = "), Vektor(P), T(" + t · "), Vektor(w)});
   S.push_back(Gerade);
-  TWegSchritt Winkel{"Schnittwinkel", {}};
-  E.Trig = Winkelschritt(Winkel, "n⃗₁", "n⃗₂", E1.N, E2.N, false, A);
-  S.push_back(Winkel);
+  S.push_back(Winkelschritt("Schnittwinkel", TWinkelVektoren<Z>{"n⃗₁", "n⃗₂", E1.N, E2.N, false}, A, E));
 }
 
 template <class Z>
