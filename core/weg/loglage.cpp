@@ -2,6 +2,21 @@
 
 #include <utility>
 
+std::vector<std::string> LetzterBlock(const std::vector<std::string>& Log) {
+  const std::string Trenner(73, '_');
+  std::size_t Ende = Log.size();
+  // A finished block ends with the separator and a blank line; a file may
+  // have lost the blank line.
+  if (Ende >= 2 && Log[Ende - 2] == Trenner && Log[Ende - 1] == " ")
+    Ende -= 2;
+  else if (Ende >= 1 && Log[Ende - 1] == Trenner)
+    Ende -= 1;
+  std::size_t Anfang = Ende;
+  while (Anfang > 0 && Log[Anfang - 1] != Trenner) --Anfang;
+  if (Anfang < Ende && Anfang > 0 && Log[Anfang] == " ") ++Anfang;
+  return {Log.begin() + static_cast<std::ptrdiff_t>(Anfang), Log.begin() + static_cast<std::ptrdiff_t>(Ende)};
+}
+
 std::optional<std::string> LogFall(const std::vector<std::string>& Log) {
   const std::string Marke = "Erkannter Fall: ";
   for (const std::string& Zeile : Log)

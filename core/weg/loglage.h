@@ -8,6 +8,11 @@
 
 #include "analyse/analyse.h"
 
+// The last pair's block of a whole log, header line first, without its
+// separator line and the blank line after it; a block that a fault ended
+// before its separator as far as it got.
+std::vector<std::string> LetzterBlock(const std::vector<std::string>& Log);
+
 // What follows "Erkannter Fall: "; none where the block has no such line.
 std::optional<std::string> LogFall(const std::vector<std::string>& Log);
 

@@ -600,6 +600,7 @@ TWegSchritt Antwort(const TAnalyse& A, const std::vector<std::string>& Log) {
   TWegSchritt S{"Antwort", {Antwortsatz(A)}};
   bool NachFall = false;
   for (const std::string& Zeile : Log) {
+    if (Zeile == "Lösungsweg:") break;  // a block written with its path
     if (Zeile.rfind("Erkannter Fall: ", 0) == 0) {
       NachFall = true;
       continue;

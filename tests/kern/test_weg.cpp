@@ -332,5 +332,30 @@ TEST(Weg, LogLage) {
   };
   for (const auto& f : Faelle) EXPECT_EQ(LogLage(f.Log), f.Lage);
   EXPECT_EQ(LogFall({"Kopf", "Erkannter Fall: Zwei Ebenen"}), "Zwei Ebenen");
+}
+
+// The last pair's block of a whole log, as the window holds it.
+TEST(Weg, LetzterBlock) {
+  const std::string T(73, '_');
+  const struct {
+    Texte Log, Block;
+  } Faelle[] = {
+      {{}, {}},
+      {{"K1", "F1", T, " "}, {"K1", "F1"}},
+      {{"K1", "F1", T, " ", "K2", "F2", "A2", T, " "}, {"K2", "F2", "A2"}},
+      // A fault ended the last block before its separator.
+      {{"K1", "F1", T, " ", "K2"}, {"K2"}},
+      // A log loaded from a file that lost its last blank line.
+      {{"K1", T, " ", "K2", "F2", T}, {"K2", "F2"}},
+  };
+  for (const auto& f : Faelle) EXPECT_EQ(LetzterBlock(f.Log), f.Block);
+}
+
+TEST(Weg, BlockMitWeg) {
+  // A block written with its path gives the same answer as without.
+  const Texte Block = LogBlock("(1,2,3)", "(4,6,3)");
+  Texte MitWeg = Block;
+  for (const std::string& Zeile : LoesungswegZeilen("(1,2,3)", "(4,6,3)", Block)) MitWeg.push_back(Zeile);
+  EXPECT_EQ(LoesungswegZeilen("(1,2,3)", "(4,6,3)", MitWeg), LoesungswegZeilen("(1,2,3)", "(4,6,3)", Block));
   EXPECT_EQ(LogFall({"Kopf"}), std::nullopt);
 }
