@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <exception>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/zeichensatz.h"
@@ -276,15 +278,76 @@ TEST(Weg, Html) {
   EXPECT_EQ(Naeherung.find("= 1,414214"), std::string::npos);
 }
 
-// A random corpus of every kind pair: the path arrives at the analysis's
-// values, and every log line of it fits Windows-1252.
+namespace {
+
+using TGanz = std::array<int, 3>;
+
+std::string Text(const TGanz& v) {
+  return "(" + std::to_string(v[0]) + "," + std::to_string(v[1]) + "," + std::to_string(v[2]) + ")";
+}
+
+TGanz Kombination(int a, const TGanz& u, int b, const TGanz& v) {
+  return {a * u[0] + b * v[0], a * u[1] + b * v[1], a * u[2] + b * v[2]};
+}
+
+// A random pair in a special position, built from a line A + rU or a plane
+// A + sU + tV: a point on it, a line through one of its points, parallel
+// to it or lying in it, a plane through it or parallel to it; in either
+// order. Random directions may fall parallel, so other verdicts occur too.
+std::pair<std::string, std::string> Sonderpaar(std::mt19937& Zufall) {
+  std::uniform_int_distribution<int> Ziffer(-3, 3), Fall(0, 7), Reihenfolge(0, 1);
+  const auto Zahl = [&] { return Ziffer(Zufall); };
+  const auto Vektor = [&]() -> TGanz { return {Zahl(), Zahl(), Zahl()}; };
+  const TGanz A = Vektor(), U = Vektor(), V = Vektor(), W = Vektor();
+  const TGanz Null{0, 0, 0};
+  const std::string g = Text(A) + "+r" + Text(U), E = Text(A) + "+s" + Text(U) + "+t" + Text(V);
+  const TGanz InG = Kombination(1, A, Zahl(), U), InE = Kombination(1, InG, Zahl(), V);
+  std::pair<std::string, std::string> Paar;
+  switch (Fall(Zufall)) {
+    case 0:  // a point on the line
+      Paar = {Text(InG), g};
+      break;
+    case 1:  // the same line, or a parallel one
+      Paar = {g, Text(Kombination(1, InG, Zahl() % 2, W)) + "+s" + Text(Kombination(Zahl(), U, 0, Null))};
+      break;
+    case 2:  // a line through a point of it
+      Paar = {g, Text(InG) + "+s" + Text(W)};
+      break;
+    case 3:  // a point in the plane
+      Paar = {Text(InE), E};
+      break;
+    case 4:  // a line in the plane, or parallel to it
+      Paar = {Text(Kombination(1, InE, Zahl() % 2, W)) + "+r" + Text(Kombination(Zahl(), U, Zahl(), V)), E};
+      break;
+    case 5:  // the plane spanned otherwise, or a parallel one
+      Paar = {E, Text(Kombination(1, InE, Zahl() % 2, W)) + "+s" + Text(Kombination(1, U, 1, V)) + "+t" +
+                     Text(Kombination(1, U, -1, V))};
+      break;
+    case 6: {  // its normal form, shifted or not
+      const TGanz N = {U[1] * V[2] - U[2] * V[1], U[2] * V[0] - U[0] * V[2], U[0] * V[1] - U[1] * V[0]};
+      const int d = N[0] * A[0] + N[1] * A[1] + N[2] * A[2] + Zahl() % 2;
+      Paar = {E, Text(N) + "x-" + std::to_string(d)};
+      break;
+    }
+    default:  // a line through a point of the plane
+      Paar = {Text(InE) + "+r" + Text(W), E};
+      break;
+  }
+  if (Reihenfolge(Zufall) == 1) std::swap(Paar.first, Paar.second);
+  return Paar;
+}
+
+}  // namespace
+
+// A random corpus of every kind pair, half of them in special positions:
+// the path arrives at the analysis's values, and every log line of it fits
+// Windows-1252.
 TEST(Weg, ZufallsKorpusWieAnalyse) {
   std::mt19937 Zufall(20261216);
   std::uniform_int_distribution<int> Art(0, 3);
-  for (int i = 0; i < 1500; ++i) {
-    // Small numbers make special positions (parallel, lying in,
-    // degenerate) frequent.
-    const std::string o1 = Objekt(Zufall, Art(Zufall)), o2 = Objekt(Zufall, Art(Zufall));
+  for (int i = 0; i < 3000; ++i) {
+    const auto [o1, o2] =
+        i % 2 == 0 ? std::pair{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))} : Sonderpaar(Zufall);
     SCOPED_TRACE(o1 + " *** " + o2);
     const Texte Log = LogBlock(o1, o2);
     const TWeg W = WegBauen(o1, o2, Log);
