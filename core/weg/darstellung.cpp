@@ -166,7 +166,7 @@ std::string Teiltext(const TWegTeil& t, const TSchrift& S) {
       const std::string Naeherung = S.Ungefaehr + S.Dezimal(t.Zahl.Wert) + Einheit(t.Text, S);
       if (!t.Zahl.Exakt) return Naeherung;
       const std::string Genau = (t.ImSatz ? " " : " = ") + S.Exakt(*t.Zahl.Exakt) + Einheit(t.Text, S);
-      return Ganz(*t.Zahl.Exakt) ? Genau : Genau + Naeherung;
+      return Ganz(*t.Zahl.Exakt) || t.Zwischen ? Genau : Genau + Naeherung;
     }
     case TTeilArt::Vektor:
       return S.Spalten ? Spalte(t.Punkt, S) : Dreier(t.Punkt, S);

@@ -40,6 +40,14 @@ TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = fa
   return t;
 }
 
+// What a formula arrives at on its way: "= exact", or "≈ decimal".
+template <class Z>
+TWegTeil Wert(const Z& z) {
+  TWegTeil t = Ergebnis(Zahlwert(z));
+  t.Zwischen = true;
+  return t;
+}
+
 TWegTeil Vektor(const TPunktwert& v) {
   return Teil(TTeilArt::Vektor, "", {}, v);
 }
@@ -147,8 +155,7 @@ TEbene<Z> EbeneVorbereiten(const TWerte<Z>& W, const std::string& Name, std::vec
   TWegSchritt Form{"Koordinatenform von " + Name, {}};
   TWegZeile Einsetzen{T("n⃗ · x⃗ = n⃗ · p⃗ = ")};
   SkalarEinsetzen(Einsetzen, E.N, W.P);
-  Einsetzen.push_back(T(" = "));
-  Einsetzen.push_back(Zahl(E.D));
+  Einsetzen.push_back(Wert(E.D));
   Form.Zeilen.push_back(Einsetzen);
   TWegZeile Ergebniszeile{T(Name + ": ")};
   KoordinatenformEinsetzen(Ergebniszeile, E.N, E.D);
@@ -175,8 +182,8 @@ void Punktprobe(TWegSchritt& S, const std::string& Punktname, const TVek<Z>& P, 
     if (IstNull(U[i], Summe(U))) {
       Z_.push_back(T(Gleich(P[i], A[i]) ? "   (wahre Aussage)" : "   (falsche Aussage)"));
     } else {
-      Z_.push_back(T("   ⇒  " + Par + " = "));
-      Z_.push_back(Zahl(Z((P[i] - A[i]) / U[i])));
+      Z_.push_back(T("   ⇒  " + Par));
+      Z_.push_back(Wert(Z((P[i] - A[i]) / U[i])));
     }
     S.Zeilen.push_back(Z_);
   }
@@ -191,8 +198,8 @@ TVek<Z> LotAufGerade(TWegSchritt& S, const std::string& Punktname, const TVek<Z>
   const TVek<Z> F = Plus(A, Mal(t, U));
   S.Zeilen.push_back({T("allgemeiner Geradenpunkt F_" + Par + " = a⃗ + " + Par + " · u⃗;  (F_" + Par + " − " + Punktname +
                         ") · u⃗ = 0")});
-  S.Zeilen.push_back({T(Par + " = (" + Punktname + " − a⃗) · u⃗ / (u⃗ · u⃗) = "), Zahl(Zaehler), T(" / "), Zahl(Nenner),
-                      T(" = "), Zahl(t)});
+  S.Zeilen.push_back(
+      {T(Par + " = (" + Punktname + " − a⃗) · u⃗ / (u⃗ · u⃗) = "), Zahl(Zaehler), T(" / "), Zahl(Nenner), Wert(t)});
   S.Zeilen.push_back({T(Par + " in die Gerade  ⇒  "), Punkt("F", F)});
   return F;
 }
@@ -225,7 +232,7 @@ TVek<Z> LotAufEbene(TWegSchritt& S, const std::string& Punktname, const TVek<Z>&
   const TVek<Z> F = Plus(P, Mal(t, E.N));
   S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(P), T(" + t · "), Vektor(E.N)});
   S.Zeilen.push_back({T("l in E:  t = (d − n⃗ · " + Punktname + ") / (n⃗ · n⃗) = ("), Zahl(E.D), T(" − "),
-                      Zahl(Z(Skalar(E.N, P)), true), T(") / "), Zahl(Z(Quadrat(E.N))), T(" = "), Zahl(t)});
+                      Zahl(Z(Skalar(E.N, P)), true), T(") / "), Zahl(Z(Quadrat(E.N))), Wert(t)});
   S.Zeilen.push_back({T("t in l  ⇒  "), Punkt("F", F)});
   return F;
 }
@@ -334,8 +341,7 @@ void PunktEbene(const TVek<Z>& P, const TEbene<Z>& Eb, const TAnalyse& A, std::v
   TWegSchritt Probe{"Punktprobe", {}};
   TWegZeile Einsetzen{T("n⃗ · p⃗ = ")};
   SkalarEinsetzen(Einsetzen, Eb.N, P);
-  Einsetzen.push_back(T(" = "));
-  Einsetzen.push_back(Zahl(Z(Skalar(Eb.N, P))));
+  Einsetzen.push_back(Wert(Z(Skalar(Eb.N, P))));
   const bool In = A.Lage == TLage::in;
   Einsetzen.push_back(T(In ? " = " : " ≠ "));
   Einsetzen.push_back(Zahl(Eb.D));
@@ -354,7 +360,7 @@ void PunktEbene(const TVek<Z>& P, const TEbene<Z>& Eb, const TAnalyse& A, std::v
   if (In) return;
   S.push_back(Hnf);
   S.push_back(Lot);
-  S.push_back({"Spiegelpunkt", {{T("2t = "), Zahl(Z(2 * t)), T(" in l  ⇒  "), Punkt("P′", *E.Spiegelpunkt)}}});
+  S.push_back({"Spiegelpunkt", {{T("2t"), Wert(Z(2 * t)), T(" in l  ⇒  "), Punkt("P′", *E.Spiegelpunkt)}}});
 }
 
 template <class Z>
@@ -398,7 +404,7 @@ void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std
     Gleichsetzen.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(G.P[z]), T(" + r · "),
                                    Zahl(G.U[z], true), T(" = "), Zahl(H.P[z]), T(" + s · "), Zahl(H.U[z], true)});
   Gleichsetzen.Zeilen.push_back(
-      {T(std::string("aus ") + Zeilenname[i] + " und " + Zeilenname[j] + ":  r = "), Zahl(r), T(",  s = "), Zahl(s)});
+      {T(std::string("aus ") + Zeilenname[i] + " und " + Zeilenname[j] + ":  r"), Wert(r), T(",  s"), Wert(s)});
   const Z Links = G.P[k] + r * G.U[k], Rechts = H.P[k] + s * H.U[k];
   const bool Schnitt = A.Lage == TLage::schneidend;
   Gleichsetzen.Zeilen.push_back({T(std::string("Probe in ") + Zeilenname[k] + ":  "), Zahl(Links),
@@ -426,7 +432,7 @@ void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std
   const TVek<Z> F1 = Plus(G.P, Mal(rF, G.U)), F2 = Plus(H.P, Mal(sF, H.U));
   E.Lotfusspunkte = {Punktwert(F1), Punktwert(F2)};
   S.push_back({"Lotfußpunkte des gemeinsamen Lots",
-               {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r = "), Zahl(rF), T(",  s = "), Zahl(sF)},
+               {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r"), Wert(rF), T(",  s"), Wert(sF)},
                 {Punkt("F₁", F1), T(" auf g,  "), Punkt("F₂", F2), T(" auf h")}}});
   // Skew lines have an angle too: that of their directions.
   S.push_back(Winkelschritt("Winkel zwischen den Geraden", TWinkelVektoren<Z>{"u⃗", "v⃗", G.U, H.U, false}, A, E));
@@ -440,7 +446,7 @@ void GeradeEbene(const TWerte<Z>& G, const TEbene<Z>& Eb, const TAnalyse& A, std
                         {{T("n⃗ · (a⃗ + t · u⃗) = d:  "), Zahl(na), T(" + "), Zahl(nu, true), T(" · t = "), Zahl(Eb.D)}}};
   if (A.Lage == TLage::schneidend) {
     const Z t = (Eb.D - na) / nu;
-    Einsetzen.Zeilen.push_back({T("⇒  t = (d − n⃗ · a⃗) / (n⃗ · u⃗) = "), Zahl(t)});
+    Einsetzen.Zeilen.push_back({T("⇒  t = (d − n⃗ · a⃗) / (n⃗ · u⃗)"), Wert(t)});
     S.push_back(Einsetzen);
     PunktUndWinkel(G, t, "Durchstoßpunkt (t in g)", "D", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
                    TWinkelVektoren<Z>{"n⃗", "u⃗", Eb.N, G.U, true}, A, S, E);
@@ -473,8 +479,8 @@ void EbeneEbene(const TEbene<Z>& E1, const TEbene<Z>& E2, const TAnalyse& A, std
     const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N), d2 = E2.D / k;
     const bool Identisch = A.Lage == TLage::identisch;
     S.push_back({"Koordinatenformen vergleichen",
-                 {{T("n⃗₂ = k · n⃗₁ mit k = "), Zahl(k)},
-                  {T("E₂ durch k geteilt:  n⃗₁ · x⃗ = "), Zahl(d2), T(Identisch ? " = " : " ≠ "), Zahl(E1.D),
+                 {{T("n⃗₂ = k · n⃗₁ mit k"), Wert(k)},
+                  {T("E₂ durch k geteilt:  n⃗₁ · x⃗"), Wert(d2), T(Identisch ? " = " : " ≠ "), Zahl(E1.D),
                    T(Identisch ? "  ⇒  E₁ und E₂ sind identisch." : "  ⇒  E₁ und E₂ sind echt parallel.")}}});
     if (Identisch) {
       E.Abstand = Zahlwert(Z(0));
@@ -509,8 +515,8 @@ void EbeneEbene(const TEbene<Z>& E1, const TEbene<Z>& E2, const TAnalyse& A, std
                              T(" · " + std::string(Koordinate[a]) + " + "), Zahl(Eb.N[b], true),
                              T(" · " + std::string(Koordinate[b]) + " = "), Zahl(Eb.D)});
   }
-  Gerade.Zeilen.push_back({T("⇒  " + std::string(Koordinate[a]) + " = "), Zahl(P[a]),
-                           T(",  " + std::string(Koordinate[b]) + " = "), Zahl(P[b])});
+  Gerade.Zeilen.push_back(
+      {T("⇒  " + std::string(Koordinate[a])), Wert(P[a]), T(",  " + std::string(Koordinate[b])), Wert(P[b])});
   Gerade.Zeilen.push_back({T("s: x⃗ = "), Vektor(P), T(" + t · "), Vektor(w)});
   S.push_back(Gerade);
   S.push_back(Winkelschritt("Schnittwinkel", TWinkelVektoren<Z>{"n⃗₁", "n⃗₂", E1.N, E2.N, false}, A, E));

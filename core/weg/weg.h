@@ -27,8 +27,9 @@ struct TWegTeil {
   std::string Text;  // the text; a point's name; a result's unit
   TZahlwert Zahl;
   TPunktwert Punkt;
-  bool Klammer = false;  // a negative number in brackets, as after an operator
-  bool ImSatz = false;   // a result inside a sentence: without the leading "="
+  bool Klammer = false;   // a negative number in brackets, as after an operator
+  bool ImSatz = false;    // a result inside a sentence: without the leading "="
+  bool Zwischen = false;  // an intermediate result: "= exact" without its decimal
 };
 
 using TWegZeile = std::vector<TWegTeil>;

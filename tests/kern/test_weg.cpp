@@ -276,6 +276,11 @@ TEST(Weg, Html) {
   const std::string Naeherung = LoesungswegHtml("(w2,0,0)", "(0,0,0)", LogBlock("(w2,0,0)", "(0,0,0)"));
   EXPECT_NE(Naeherung.find("≈ 1,414214&nbsp;LE"), std::string::npos);
   EXPECT_EQ(Naeherung.find("= 1,414214"), std::string::npos);
+  // In the log too: row I gives r = √2 = 1.414214, the foot r = √2/3 = 0.4714045.
+  const Texte Zeilen = LoesungswegZeilen("(w2,0,0)", "(0,0,0)+r(1,1,1)", LogBlock("(w2,0,0)", "(0,0,0)+r(1,1,1)"));
+  ASSERT_GE(Zeilen.size(), 3u);
+  EXPECT_NE(Zeilen[1].find("I:  1.414214 = 0 + r · 1   =>  r ~ 1.414214;"), std::string::npos) << Zeilen[1];
+  EXPECT_NE(Zeilen[2].find("= 1.414214 / 3 ~ 0.4714045;"), std::string::npos) << Zeilen[2];
 }
 
 namespace {
