@@ -149,7 +149,12 @@ private slots:
     TTestForm F;
     QCOMPARE(F->MainMenu1->actions().mid(2), (QList<QAction*>{F->Extras1->menuAction()}));
     QCOMPARE(F->Extras1->title(), QStringLiteral("Extras"));
-    QCOMPARE(F->Extras1->actions().value(0), F->Schulschreibweise1);
+    const QList<QAction*> Eintraege = F->Extras1->actions();
+    QCOMPARE(Eintraege.size(), 4);
+    QCOMPARE(Eintraege[0], F->Schulschreibweise1);
+    QVERIFY(Eintraege[1]->isSeparator());
+    QCOMPARE(Eintraege[2], F->Loesungsweg1);
+    QCOMPARE(Eintraege[3], F->LoesungswegProtokoll1);
     QCOMPARE(F->Schulschreibweise1->text(), QStringLiteral("Schulschreibweise…"));
     F->Schulschreibweise1->trigger();
     QCOMPARE(F.Dialoge->Nachrichten.size(), 1);
