@@ -52,7 +52,7 @@ private slots:
     TTestForm F;
     F->show();
     QVERIFY(!F->Seitenfenster->isVisible());
-    QCOMPARE(F->Extras1->actions().last()->text(), QStringLiteral("Lösungsweg…"));
+    QCOMPARE(F->Loesungsweg1->text(), QStringLiteral("Lösungsweg…"));
     F->Loesungsweg1->trigger();
     QVERIFY(F->Seitenfenster->isVisible());
     QVERIFY(F->Seitenfenster->isWindow());
@@ -61,6 +61,32 @@ private slots:
     // The main window still takes input while the side window is open.
     F.Rechnen(QStringLiteral("(1,2,3)"), QStringLiteral("(1,2,3)"));
     QVERIFY(!F.Log().isEmpty());
+  }
+
+  void FolgtJedemBerechnen() {
+    TTestForm F;
+    F->show();
+    F->Loesungsweg1->trigger();
+    QVERIFY(F->Seitenfenster->Weg->toPlainText().contains(QStringLiteral("Noch keine Berechnung")));
+    // |AB| = |(3, 2, −3)| = √22, worked by hand.
+    F.Rechnen(QStringLiteral("(1,0,2)"), QStringLiteral("(4,2,-1)"));
+    QString Weg = F->Seitenfenster->Weg->toPlainText();
+    QVERIFY2(Weg.contains(QStringLiteral("Verbindungsvektor")), qPrintable(Weg));
+    QVERIFY2(Weg.contains(QStringLiteral("≈ 4,690416")), qPrintable(Weg));
+    // The next pair replaces the path: the point (3, 3, 3) lies on the
+    // line through the origin with direction (1, 1, 1), at r = 3.
+    F.Rechnen(QStringLiteral("(3,3,3)"), QStringLiteral("(0,0,0)+r(1,1,1)"));
+    Weg = F->Seitenfenster->Weg->toPlainText();
+    QVERIFY2(!Weg.contains(QStringLiteral("Verbindungsvektor")), qPrintable(Weg));
+    QVERIFY2(Weg.contains(QStringLiteral("liegt auf")), qPrintable(Weg));
+  }
+
+  void OeffnenZeigtDieLetzteRechnung() {
+    TTestForm F;
+    F->show();
+    F.Rechnen(QStringLiteral("(1,0,2)"), QStringLiteral("(4,2,-1)"));
+    F->Loesungsweg1->trigger();
+    QVERIFY(F->Seitenfenster->Weg->toPlainText().contains(QStringLiteral("Verbindungsvektor")));
   }
 
   void KopierenLegtHtmlUndTextAb() {
