@@ -7,6 +7,7 @@
 
 #include "input/erkennung.h"
 #include "json_schreiben.h"
+#include "weg/loglage.h"
 
 namespace {
 
@@ -122,14 +123,6 @@ void Objekt(std::string& j, const TObjektanalyse& O) {
   JsonZu(j, '}');
 }
 
-// What follows "Erkannter Fall: " in the log; none where the block has none.
-std::optional<std::string_view> Fall(const std::vector<std::string>& Log) {
-  constexpr std::string_view Marke = "Erkannter Fall: ";
-  for (const std::string& Zeile : Log)
-    if (Zeile.rfind(Marke, 0) == 0) return std::string_view(Zeile).substr(Marke.size());
-  return std::nullopt;
-}
-
 void Winkel(std::string& j, const TWinkelwert& W) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "grad");
@@ -152,28 +145,9 @@ void Schnittgerade(std::string& j, const TGeradenwert& G) {
 
 }  // namespace
 
-const char* LogLage(const std::vector<std::string>& Log) {
-  const std::pair<const char*, const char*> Urteile[] = {
-      {"Der Punkt liegt auf der Geraden.", "auf"},    {"Der Punkt liegt in der Ebene.", "in"},
-      {"Die Geraden sind identisch.", "identisch"},   {"Die Geraden sind parallel.", "parallel"},
-      {"Die Geraden sind windschief.", "windschief"}, {"Schnittpunkt: S(", "schneidend"},
-      {"Die Gerade liegt in der Ebene.", "in"},       {"Ebene und Gerade sind parallel.", "parallel"},
-      {"Durchstoßpunkt: D(", "schneidend"},           {"Die Ebenen sind identisch.", "identisch"},
-      {"Die Ebenen sind parallel.", "parallel"},      {"Schnittgeradengleichung: ", "schneidend"},
-  };
-  const auto FallText = Fall(Log);
-  for (const std::string& Zeile : Log)
-    for (const auto& [Text, Wort] : Urteile)
-      if (Zeile.rfind(Text, 0) == 0) return Wort;
-  // A point beside a line or a plane: the log gives its distance only.
-  if (FallText == "Punkt-Gerade" || FallText == "Punkt-Ebene")
-    for (const std::string& Zeile : Log)
-      if (Zeile.rfind("Abstand: ", 0) == 0) return "ausserhalb";
-  return nullptr;
-}
-
 void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
-  const char* const Naeherung = LogLage(Ausgabe.Log);
+  const std::optional<TLage> LogUrteil = LogLage(Ausgabe.Log);
+  const char* const Naeherung = LogUrteil ? LageWort(*LogUrteil) : nullptr;
   const char* Lage = LageWort(A.Lage);
   if (!A.Exakt && Naeherung && A.Lage != TLage::entartet) Lage = Naeherung;
   JsonAuf(j, '{');
@@ -185,7 +159,7 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
   JsonText(j, Ausgabe.Eingabe2);
   JsonZu(j, ']');
   JsonSchluessel(j, "fall");
-  if (const auto F = Fall(Ausgabe.Log))
+  if (const std::optional<std::string> F = LogFall(Ausgabe.Log))
     JsonText(j, *F);
   else
     JsonNull(j);

@@ -14,9 +14,5 @@ struct TPaarAusgabe {
   std::vector<std::string> Fehler;  // what standard error shows for the pair
 };
 
-// The verdict the log states, as a word of the analysis; nullptr where it
-// states none.
-const char* LogLage(const std::vector<std::string>& Log);
-
 // Appends the pair's JSON object to Zeile, without a line end.
 void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse, std::string& Zeile);

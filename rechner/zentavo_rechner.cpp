@@ -3,6 +3,8 @@
 //   zentavo-rechner -                 pairs of lines from standard input
 //   --json                            each pair as one JSON line, with the
 //                                     exact analysis beside its log
+//   --weg                             the solution path in the log, before
+//                                     each pair's separator line
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -17,6 +19,7 @@
 #include "base/fehler.h"
 #include "command/berechnen.h"
 #include "json_ausgabe.h"
+#include "weg/darstellung.h"
 
 namespace {
 
@@ -25,14 +28,17 @@ const char Aufruf[] =
     "        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)\n";
 const char JsonHilfe[] =
     "        zentavo-rechner --json OBJEKT1 OBJEKT2 | -\n"
-    "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n";
+    "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n"
+    "        zentavo-rechner --weg OBJEKT1 OBJEKT2 | -\n"
+    "                            (mit dem Lösungsweg im Protokoll, vor der Trennlinie;\n"
+    "                             mit --json steht er im Feld \"log\")\n";
 
 // The window as a stream: log lines go straight to standard output, or,
 // for JSON, into the pair's block.
 class TKonsole : public TFensterSicht {
 public:
   std::string Objekt1, Objekt2, Fehlertext;
-  bool Json = false;
+  bool Json = false, Weg = false;
   std::vector<std::string> Block;
   std::string JsonZeile;  // kept from pair to pair, so that its memory is too
 
@@ -52,6 +58,11 @@ public:
   void InfoSichtbar(bool) override {}
   void AusgabeSichtbar(bool) override {}
   void AusgabeFett() override {}
+  bool LoesungswegImProtokoll() const override { return Weg; }
+  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                             const std::vector<std::string>& Log) const override {
+    return ::LoesungswegZeilen(Text1, Text2, Log);
+  }
 };
 
 // One JSON line: the pair's block and error texts beside its analysis.
@@ -82,9 +93,10 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   return Texte;
 }
 
-int Einzeln(bool Json, const std::string& Objekt1, const std::string& Objekt2) {
+int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& Objekt2) {
   TKonsole Konsole;
   Konsole.Json = Json;
+  Konsole.Weg = Weg;
   const std::vector<std::string> Texte = PaarRechnen(Konsole, 1, Objekt1, Objekt2);
   std::fflush(stdout);
   for (const std::string& Text : Texte) std::fprintf(stderr, "%s\n", Text.c_str());
@@ -122,7 +134,7 @@ std::FILE* EingabeZwischenspeichern(long long& Zeilen) {
   return Kopie;
 }
 
-int Strom(bool Json) {
+int Strom(bool Json, bool Weg) {
   long long Zeilen;
   std::FILE* Eingabe = EingabeZwischenspeichern(Zeilen);
   if (!Eingabe) {
@@ -135,6 +147,7 @@ int Strom(bool Json) {
   }
   TKonsole Konsole;
   Konsole.Json = Json;
+  Konsole.Weg = Weg;
   std::string Objekt1, Objekt2;
   int Ergebnis = 0;
   for (long long Paar = 1; ZeileLesen(Eingabe, Objekt1) && ZeileLesen(Eingabe, Objekt2); ++Paar) {
@@ -158,8 +171,9 @@ int main(int argc, char** argv) {
   CLI::App Befehl;
   Befehl.set_help_flag();
   Befehl.allow_extras();
-  bool Json = false, Hilfe = false;
+  bool Json = false, Weg = false, Hilfe = false;
   Befehl.add_flag("--json", Json);
+  Befehl.add_flag("--weg", Weg);
   Befehl.add_flag("-h,--help", Hilfe);
   try {
     Befehl.parse(argc, argv);
@@ -167,12 +181,12 @@ int main(int argc, char** argv) {
     return std::fputs(Aufruf, stderr), 2;
   }
   const std::vector<std::string> Objekte = Befehl.remaining();
-  if (Hilfe && Objekte.empty() && !Json) return std::fprintf(stdout, "%s%s", Aufruf, JsonHilfe), 0;
+  if (Hilfe && Objekte.empty() && !Json && !Weg) return std::fprintf(stdout, "%s%s", Aufruf, JsonHilfe), 0;
   int Ergebnis;
   if (!Hilfe && Objekte.size() == 2)
-    Ergebnis = Einzeln(Json, Objekte[0], Objekte[1]);
+    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1]);
   else if (!Hilfe && Objekte.size() == 1 && Objekte[0] == "-")
-    Ergebnis = Strom(Json);
+    Ergebnis = Strom(Json, Weg);
   else
     return std::fputs(Aufruf, stderr), 2;
   std::fflush(stdout);

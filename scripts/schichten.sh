@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks that every #include runs downwards through the layers:
 #   base  <  input, geometry  <  command  <  app, rechner
-#                             <  analyse  <  app, rechner
+#                             <  analyse  <  weg  <  app, rechner
 # A layer includes only itself and the layers below it (input and geometry
-# never include each other, nor command and analyse, nor app and rechner:
-# the command computes the log without the exact analysis), nothing under core/
+# never include each other, nor command and analyse or weg, nor app and
+# rechner: the command computes the log without the exact analysis, and
+# gets the solution path's lines from the window), nothing under core/
 # includes a Qt header, and no include climbs out of its folder with "..".
 # Usage: schichten.sh [SOURCE_ROOT]; exit 1 names every offending line.
 set -uo pipefail
@@ -17,10 +18,11 @@ declare -A erlaubt=(
   [core/geometry]="base geometry"
   [core/analyse]="base input geometry analyse"
   [core/command]="base input geometry command"
-  [app]="base input geometry analyse command app"
-  [rechner]="base input geometry analyse command"
+  [core/weg]="base input geometry analyse weg"
+  [app]="base input geometry analyse command weg app"
+  [rechner]="base input geometry analyse command weg"
 )
-schichten="base input geometry analyse command app"
+schichten="base input geometry analyse command weg app"
 
 fehler=0
 melde() { echo "$1:$2: $3"; fehler=1; }

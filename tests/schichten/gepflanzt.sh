@@ -43,6 +43,11 @@ core/base/texte.cpp|#include <QString>
 core/command/berechnen.h|#include <QtCore/QObject>
 core/input/zahlleser.cpp|#include "../../app/dialoge.h"
 rechner/zentavo_rechner.cpp|#include "app/logdatei.h"
+core/command/berechnen.cpp|#include "weg/weg.h"
+core/analyse/paar.cpp|#include "weg/darstellung.h"
+core/weg/weg.cpp|#include "command/berechnen.h"
+core/weg/darstellung.h|#include "app/form1.h"
+core/weg/loglage.cpp|#include <QString>
 FAELLE
 
 [[ $fehler == 0 ]] && echo "schichten: every planted include caught"
