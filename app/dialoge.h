@@ -3,14 +3,20 @@
 // so that tests can answer them without a person.
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
 // A file dialog's settings that outlive one use: the last confirmed name.
+// Without a filter of its own it offers the log files.
 struct TDateiDialog {
   enum TArt { dOeffnen, dSpeichern };
   TArt Art;
   QString FileName;
+  // Filters as QFileDialog takes them ("PDF-Dokument (*.pdf)"), and the
+  // extension a saved name without one gets.
+  QString Filter = {};
+  QString Endung = {};
 };
 
 class TDialoge {
@@ -32,3 +38,8 @@ public:
   void Nachricht(QWidget* Eltern, const QString& Text) override;
   void Fehler(QWidget* Eltern, const QString& Text) override;
 };
+
+// Runs a handler of a window; an error that ends it is shown in the error
+// message box, and what it had done stays done. No exception may reach
+// Qt's event loop.
+void Ausfuehren(QWidget* Eltern, TDialoge& Dialoge, const std::function<void()>& Handler);

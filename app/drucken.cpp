@@ -88,13 +88,20 @@ TDruckFehler ZeileDrucken(TDruckKanal& Kanal) {
   return dfKeiner;
 }
 
+// The default printer as this program prints; none where none is chosen.
+std::unique_ptr<QPrinter> NeuerDrucker() {
+  const QPrinterInfo Standard = QPrinterInfo::defaultPrinter();
+  if (Standard.isNull()) return nullptr;
+  auto Drucker = std::make_unique<QPrinter>(Standard, QPrinter::HighResolution);
+  Drucker->setDocName(QStringLiteral("Zentavo"));
+  Drucker->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  return Drucker;
+}
+
 TDruckFehler Beginnen(TDruckKanal& Kanal) {
   if (AuftragOffen) return dfImGang;
-  const QPrinterInfo Standard = QPrinterInfo::defaultPrinter();
-  if (Standard.isNull()) return dfKeinDrucker;
-  Kanal.Drucker = std::make_unique<QPrinter>(Standard, QPrinter::HighResolution);
-  Kanal.Drucker->setDocName(QStringLiteral("Zentavo"));
-  Kanal.Drucker->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  Kanal.Drucker = NeuerDrucker();
+  if (!Kanal.Drucker) return dfKeinDrucker;
   if (!Kanal.Maler.begin(Kanal.Drucker.get())) return dfSchreibfehler;
   Kanal.Maler.setFont(Druckschrift());
   Kanal.Oben = 0;
@@ -117,6 +124,12 @@ TDruckKanal::TDruckKanal() = default;
 
 TDruckKanal::~TDruckKanal() {
   if (IstOffen(*this)) Beenden(*this);
+}
+
+std::unique_ptr<QPrinter> StandardDrucker() {
+  std::unique_ptr<QPrinter> Drucker = NeuerDrucker();
+  if (!Drucker) Pruefen(dfKeinDrucker);
+  return Drucker;
 }
 
 void DruckerOeffnen(TDruckKanal& Kanal) {

@@ -32,3 +32,8 @@ void DruckerOeffnen(TDruckKanal& Kanal);
 void DruckerSchreiben(TDruckKanal& Kanal, const QString& Text);
 void DruckerZeileSchreiben(TDruckKanal& Kanal, const QString& Text = {});
 void DruckerSchliessen(TDruckKanal& Kanal);
+
+// The system's default printer, set up as this program prints (15 mm
+// margins, high resolution), for documents drawn page by page. Throws
+// EDruckerFehler where none is chosen.
+std::unique_ptr<QPrinter> StandardDrucker();

@@ -10,11 +10,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <clocale>
-#include <exception>
 #include <limits>
 
-#include "base/fehler.h"
 #include "command/berechnen.h"
+#include "weg/darstellung.h"
 
 namespace {
 
@@ -112,6 +111,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> Dialoge) : Dialoge(std::move(Dialoge)) 
   setFont(Fensterschrift());
   KomponentenAnlegen();
   MenueAnlegen();
+  Seitenfenster = new TSeitenfenster(*this->Dialoge, this);
   // The client area below the menu bar keeps its size; the user cannot
   // resize the window.
   setFixedSize(536, 376 + MainMenu1->sizeHint().height());
@@ -198,20 +198,22 @@ void TForm1::MenueAnlegen() {
   Extras1 = MainMenu1->addMenu(QStringLiteral("Extras"));
   Schulschreibweise1 =
       Extras1->addAction(QStringLiteral("Schulschreibweise…"), this, [this] { Schulschreibweise1Click(); });
+  Extras1->addSeparator();
+  Loesungsweg1 = Extras1->addAction(QStringLiteral("Lösungsweg…"), this, [this] { Loesungsweg1Click(); });
+  // Nothing is kept between runs: the path stays out of the log until asked for.
+  LoesungswegProtokoll1 = Extras1->addAction(QStringLiteral("Lösungsweg ins Protokoll"));
+  LoesungswegProtokoll1->setCheckable(true);
+  LoesungswegProtokoll1->setChecked(false);
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& Handler) {
-  // No exception may reach Qt's event loop: the handler ends here, what it
-  // had done stays done.
-  try {
-    Handler();
-  } catch (const std::exception& Fehler) {
-    Dialoge->Fehler(this, AusUtf8(FehlerMeldung(Fehler)));
-  }
+  ::Ausfuehren(this, *Dialoge, Handler);
 }
 
 void TForm1::Button1Click() {
+  Rechnung = {EingabeText1(), EingabeText2(), {}};
   Ausfuehren([this] { Berechnen(*this); });
+  if (Seitenfenster->isVisible()) Seitenfenster->Zeigen(Rechnung.Text1, Rechnung.Text2, Rechnung.Zeilen);
 }
 
 void TForm1::FormActivate() {
@@ -227,6 +229,13 @@ void TForm1::Beenden1Click() {
 
 void TForm1::Schulschreibweise1Click() {
   Dialoge->Nachricht(this, Schulschreibweise);
+}
+
+void TForm1::Loesungsweg1Click() {
+  if (!Rechnung.Zeilen.empty()) Seitenfenster->Zeigen(Rechnung.Text1, Rechnung.Text2, Rechnung.Zeilen);
+  Seitenfenster->show();
+  Seitenfenster->raise();
+  Seitenfenster->activateWindow();
 }
 
 void TForm1::Info1Click() {
@@ -248,6 +257,15 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   return QMainWindow::eventFilter(Objekt, Ereignis);
 }
 
+bool TForm1::LoesungswegImProtokoll() const {
+  return LoesungswegProtokoll1->isChecked();
+}
+
+std::vector<std::string> TForm1::LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                                   const std::vector<std::string>& Log) const {
+  return ::LoesungswegZeilen(Text1, Text2, Log);
+}
+
 std::string TForm1::EingabeText1() const {
   return Edit1->text().toStdString();
 }
@@ -256,6 +274,7 @@ std::string TForm1::EingabeText2() const {
 }
 
 void TForm1::ZeileAnhaengen(const std::string& Zeile) {
+  Rechnung.Zeilen.push_back(Zeile);
   // A log whose text does not end with a line break (a file loaded without
   // one) keeps it that way: the new line joins with a break before it.
   QTextDocument* Dokument = Memo2->document();

@@ -5,9 +5,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/dialoge.h"
 #include "app/logdatei.h"
+#include "app/seitenfenster.h"
 #include "base/fenster.h"
 
 class QAction;
@@ -44,6 +47,16 @@ public:
   // Additions behind "Extras", after the menu entries above.
   QMenu* Extras1;
   QAction* Schulschreibweise1;
+  QAction* Loesungsweg1;
+  QAction* LoesungswegProtokoll1;  // checkable, off at every start
+  // The side window with the solution path; hidden until asked for.
+  TSeitenfenster* Seitenfenster;
+  // The last calculation as typed, and the lines it wrote to the log, for
+  // the side window.
+  struct {
+    std::string Text1, Text2;
+    std::vector<std::string> Zeilen;
+  } Rechnung;
   TDateiDialog OpenDialog1{TDateiDialog::dOeffnen, {}};
   TDateiDialog SaveDialog1{TDateiDialog::dSpeichern, {}};
 
@@ -56,6 +69,7 @@ public:
   void Speichern1Click();
   void Oeffnen1Click();
   void Schulschreibweise1Click();
+  void Loesungsweg1Click();
 
   // The results log as its file holds it, and replacing it with a loaded one.
   TLogText LogText() const;
@@ -71,6 +85,9 @@ public:
   void InfoSichtbar(bool Sichtbar) override;
   void AusgabeSichtbar(bool Sichtbar) override;
   void AusgabeFett() override;
+  bool LoesungswegImProtokoll() const override;
+  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                             const std::vector<std::string>& Log) const override;
 
 protected:
   bool event(QEvent* Ereignis) override;

@@ -73,7 +73,10 @@ TLogText LogdateiText(const QByteArray& Bytes) {
 }
 
 void LogdateiSpeichern(const QString& Name, const TLogText& Log) {
-  const QByteArray Bytes = LogdateiBytes(Log);
+  DateiSchreiben(Name, LogdateiBytes(Log));
+}
+
+void DateiSchreiben(const QString& Name, const QByteArray& Bytes) {
   QSaveFile Datei(Name);
   // In a folder where the user may not create files, the temporary file
   // cannot be made; a file there that the user may write is then written

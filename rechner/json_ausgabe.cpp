@@ -1,130 +1,202 @@
 #include "json_ausgabe.h"
 
-#include <cmath>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "input/erkennung.h"
-
-using json = nlohmann::ordered_json;
+#include "json_schreiben.h"
+#include "weg/loglage.h"
 
 namespace {
 
-// A double that is no number or infinite is written as null.
-json Endlich(double x) {
-  return std::isfinite(x) ? json(x) : json(nullptr);
+void TextOderNull(std::string& j, const char* t) {
+  if (t)
+    JsonText(j, t);
+  else
+    JsonNull(j);
 }
 
-json Zahl(const TZahlwert& z) {
-  return {{"exakt", z.Exakt ? json(CasText(*z.Exakt)) : json(nullptr)}, {"wert", Endlich(z.Wert)}};
+void Texte(std::string& j, const std::vector<std::string>& Liste) {
+  JsonAuf(j, '[');
+  for (const std::string& t : Liste) JsonText(j, t);
+  JsonZu(j, ']');
 }
 
-json Zahl(const std::optional<TZahlwert>& z) {
-  return z ? Zahl(*z) : json(nullptr);
+// An exact value's CAS text: digits, signs and "sqrt", nothing to escape.
+template <class TExakt>
+void Cas(std::string& j, const TExakt& x) {
+  JsonRohtext(j, [&](std::string& s) { CasTextAnhaengen(s, x); });
 }
 
-json Punkt(const TPunktwert& p) {
-  json Exakt = nullptr;
-  if (p.Exakt) Exakt = {CasText((*p.Exakt)[0]), CasText((*p.Exakt)[1]), CasText((*p.Exakt)[2])};
-  return {{"exakt", Exakt}, {"wert", {Endlich(p.Wert[0]), Endlich(p.Wert[1]), Endlich(p.Wert[2])}}};
+void Zahl(std::string& j, const TZahlwert& z) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "exakt");
+  if (z.Exakt)
+    Cas(j, *z.Exakt);
+  else
+    JsonNull(j);
+  JsonSchluessel(j, "wert");
+  JsonZahl(j, z.Wert);
+  JsonZu(j, '}');
 }
 
-json Punkt(const std::optional<TPunktwert>& p) {
-  return p ? Punkt(*p) : json(nullptr);
+// The exact values as CAS texts (or null) beside their doubles: a point, a
+// coordinate form.
+template <std::size_t N>
+void Werte(std::string& j, const std::optional<std::array<mpq_class, N>>& Exakt, const std::array<double, N>& Wert) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "exakt");
+  if (Exakt) {
+    JsonAuf(j, '[');
+    for (const mpq_class& k : *Exakt) Cas(j, k);
+    JsonZu(j, ']');
+  } else {
+    JsonNull(j);
+  }
+  JsonSchluessel(j, "wert");
+  JsonAuf(j, '[');
+  for (double x : Wert) JsonZahl(j, x);
+  JsonZu(j, ']');
+  JsonZu(j, '}');
 }
 
-json Objekt(const TObjektanalyse& O) {
-  json j = {{"art", ObjektNamen[O.Art]}};
+void Punkt(std::string& j, const TPunktwert& p) {
+  Werte(j, p.Exakt, p.Wert);
+}
+
+// A value that may be missing: null then.
+template <class T, class TSchreiben>
+void OderNull(std::string& j, const std::optional<T>& x, TSchreiben Schreiben) {
+  if (x)
+    Schreiben(j, *x);
+  else
+    JsonNull(j);
+}
+
+void Ebene(std::string& j, const TObjektanalyse& O) {
+  JsonSchluessel(j, "normalenvektor");
+  Punkt(j, O.Normalenvektor);
+  JsonSchluessel(j, "koordinatenform");
+  Werte(j, O.KoordinatenformExakt, O.Koordinatenform);
+  JsonSchluessel(j, "betrag_normale");
+  Zahl(j, O.BetragNormale);
+  JsonSchluessel(j, "achsenabschnitte");
+  JsonAuf(j, '[');
+  for (const auto& a : O.Achsenabschnitte) OderNull(j, a, Zahl);
+  JsonZu(j, ']');
+}
+
+void Objekt(std::string& j, const TObjektanalyse& O) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "art");
+  JsonText(j, ObjektNamen[O.Art]);
   switch (O.Art) {
     case oaPunkt:
-      j["punkt"] = Punkt(O.Punkt);
+      JsonSchluessel(j, "punkt");
+      Punkt(j, O.Punkt);
       break;
     case oaGerade:
-      j["stuetzpunkt"] = Punkt(O.Stuetzpunkt);
-      j["richtung"] = Punkt(O.Richtungen.at(0));
-      j["spurpunkte"] = {Punkt(O.Spurpunkte[0]), Punkt(O.Spurpunkte[1]), Punkt(O.Spurpunkte[2])};
+      JsonSchluessel(j, "stuetzpunkt");
+      Punkt(j, O.Stuetzpunkt);
+      JsonSchluessel(j, "richtung");
+      Punkt(j, O.Richtungen.at(0));
+      JsonSchluessel(j, "spurpunkte");
+      JsonAuf(j, '[');
+      for (const auto& S : O.Spurpunkte) OderNull(j, S, Punkt);
+      JsonZu(j, ']');
       break;
     case oaEbenePF:
-      j["stuetzpunkt"] = Punkt(O.Stuetzpunkt);
-      j["richtungen"] = {Punkt(O.Richtungen.at(0)), Punkt(O.Richtungen.at(1))};
+      JsonSchluessel(j, "stuetzpunkt");
+      Punkt(j, O.Stuetzpunkt);
+      JsonSchluessel(j, "richtungen");
+      JsonAuf(j, '[');
+      Punkt(j, O.Richtungen.at(0));
+      Punkt(j, O.Richtungen.at(1));
+      JsonZu(j, ']');
       [[fallthrough]];
-    case oaEbeneNF: {
-      if (O.Entartet) break;
-      json Form = nullptr;
-      if (O.KoordinatenformExakt)
-        for (const mpq_class& k : *O.KoordinatenformExakt) Form.push_back(CasText(k));
-      j["normalenvektor"] = Punkt(O.Normalenvektor);
-      j["koordinatenform"] = {{"exakt", Form},
-                              {"wert",
-                               {Endlich(O.Koordinatenform[0]), Endlich(O.Koordinatenform[1]),
-                                Endlich(O.Koordinatenform[2]), Endlich(O.Koordinatenform[3])}}};
-      j["betrag_normale"] = Zahl(O.BetragNormale);
-      j["achsenabschnitte"] = {Zahl(O.Achsenabschnitte[0]), Zahl(O.Achsenabschnitte[1]), Zahl(O.Achsenabschnitte[2])};
+    case oaEbeneNF:
+      if (!O.Entartet) Ebene(j, O);
       break;
-    }
   }
-  return j;
+  JsonZu(j, '}');
 }
 
-// What follows "Erkannter Fall: " in the log; null where the block has none.
-json Fall(const std::vector<std::string>& Log) {
-  const std::string Marke = "Erkannter Fall: ";
-  for (const std::string& Zeile : Log)
-    if (Zeile.rfind(Marke, 0) == 0) return Zeile.substr(Marke.size());
-  return nullptr;
+void Winkel(std::string& j, const TWinkelwert& W) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "grad");
+  Zahl(j, W.Grad);
+  JsonSchluessel(j, "funktion");
+  JsonText(j, W.Sinus ? "sin" : "cos");
+  JsonSchluessel(j, "trig");
+  Zahl(j, W.Trig);
+  JsonZu(j, '}');
+}
+
+void Schnittgerade(std::string& j, const TGeradenwert& G) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "stuetzpunkt");
+  Punkt(j, G.Stuetzpunkt);
+  JsonSchluessel(j, "richtung");
+  Punkt(j, G.Richtung);
+  JsonZu(j, '}');
 }
 
 }  // namespace
 
-json LogLage(const std::vector<std::string>& Log) {
-  const std::pair<const char*, const char*> Urteile[] = {
-      {"Der Punkt liegt auf der Geraden.", "auf"},    {"Der Punkt liegt in der Ebene.", "in"},
-      {"Die Geraden sind identisch.", "identisch"},   {"Die Geraden sind parallel.", "parallel"},
-      {"Die Geraden sind windschief.", "windschief"}, {"Schnittpunkt: S(", "schneidend"},
-      {"Die Gerade liegt in der Ebene.", "in"},       {"Ebene und Gerade sind parallel.", "parallel"},
-      {"Durchstoßpunkt: D(", "schneidend"},           {"Die Ebenen sind identisch.", "identisch"},
-      {"Die Ebenen sind parallel.", "parallel"},      {"Schnittgeradengleichung: ", "schneidend"},
-  };
-  const json FallText = Fall(Log);
-  for (const std::string& Zeile : Log)
-    for (const auto& [Text, Wort] : Urteile)
-      if (Zeile.rfind(Text, 0) == 0) return Wort;
-  // A point beside a line or a plane: the log gives its distance only.
-  if (FallText == "Punkt-Gerade" || FallText == "Punkt-Ebene")
-    for (const std::string& Zeile : Log)
-      if (Zeile.rfind("Abstand: ", 0) == 0) return "ausserhalb";
-  return nullptr;
-}
-
-json PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A) {
-  const json Naeherung = LogLage(Ausgabe.Log);
-  json Lage = LageWort(A.Lage);
-  if (!A.Exakt && !Naeherung.is_null() && A.Lage != TLage::entartet) Lage = Naeherung;
-  json j = {
-      {"paar", Ausgabe.Paar},
-      {"eingaben", {Ausgabe.Eingabe1, Ausgabe.Eingabe2}},
-      {"fall", Fall(Ausgabe.Log)},
-      {"log", Ausgabe.Log},
-      {"fehler", Ausgabe.Fehler},
-      {"exakt", A.Exakt},
-      {"hinweise", A.Hinweise},
-      {"lage", Lage},
-      {"lage_naeherung", Naeherung},
-      {"entartet", A.Entartet},
-      {"abstand", Zahl(A.Abstand)},
-      {"winkel", nullptr},
-      {"schnittpunkt", Punkt(A.Schnittpunkt)},
-      {"schnittgerade", nullptr},
-      {"lotfusspunkte", json::array()},
-      {"spiegelpunkt", Punkt(A.Spiegelpunkt)},
-  };
-  if (A.Winkel)
-    j["winkel"] = {
-        {"grad", Zahl(A.Winkel->Grad)}, {"funktion", A.Winkel->Sinus ? "sin" : "cos"}, {"trig", Zahl(A.Winkel->Trig)}};
-  if (A.Schnittgerade)
-    j["schnittgerade"] = {{"stuetzpunkt", Punkt(A.Schnittgerade->Stuetzpunkt)},
-                          {"richtung", Punkt(A.Schnittgerade->Richtung)}};
-  for (const TPunktwert& F : A.Lotfusspunkte) j["lotfusspunkte"].push_back(Punkt(F));
-  j["objekte"] = {Objekt(A.Objekte[0]), Objekt(A.Objekte[1])};
-  return j;
+void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
+  const std::optional<TLage> LogUrteil = LogLage(Ausgabe.Log);
+  const char* const Naeherung = LogUrteil ? LageWort(*LogUrteil) : nullptr;
+  const char* Lage = LageWort(A.Lage);
+  if (!A.Exakt && Naeherung && A.Lage != TLage::entartet) Lage = Naeherung;
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "paar");
+  JsonGanzzahl(j, Ausgabe.Paar);
+  JsonSchluessel(j, "eingaben");
+  JsonAuf(j, '[');
+  JsonText(j, Ausgabe.Eingabe1);
+  JsonText(j, Ausgabe.Eingabe2);
+  JsonZu(j, ']');
+  JsonSchluessel(j, "fall");
+  if (const std::optional<std::string> F = LogFall(Ausgabe.Log))
+    JsonText(j, *F);
+  else
+    JsonNull(j);
+  JsonSchluessel(j, "log");
+  Texte(j, Ausgabe.Log);
+  JsonSchluessel(j, "fehler");
+  Texte(j, Ausgabe.Fehler);
+  JsonSchluessel(j, "exakt");
+  JsonWahrheit(j, A.Exakt);
+  JsonSchluessel(j, "hinweise");
+  Texte(j, A.Hinweise);
+  JsonSchluessel(j, "lage");
+  TextOderNull(j, Lage);
+  JsonSchluessel(j, "lage_naeherung");
+  TextOderNull(j, Naeherung);
+  JsonSchluessel(j, "entartet");
+  JsonAuf(j, '[');
+  for (int Nummer : A.Entartet) JsonGanzzahl(j, Nummer);
+  JsonZu(j, ']');
+  JsonSchluessel(j, "abstand");
+  OderNull(j, A.Abstand, Zahl);
+  JsonSchluessel(j, "winkel");
+  OderNull(j, A.Winkel, Winkel);
+  JsonSchluessel(j, "schnittpunkt");
+  OderNull(j, A.Schnittpunkt, Punkt);
+  JsonSchluessel(j, "schnittgerade");
+  OderNull(j, A.Schnittgerade, Schnittgerade);
+  JsonSchluessel(j, "lotfusspunkte");
+  JsonAuf(j, '[');
+  for (const TPunktwert& F : A.Lotfusspunkte) Punkt(j, F);
+  JsonZu(j, ']');
+  JsonSchluessel(j, "spiegelpunkt");
+  OderNull(j, A.Spiegelpunkt, Punkt);
+  JsonSchluessel(j, "objekte");
+  JsonAuf(j, '[');
+  Objekt(j, A.Objekte[0]);
+  Objekt(j, A.Objekte[1]);
+  JsonZu(j, ']');
+  JsonZu(j, '}');
 }

@@ -2,7 +2,6 @@
 // One pair as a JSON object: the log's lines and error texts beside the
 // exact analysis.
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,5 @@ struct TPaarAusgabe {
   std::vector<std::string> Fehler;  // what standard error shows for the pair
 };
 
-// The verdict the log states, as a word of the analysis; null where it
-// states none.
-nlohmann::ordered_json LogLage(const std::vector<std::string>& Log);
-
-nlohmann::ordered_json PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse);
+// Appends the pair's JSON object to Zeile, without a line end.
+void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse, std::string& Zeile);

@@ -3,6 +3,8 @@
 //   zentavo-rechner -                 pairs of lines from standard input
 //   --json                            each pair as one JSON line, with the
 //                                     exact analysis beside its log
+//   --weg                             the solution path in the log, before
+//                                     each pair's separator line
 //   --bild DATEI OBJEKT1 OBJEKT2      also the picture of the pair as SVG
 //                                     (PNG unless the name ends in .svg)
 
@@ -20,6 +22,7 @@
 #include "bildaufruf.h"
 #include "command/berechnen.h"
 #include "json_ausgabe.h"
+#include "weg/darstellung.h"
 
 namespace {
 
@@ -29,6 +32,9 @@ const char Aufruf[] =
 const char Zusatzhilfe[] =
     "        zentavo-rechner --json OBJEKT1 OBJEKT2 | -\n"
     "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n"
+    "        zentavo-rechner --weg OBJEKT1 OBJEKT2 | -\n"
+    "                            (mit dem Lösungsweg im Protokoll, vor der Trennlinie;\n"
+    "                             mit --json steht er im Feld \"log\")\n"
     "        zentavo-rechner --bild DATEI.svg OBJEKT1 OBJEKT2\n"
     "                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600)\n";
 
@@ -37,8 +43,9 @@ const char Zusatzhilfe[] =
 class TKonsole : public TFensterSicht {
 public:
   std::string Objekt1, Objekt2, Fehlertext;
-  bool Json = false;
+  bool Json = false, Weg = false;
   std::vector<std::string> Block;
+  std::string JsonZeile;  // kept from pair to pair, so that its memory is too
 
   std::string EingabeText1() const override { return Objekt1; }
   std::string EingabeText2() const override { return Objekt2; }
@@ -56,15 +63,21 @@ public:
   void InfoSichtbar(bool) override {}
   void AusgabeSichtbar(bool) override {}
   void AusgabeFett() override {}
+  bool LoesungswegImProtokoll() const override { return Weg; }
+  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                             const std::vector<std::string>& Log) const override {
+    return ::LoesungswegZeilen(Text1, Text2, Log);
+  }
 };
 
 // One JSON line: the pair's block and error texts beside its analysis.
-void JsonSchreiben(const TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte) {
+void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte) {
   const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte};
-  const std::string Zeile = PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2))
-                                .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string& Zeile = Konsole.JsonZeile;
+  Zeile.clear();
+  PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2), Zeile);
+  Zeile += '\n';
   std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
-  std::fputc('\n', stdout);
 }
 
 // Runs one pair; returns the texts the window would show for it (the error
@@ -85,9 +98,10 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   return Texte;
 }
 
-int Einzeln(bool Json, const std::string& Objekt1, const std::string& Objekt2) {
+int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& Objekt2) {
   TKonsole Konsole;
   Konsole.Json = Json;
+  Konsole.Weg = Weg;
   const std::vector<std::string> Texte = PaarRechnen(Konsole, 1, Objekt1, Objekt2);
   std::fflush(stdout);
   for (const std::string& Text : Texte) std::fprintf(stderr, "%s\n", Text.c_str());
@@ -125,7 +139,7 @@ std::FILE* EingabeZwischenspeichern(long long& Zeilen) {
   return Kopie;
 }
 
-int Strom(bool Json) {
+int Strom(bool Json, bool Weg) {
   long long Zeilen;
   std::FILE* Eingabe = EingabeZwischenspeichern(Zeilen);
   if (!Eingabe) {
@@ -138,6 +152,7 @@ int Strom(bool Json) {
   }
   TKonsole Konsole;
   Konsole.Json = Json;
+  Konsole.Weg = Weg;
   std::string Objekt1, Objekt2;
   int Ergebnis = 0;
   for (long long Paar = 1; ZeileLesen(Eingabe, Objekt1) && ZeileLesen(Eingabe, Objekt2); ++Paar) {
@@ -161,9 +176,10 @@ int main(int argc, char** argv) {
   CLI::App Befehl;
   Befehl.set_help_flag();
   Befehl.allow_extras();
-  bool Json = false, Hilfe = false;
+  bool Json = false, Weg = false, Hilfe = false;
   std::string Bilddatei;
   Befehl.add_flag("--json", Json);
+  Befehl.add_flag("--weg", Weg);
   Befehl.add_flag("-h,--help", Hilfe);
   Befehl.add_option("--bild", Bilddatei);
   try {
@@ -173,17 +189,18 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> Objekte = Befehl.remaining();
   const bool Bild = Befehl.count("--bild") > 0;
-  if (Hilfe && Objekte.empty() && !Json && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
+  if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild)
+    return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
   if (!Hilfe && Objekte.size() == 2) {
-    Ergebnis = Einzeln(Json, Objekte[0], Objekte[1]);
+    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1]);
     if (Bild && !BildSchreiben(Bilddatei, Objekte[0], Objekte[1])) {
       std::fflush(stdout);
       std::fprintf(stderr, "Das Bild lässt sich nicht schreiben: %s\n", Bilddatei.c_str());
       Ergebnis = 1;
     }
   } else if (!Hilfe && !Bild && Objekte.size() == 1 && Objekte[0] == "-")
-    Ergebnis = Strom(Json);
+    Ergebnis = Strom(Json, Weg);
   else
     return std::fputs(Aufruf, stderr), 2;
   std::fflush(stdout);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks that every #include runs downwards through the layers:
 #   base  <  input, geometry  <  command  <  app, rechner
+#                             <  analyse  <  weg                <  app, rechner
 #                             <  analyse  <  bild  <  zeichnung  <  app, rechner
 # A layer includes only itself and the layers below it (input and geometry
-# never include each other, nor command and analyse or bild, nor app and
-# rechner: the command computes the log without the exact analysis; the
+# never include each other, nor command and analyse, weg or bild, nor weg
+# and bild, nor app and rechner: the command computes the log without the
+# exact analysis, and gets the solution path's lines from the window; the
 # drawing (zeichnung, Qt Gui) knows the scene but neither the window nor the
 # calculator), nothing under core/ includes a Qt header, and no include
 # climbs out of its folder with "..".
@@ -19,12 +21,13 @@ declare -A erlaubt=(
   [core/geometry]="base geometry"
   [core/analyse]="base input geometry analyse"
   [core/command]="base input geometry command"
+  [core/weg]="base input geometry analyse weg"
   [core/bild]="base input geometry analyse bild"
   [zeichnung]="base input geometry analyse bild zeichnung"
-  [app]="base input geometry analyse command bild zeichnung app"
-  [rechner]="base input geometry analyse command bild zeichnung"
+  [app]="base input geometry analyse command weg bild zeichnung app"
+  [rechner]="base input geometry analyse command weg bild zeichnung"
 )
-schichten="base input geometry analyse command bild zeichnung app"
+schichten="base input geometry analyse command weg bild zeichnung app"
 
 fehler=0
 melde() { echo "$1:$2: $3"; fehler=1; }

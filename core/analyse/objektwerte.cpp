@@ -45,7 +45,7 @@ bool WerteBilden(const TObjektbau& O, Umwandeln Zahl, TWerte<Z>& W) {
     // As the log derives the plane: N = U x V through the support point.
     W.N = Kreuz(W.U, W.V);
     W.D = Skalar(W.N, W.P);
-    W.Entartet = IstNull(Quadrat(W.N), Z(Quadrat(W.U) * Quadrat(W.V)));
+    W.Entartet = IstNull(Quadrat(W.N), [&] { return Z(Quadrat(W.U) * Quadrat(W.V)); });
   } else if (W.Art == oaEbeneNF) {
     W.Entartet = Quadrat(W.N) == 0;
   } else if (W.Art == oaGerade) {
@@ -86,7 +86,8 @@ void EbeneBeschreiben(const TWerte<Z>& W, TObjektanalyse& A, bool& Exakt) {
     A.KoordinatenformExakt = std::array<mpq_class, 4>{(*n.Exakt)[0], (*n.Exakt)[1], (*n.Exakt)[2], dw.Exakt->Faktor};
   A.BetragNormale = Wurzelwert(Z(Skalar(N, N)), Exakt);
   for (int i = 0; i < 3; ++i)
-    if (!IstNull(N[i], Z(Betrag(N[0]) + Betrag(N[1]) + Betrag(N[2])))) A.Achsenabschnitte[i] = Zahlwert(Z(d / N[i]));
+    if (!IstNull(N[i], [&] { return Z(Betrag(N[0]) + Betrag(N[1]) + Betrag(N[2])); }))
+      A.Achsenabschnitte[i] = Zahlwert(Z(d / N[i]));
 }
 
 template <class Z>

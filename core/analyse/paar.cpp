@@ -39,7 +39,7 @@ TVek<Z> Gespiegelt(const TVek<Z>& P, const TVek<Z>& F) {
 template <class Z>
 void PunktPunkt(const TVek<Z>& P, const TVek<Z>& Q, TPaar<Z>& R) {
   const Z d2 = Quadrat(Minus(Q, P));
-  R.Lage = IstNull(d2, Z(Quadrat(P) + Quadrat(Q))) ? TLage::identisch : TLage::verschieden;
+  R.Lage = IstNull(d2, [&] { return Z(Quadrat(P) + Quadrat(Q)); }) ? TLage::identisch : TLage::verschieden;
   R.AbstandQuadrat = d2;
 }
 
@@ -47,7 +47,7 @@ template <class Z>
 void PunktGerade(const TVek<Z>& P, const TWerte<Z>& G, TPaar<Z>& R) {
   const TVek<Z> F = LotAufGerade(P, G.P, G.U);
   const Z d2 = Quadrat(Minus(P, F));
-  R.Lage = IstNull(d2, Quadrat(Minus(P, G.P))) ? TLage::auf : TLage::ausserhalb;
+  R.Lage = IstNull(d2, [&] { return Quadrat(Minus(P, G.P)); }) ? TLage::auf : TLage::ausserhalb;
   R.AbstandQuadrat = R.Lage == TLage::auf ? Z(0) : d2;
   R.Lotfusspunkte = {F};
   R.Spiegelpunkt = Gespiegelt(P, F);
@@ -56,7 +56,7 @@ void PunktGerade(const TVek<Z>& P, const TWerte<Z>& G, TPaar<Z>& R) {
 template <class Z>
 void PunktEbene(const TVek<Z>& P, const TWerte<Z>& E, TPaar<Z>& R) {
   const Z Rest = Skalar(E.N, P) - E.D;
-  R.Lage = IstNull(Rest, Z(SkalarMassstab(E.N, P) + Betrag(E.D))) ? TLage::in : TLage::ausserhalb;
+  R.Lage = IstNull(Rest, [&] { return Z(SkalarMassstab(E.N, P) + Betrag(E.D)); }) ? TLage::in : TLage::ausserhalb;
   R.AbstandQuadrat = R.Lage == TLage::in ? Z(0) : Z(Rest * Rest / Quadrat(E.N));
   const TVek<Z> F = LotAufEbene(P, E.N, E.D);
   R.Lotfusspunkte = {F};
@@ -73,8 +73,8 @@ void Winkel(const TVek<Z>& a, const TVek<Z>& b, bool Sinus, TPaar<Z>& R) {
 template <class Z>
 void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R) {
   const TVek<Z> w = Kreuz(G1.U, G2.U), d = Minus(G2.P, G1.P);
-  if (IstNull(Quadrat(w), Z(Quadrat(G1.U) * Quadrat(G2.U)))) {
-    if (IstNull(Quadrat(Kreuz(d, G1.U)), Z(Quadrat(d) * Quadrat(G1.U)))) {
+  if (IstNull(Quadrat(w), [&] { return Z(Quadrat(G1.U) * Quadrat(G2.U)); })) {
+    if (IstNull(Quadrat(Kreuz(d, G1.U)), [&] { return Z(Quadrat(d) * Quadrat(G1.U)); })) {
       R.Lage = TLage::identisch;
       R.AbstandQuadrat = Z(0);
       return;
@@ -90,7 +90,7 @@ void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R) {
   const Z r = Skalar(Kreuz(d, G2.U), w) / ww, s = Skalar(Kreuz(d, G1.U), w) / ww;
   const TVek<Z> F1 = Plus(G1.P, Mal(r, G1.U)), F2 = Plus(G2.P, Mal(s, G2.U));
   const Z Spat = Skalar(d, w);
-  if (IstNull(Z(Spat * Spat), Z(Quadrat(d) * ww))) {
+  if (IstNull(Z(Spat * Spat), [&] { return Z(Quadrat(d) * ww); })) {
     R.Lage = TLage::schneidend;
     R.AbstandQuadrat = Z(0);
     R.Schnittpunkt = F1;
@@ -105,8 +105,8 @@ void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R) {
 template <class Z>
 void GeradeEbene(const TWerte<Z>& G, const TWerte<Z>& E, TPaar<Z>& R) {
   const Z nu = Skalar(E.N, G.U), Rest = Skalar(E.N, G.P) - E.D;
-  if (IstNull(nu, SkalarMassstab(E.N, G.U))) {
-    if (IstNull(Rest, Z(SkalarMassstab(E.N, G.P) + Betrag(E.D)))) {
+  if (IstNull(nu, [&] { return SkalarMassstab(E.N, G.U); })) {
+    if (IstNull(Rest, [&] { return Z(SkalarMassstab(E.N, G.P) + Betrag(E.D)); })) {
       R.Lage = TLage::in;
       R.AbstandQuadrat = Z(0);
       return;
@@ -159,11 +159,11 @@ void RichtungKuerzen(TVek<long double>& r) {
 template <class Z>
 void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R) {
   const TVek<Z> w = Kreuz(E1.N, E2.N);
-  if (IstNull(Quadrat(w), Z(Quadrat(E1.N) * Quadrat(E2.N)))) {
+  if (IstNull(Quadrat(w), [&] { return Z(Quadrat(E1.N) * Quadrat(E2.N)); })) {
     // N2 = k N1, so the second plane is N1.x = D2 / k.
     const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N);
     const Z Unterschied = E2.D / k - E1.D;
-    const bool Gleich = IstNull(Unterschied, Z(Betrag(E1.D) + Betrag(Z(E2.D / k))));
+    const bool Gleich = IstNull(Unterschied, [&] { return Z(Betrag(E1.D) + Betrag(Z(E2.D / k))); });
     R.Lage = Gleich ? TLage::identisch : TLage::parallel;
     R.AbstandQuadrat = Gleich ? Z(0) : Z(Unterschied * Unterschied / Quadrat(E1.N));
     return;
@@ -218,7 +218,8 @@ TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2) {
 
 template <class Z>
 std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i) {
-  if (IstNull(Gerade.U[i], Z(Betrag(Gerade.U[0]) + Betrag(Gerade.U[1]) + Betrag(Gerade.U[2])))) return std::nullopt;
+  if (IstNull(Gerade.U[i], [&] { return Z(Betrag(Gerade.U[0]) + Betrag(Gerade.U[1]) + Betrag(Gerade.U[2])); }))
+    return std::nullopt;
   TVek<Z> S = Plus(Gerade.P, Mal(Z(-Gerade.P[i] / Gerade.U[i]), Gerade.U));
   S[i] = 0;
   return S;

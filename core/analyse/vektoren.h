@@ -38,11 +38,15 @@ TVek<Z> Kreuz(const TVek<Z>& a, const TVek<Z>& b) {
 
 // Zero, exactly for fractions; for extended precision relative to the
 // size of what was added up to make it, so that rounding noise counts as 0.
-inline bool IstNull(const mpq_class& x, const mpq_class&) {
+// That size comes as a routine, Massstab(): the exact path never asks for
+// it, and in fractions it cost as much as the value tested.
+template <class TMassstab>
+bool IstNull(const mpq_class& x, TMassstab) {
   return sgn(x) == 0;
 }
-inline bool IstNull(long double x, long double Massstab) {
-  return std::fabs(x) <= 1e-15L * std::fabs(Massstab);
+template <class TMassstab>
+bool IstNull(long double x, TMassstab Massstab) {
+  return std::fabs(x) <= 1e-15L * std::fabs(Massstab());
 }
 
 inline mpq_class Betrag(const mpq_class& x) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -22,6 +23,15 @@ mpz_class Zehnerpotenz(unsigned long k) {
   mpz_class p;
   mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
   return p;
+}
+
+// Digits as a whole number; up to 19 of them fit in 64 bits and need no
+// conversion by GMP, which allocates.
+mpz_class GanzzahlAusZiffern(const std::string& Ziffern) {
+  std::uint64_t z;
+  if (Ziffern.size() > 19 || std::from_chars(Ziffern.data(), Ziffern.data() + Ziffern.size(), z).ec != std::errc())
+    return mpz_class(Ziffern, 10);
+  return mpz_class(static_cast<unsigned long>(z));
 }
 
 // A part of a term: an empty text is 1; otherwise as BruchAusText reads it.
@@ -43,6 +53,12 @@ std::optional<mpq_class> RationaleWurzel(const mpq_class& r) {
 // ±(Faktor·√Wurzel)/(Nenner·√Nennerwurzel), the two roots taken as the one
 // root √(Wurzel/Nennerwurzel): √8/√2 is exactly 2, though neither root is.
 std::optional<mpq_class> TermBruch(const TZahlterm& t) {
+  // Most terms are a bare number: no roots, no fractions to build.
+  if (t.Wurzel.empty() && t.Nenner.empty() && t.Nennerwurzel.empty()) {
+    auto Wert = TeilBruch(t.Faktor);
+    if (Wert && t.Negativ) mpq_neg(Wert->get_mpq_t(), Wert->get_mpq_t());
+    return Wert;
+  }
   const auto Faktor = TeilBruch(t.Faktor), Wurzel = TeilBruch(t.Wurzel);
   const auto Nenner = TeilBruch(t.Nenner), Nennerwurzel = TeilBruch(t.Nennerwurzel);
   if (!Faktor || !Wurzel || !Nenner || !Nennerwurzel || *Nenner == 0 || *Nennerwurzel == 0) return std::nullopt;
@@ -65,6 +81,8 @@ std::optional<mpq_class> TermBruch(const TZahlterm& t) {
 //     perfect square. So every number below 10^12 = (10^4)³ is decided by
 //     trial division alone, in under a microsecond even when it runs
 //     through the whole table; small radicands stop after a few primes.
+//     A number beyond 64 bits finds the table's primes that divide it by
+//     one gcd with their product instead.
 //  2. A cofactor of 64 bits that this leaves open is a perfect square, or
 //     is factored completely: Miller–Rabin with the twelve primes up to 37
 //     as bases (the least strong pseudoprime to all twelve,
@@ -90,6 +108,14 @@ constexpr std::array<bool, Probengrenze> Primsieb() {
 constexpr auto Sieb = Primsieb();
 constexpr std::size_t AnzahlUngerade = std::count(Sieb.begin() + 3, Sieb.end(), true);
 
+// The inverse of an odd p modulo 2^64. Newton's step doubles the correct
+// low bits; p·p ≡ 1 mod 8 gives three.
+constexpr Wort Inverses(Wort p) {
+  Wort Inverse = p;
+  for (int k = 0; k < 5; ++k) Inverse *= 2 - p * Inverse;
+  return Inverse;
+}
+
 // x is divisible by the odd prime p exactly when x·Inverse mod 2^64 is at
 // most Grenze, and then that product is the quotient x/p.
 struct TProbeprimzahl {
@@ -99,13 +125,8 @@ struct TProbeprimzahl {
 constexpr std::array<TProbeprimzahl, AnzahlUngerade> Probeprimzahlen = [] {
   std::array<TProbeprimzahl, AnzahlUngerade> Tabelle{};
   std::size_t i = 0;
-  for (Wort p = 3; p < Probengrenze; p += 2) {
-    if (!Sieb[p]) continue;
-    // Newton's step doubles the correct low bits; p·p ≡ 1 mod 8 gives three.
-    Wort Inverse = p;
-    for (int k = 0; k < 5; ++k) Inverse *= 2 - p * Inverse;
-    Tabelle[i++] = {p, Inverse, ~Wort{0} / p, p * p * p};
-  }
+  for (Wort p = 3; p < Probengrenze; p += 2)
+    if (Sieb[p]) Tabelle[i++] = {p, Inverses(p), ~Wort{0} / p, p * p * p};
   return Tabelle;
 }();
 
@@ -124,38 +145,64 @@ void Aufnehmen(Wort p, unsigned long k, TZerlegung& z) {
   if (k == 1) z.Rest *= p;
 }
 
-Wort MalModulo(Wort a, Wort b, Wort n) {
-  return static_cast<Wort>(static_cast<unsigned __int128>(a) * b % n);
+// Arithmetic modulo an odd n in Montgomery's form, x held as x·2^64 mod n:
+// a product needs no division by n, which as a 128-bit remainder (a
+// library call) was most of the work of the two routines below.
+struct TMontgomery {
+  Wort n, Inverse, Eins;  // Inverse = n^-1 mod 2^64; Eins = 2^64 mod n, the form of 1
+  Wort Quadrat;           // 2^128 mod n, which takes x into the form
+};
+
+TMontgomery Montgomery(Wort n) {
+  const Wort Eins = (0 - n) % n;
+  return {n, Inverses(n), Eins, static_cast<Wort>(static_cast<unsigned __int128>(Eins) * Eins % n)};
 }
 
-Wort HochModulo(Wort a, Wort e, Wort n) {
-  Wort Ergebnis = 1;
-  for (; e > 0; e >>= 1, a = MalModulo(a, a, n))
-    if (e & 1) Ergebnis = MalModulo(Ergebnis, a, n);
+// a·b·2^-64 mod n for a, b < n. With m = (a·b)·n^-1 mod 2^64, a·b - m·n is
+// a multiple of 2^64, so only the high words subtract; the difference lies
+// between -n and n.
+Wort MalMod(Wort a, Wort b, const TMontgomery& M) {
+  const unsigned __int128 t = static_cast<unsigned __int128>(a) * b;
+  const Wort m = static_cast<Wort>(t) * M.Inverse;
+  const Wort Oben = static_cast<Wort>(t >> 64);
+  const Wort Abzug = static_cast<Wort>((static_cast<unsigned __int128>(m) * M.n) >> 64);
+  return Oben >= Abzug ? Oben - Abzug : Oben - Abzug + M.n;
+}
+
+// a^e for a in the form; the result in the form.
+Wort HochMod(Wort a, Wort e, const TMontgomery& M) {
+  Wort Ergebnis = M.Eins;
+  for (; e > 0; e >>= 1, a = MalMod(a, a, M))
+    if (e & 1) Ergebnis = MalMod(Ergebnis, a, M);
   return Ergebnis;
 }
 
 // Deterministic for every odd n > 37 below 2^64.
 bool IstPrim(Wort n) {
+  const TMontgomery M = Montgomery(n);
+  const Wort MinusEins = n - M.Eins;
   const int s = std::countr_zero(n - 1);
   const Wort d = (n - 1) >> s;
   for (Wort a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    Wort x = HochModulo(a, d, n);
-    if (x == 1) continue;
-    for (int r = 1; r < s && x != n - 1; ++r) x = MalModulo(x, x, n);
-    if (x != n - 1) return false;
+    Wort x = HochMod(MalMod(a, M.Quadrat, M), d, M);
+    if (x == M.Eins) continue;
+    for (int r = 1; r < s && x != MinusEins; ++r) x = MalMod(x, x, M);
+    if (x != MinusEins) return false;
   }
   return true;
 }
 
 // A factor 1 < d < n of a composite n without small prime factors
 // (Pollard's rho in Brent's form, the gcd taken once per Schritt steps).
+// The walk x -> x²·2^-64 + c in Montgomery's product is as good a random
+// map as x² + c; a factor of n divides the same differences.
 Wort Teiler(Wort n) {
   constexpr Wort Schritt = 128;
+  const TMontgomery M = Montgomery(n);
   for (Wort c = 1;; ++c) {
-    // x² + c modulo n, without leaving 64 bits.
+    // Without leaving 64 bits.
     const auto f = [&](Wort x) {
-      const Wort Quadrat = MalModulo(x, x, n);
+      const Wort Quadrat = MalMod(x, x, M);
       return Quadrat >= n - c ? Quadrat - (n - c) : Quadrat + c;
     };
     Wort x = 0, y = 2, Sicherung = 2, Produkt = 1, g = 1;
@@ -166,7 +213,7 @@ Wort Teiler(Wort n) {
         Sicherung = y;
         for (Wort i = 0; i < std::min(Schritt, r - k); ++i) {
           y = f(y);
-          Produkt = MalModulo(Produkt, x > y ? x - y : y - x, n);
+          Produkt = MalMod(Produkt, x > y ? x - y : y - x, M);
         }
         g = std::gcd(Produkt, n);
       }
@@ -246,8 +293,27 @@ TQuadrat64 Quadratanteil64(Wort m, std::size_t Anfang) {
   return z;
 }
 
-// m >= 1. Trial division in GMP's numbers runs only until the cofactor
-// fits in 64 bits.
+// The product of the odd primes in the table: its gcd with a number beyond
+// 64 bits names the table's primes that divide it in one division, where
+// a test per prime would run through the whole table. Built once, then
+// only read.
+const mpz_class& Primzahlprodukt() {
+  static const mpz_class Produkt = [] {
+    mpz_class P = 1;
+    for (const TProbeprimzahl& t : Probeprimzahlen) P *= t.p;
+    return P;
+  }();
+  return Produkt;
+}
+
+// x is divisible by the table's i-th prime.
+bool Teilbar(const mpz_class& x, std::size_t i) {
+  const TProbeprimzahl& t = Probeprimzahlen[i];
+  return x.fits_ulong_p() ? x.get_ui() * t.Inverse <= t.Grenze : mpz_divisible_ui_p(x.get_mpz_t(), t.p);
+}
+
+// m >= 1. Beyond 64 bits, the table's primes are divided out at once; a
+// cofactor that then fits in 64 bits is decided there.
 std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
   if (m.fits_ulong_p()) {
     const TQuadrat64 Klein = Quadratanteil64(m.get_ui(), 0);
@@ -258,15 +324,15 @@ std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
   const auto Zweier = mpz_scan1(c.get_mpz_t(), 0);
   c >>= Zweier;
   Aufnehmen(2, Zweier, z);
-  std::size_t i = 0;
-  for (; i < Probeprimzahlen.size() && !c.fits_ulong_p(); ++i) {
+  mpz_class Gemeinsam = gcd(c, Primzahlprodukt());
+  for (std::size_t i = 0; Gemeinsam != 1; ++i) {
+    if (!Teilbar(Gemeinsam, i)) continue;
     const Wort p = Probeprimzahlen[i].p;
-    unsigned long k = 0;
-    for (; mpz_divisible_ui_p(c.get_mpz_t(), p); ++k) mpz_divexact_ui(c.get_mpz_t(), c.get_mpz_t(), p);
-    Aufnehmen(p, k, z);
+    mpz_divexact_ui(Gemeinsam.get_mpz_t(), Gemeinsam.get_mpz_t(), p);
+    Aufnehmen(p, mpz_remove(c.get_mpz_t(), c.get_mpz_t(), mpz_class(p).get_mpz_t()), z);
   }
   if (c.fits_ulong_p()) {
-    const TQuadrat64 Klein = Quadratanteil64(c.get_ui(), i);
+    const TQuadrat64 Klein = Quadratanteil64(c.get_ui(), Probeprimzahlen.size());
     z.Wurzel *= Klein.Wurzel;
     z.Rest *= Klein.Rest;
     return z;
@@ -315,6 +381,17 @@ double Zusammensetzen(bool Negativ, const mpz_class& M, long k) {
   return Negativ ? -Betrag : Betrag;
 }
 
+// ---------------------------------------------------------------------------
+// Texts
+
+// Most whole numbers of the output fit in 64 bits, where std::to_chars
+// writes them without GMP's allocations.
+std::string& GanzzahlAnhaengen(std::string& s, const mpz_class& z) {
+  if (!z.fits_slong_p()) return s.append(z.get_str());
+  std::array<char, 24> Puffer;
+  return s.append(Puffer.data(), std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), z.get_si()).ptr);
+}
+
 }  // namespace
 
 // The value is ±D·10^X with D the digits between the first and the last
@@ -328,15 +405,19 @@ std::optional<mpq_class> BruchAusText(const Text& Zahltext) {
   const long long X = Teile.Exponent + static_cast<long long>(Teile.Ziffern.size() - Ziffern.size());
   const long long E = X + static_cast<long long>(Ziffern.size()) - 1;
   if (Ziffern.size() > GroessteZiffernzahl || E > GroessterExponent || E < -GroessterExponent) return std::nullopt;
-  mpq_class q(mpz_class(Ziffern, 10));
-  if (X >= 0)
-    q *= Zehnerpotenz(static_cast<unsigned long>(X));
-  else
-    q /= Zehnerpotenz(static_cast<unsigned long>(-X));
-  return Teile.Negativ ? mpq_class(-q) : q;
+  mpq_class q(GanzzahlAusZiffern(Ziffern));
+  if (X >= 0) {
+    q.get_num() *= Zehnerpotenz(static_cast<unsigned long>(X));
+  } else {
+    q.get_den() = Zehnerpotenz(static_cast<unsigned long>(-X));
+    q.canonicalize();
+  }
+  if (Teile.Negativ) mpq_neg(q.get_mpq_t(), q.get_mpq_t());
+  return q;
 }
 
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
+  if (Zahl.Terme.size() == 1) return TermBruch(Zahl.Terme[0]);
   mpq_class Summe = 0;
   for (const TZahlterm& t : Zahl.Terme) {
     const auto Term = TermBruch(t);
@@ -356,30 +437,48 @@ long double NaeherungAusZahlbau(const TZahlbau& Zahl) {
 std::optional<TWurzelzahl> WurzelAus(const mpq_class& q) {
   if (q < 0) return std::nullopt;
   if (q == 0) return TWurzelzahl{0, 1};
-  const auto Oben = Quadratanteil(q.get_num()), Unten = Quadratanteil(q.get_den());
-  if (!Oben || !Unten) return std::nullopt;
+  const auto Oben = Quadratanteil(q.get_num());
+  if (!Oben) return std::nullopt;
+  const auto Unten = Quadratanteil(q.get_den());
+  if (!Unten) return std::nullopt;
   // s and t·m are coprime and positive: the fraction is in lowest terms.
   return TWurzelzahl{mpq_class(Oben->Wurzel, mpz_class(Unten->Wurzel * Unten->Rest)), Oben->Rest * Unten->Rest};
 }
 
+void CasTextAnhaengen(std::string& s, const mpq_class& q) {
+  GanzzahlAnhaengen(s, q.get_num());
+  if (q.get_den() != 1) GanzzahlAnhaengen(s.append("/"), q.get_den());
+}
+
+void CasTextAnhaengen(std::string& s, const TWurzelzahl& w) {
+  if (w.Radikand == 1 || w.Faktor == 0) return CasTextAnhaengen(s, w.Faktor);
+  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
+  // string as an overlapping copy (-Wrestrict).
+  if (w.Faktor < 0) s.append("-");
+  const mpz_class Zaehler = abs(w.Faktor.get_num());
+  if (Zaehler != 1) GanzzahlAnhaengen(s, Zaehler).append("*");
+  GanzzahlAnhaengen(s.append("sqrt("), w.Radikand).append(")");
+  if (w.Faktor.get_den() != 1) GanzzahlAnhaengen(s.append("/"), w.Faktor.get_den());
+}
+
 std::string CasText(const mpq_class& q) {
-  return q.get_str();
+  std::string s;
+  CasTextAnhaengen(s, q);
+  return s;
 }
 
 std::string CasText(const TWurzelzahl& w) {
-  if (w.Radikand == 1 || w.Faktor == 0) return CasText(w.Faktor);
-  const mpz_class Zaehler = abs(w.Faktor.get_num());
-  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
-  // string as an overlapping copy (-Wrestrict).
-  std::string s = w.Faktor < 0 ? "-" : "";
-  if (Zaehler != 1) s.append(Zaehler.get_str()).append("*");
-  s.append("sqrt(").append(w.Radikand.get_str()).append(")");
-  if (w.Faktor.get_den() != 1) s.append("/").append(w.Faktor.get_den().get_str());
+  std::string s;
+  CasTextAnhaengen(s, w);
   return s;
 }
 
 double Gerundet(const mpq_class& q) {
   if (q == 0) return 0;
+  // Below 2^53 numerator and denominator are doubles exactly, and IEEE
+  // division rounds their quotient as below: to nearest, ties to even.
+  if (mpz_sizeinbase(q.get_num_mpz_t(), 2) <= 53 && mpz_sizeinbase(q.get_den_mpz_t(), 2) <= 53)
+    return q.get_num().get_d() / q.get_den().get_d();
   mpz_class Z = abs(q.get_num()), N = q.get_den();
   const long k = Skala(Zweierexponent(Z, N));
   Skalieren(Z, N, k);

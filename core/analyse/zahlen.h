@@ -41,6 +41,10 @@ std::optional<TWurzelzahl> WurzelAus(const mpq_class& q);
 // The text a CAS reads: "7", "-3/2", "sqrt(6)", "2*sqrt(6)/3", "-sqrt(2)/2".
 std::string CasText(const mpq_class& q);
 std::string CasText(const TWurzelzahl& w);
+// The same text appended to s, so that a long output needs no string per
+// number.
+void CasTextAnhaengen(std::string& s, const mpq_class& q);
+void CasTextAnhaengen(std::string& s, const TWurzelzahl& w);
 
 // The double nearest the exact value, ties to even.
 double Gerundet(const mpq_class& q);

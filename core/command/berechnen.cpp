@@ -9,6 +9,30 @@
 
 namespace {
 
+// The window seen through a copy of the lines it is given, so that the
+// solution path gets the pair's block.
+class TMitschrift : public TFensterSicht {
+public:
+  explicit TMitschrift(TFensterSicht& Form) : Form(Form) {}
+  std::vector<std::string> Block;
+
+  std::string EingabeText1() const override { return Form.EingabeText1(); }
+  std::string EingabeText2() const override { return Form.EingabeText2(); }
+  void ZeileAnhaengen(const std::string& Zeile) override {
+    Block.push_back(Zeile);
+    Form.ZeileAnhaengen(Zeile);
+  }
+  void FehlerZeigen(const std::string& Text) override { Form.FehlerZeigen(Text); }
+  void ArtenSichtbar(bool Sichtbar) override { Form.ArtenSichtbar(Sichtbar); }
+  void ArtenZeigen(const std::string& Art1, const std::string& Art2) override { Form.ArtenZeigen(Art1, Art2); }
+  void InfoSichtbar(bool Sichtbar) override { Form.InfoSichtbar(Sichtbar); }
+  void AusgabeSichtbar(bool Sichtbar) override { Form.AusgabeSichtbar(Sichtbar); }
+  void AusgabeFett() override { Form.AusgabeFett(); }
+
+private:
+  TFensterSicht& Form;
+};
+
 // Normal and constant of a plane in parametric form with directions U, V
 // and support point A; false, with "Eingabefehler", when the normal is
 // too short for a plane.
@@ -122,8 +146,18 @@ void FallAusfuehren(const TObjektbau& O1, const TObjektbau& O2) {
 
 }  // namespace
 
-void Berechnen(TFensterSicht& Form) {
+void Berechnen(TFensterSicht& Fensterform) {
+  // With the solution path on, every line of the block is copied on its
+  // way to the window; off, the window is written to directly, as always.
+  const bool MitWeg = Fensterform.LoesungswegImProtokoll();
+  TMitschrift Mitschrift(Fensterform);
+  TFensterSicht& Form = MitWeg ? static_cast<TFensterSicht&>(Mitschrift) : Fensterform;
   Fenster = &Form;
+  // The copy lives only as long as the command runs.
+  struct TZurueck {
+    TFensterSicht& Form;
+    ~TZurueck() { Fenster = &Form; }
+  } Zurueck{Fensterform};
   TRechenstand& R = Rechenstand;
   const std::string Eingabe1 = Form.EingabeText1();
   const std::string Eingabe2 = Form.EingabeText2();
@@ -146,6 +180,9 @@ void Berechnen(TFensterSicht& Form) {
   Form.ArtenSichtbar(true);
   Form.ArtenZeigen(Name1, Name2);
   FallAusfuehren(O1, O2);
+  if (MitWeg)
+    for (const std::string& Zeile : Fensterform.LoesungswegZeilen(Eingabe1, Eingabe2, Mitschrift.Block))
+      Fensterform.ZeileAnhaengen(Zeile);
   Form.ZeileAnhaengen(std::string(73, '_'));
   Form.ZeileAnhaengen(" ");
 }

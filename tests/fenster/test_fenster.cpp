@@ -149,7 +149,12 @@ private slots:
     TTestForm F;
     QCOMPARE(F->MainMenu1->actions().mid(2), (QList<QAction*>{F->Extras1->menuAction()}));
     QCOMPARE(F->Extras1->title(), QStringLiteral("Extras"));
-    QCOMPARE(F->Extras1->actions(), (QList<QAction*>{F->Schulschreibweise1}));
+    const QList<QAction*> Eintraege = F->Extras1->actions();
+    QCOMPARE(Eintraege.size(), 4);
+    QCOMPARE(Eintraege[0], F->Schulschreibweise1);
+    QVERIFY(Eintraege[1]->isSeparator());
+    QCOMPARE(Eintraege[2], F->Loesungsweg1);
+    QCOMPARE(Eintraege[3], F->LoesungswegProtokoll1);
     QCOMPARE(F->Schulschreibweise1->text(), QStringLiteral("Schulschreibweise…"));
     F->Schulschreibweise1->trigger();
     QCOMPARE(F.Dialoge->Nachrichten.size(), 1);
@@ -161,6 +166,35 @@ private slots:
       TObjektbau Objekt;
       QVERIFY2(SchulschriftLesen(Beispiel, Objekt), Beispiel);
     }
+  }
+
+  void LoesungswegInsProtokollAusBeimStart() {
+    TTestForm F;
+    const QList<QAction*> Extras = F->Extras1->actions();
+    QVERIFY(Extras.indexOf(F->LoesungswegProtokoll1) > Extras.indexOf(F->Schulschreibweise1));
+    QCOMPARE(F->LoesungswegProtokoll1->text(), QStringLiteral("Lösungsweg ins Protokoll"));
+    QVERIFY(F->LoesungswegProtokoll1->isCheckable());
+    QVERIFY(!F->LoesungswegProtokoll1->isChecked());
+  }
+
+  // On, the path stands between the pair's results and the separator; off
+  // again, the next block is the plain one.
+  void LoesungswegInsProtokoll() {
+    TTestForm F;
+    F->LoesungswegProtokoll1->trigger();
+    QVERIFY(F->LoesungswegProtokoll1->isChecked());
+    F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
+    // AB = (4 - 1 | 6 - 2 | 3 - 3) = (3 | 4 | 0), |AB| = w(9 + 16 + 0) = 5.
+    const QStringList MitWeg = Block(
+        "Punkt (1, 2, 3) *** Punkt (4, 6, 3)",
+        {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE",
+         "Lösungsweg:", "1. Verbindungsvektor: AB = b - a = (3 | 4 | 0)", "2. Abstand: |AB| = w(3² + 4² + 0²) = 5 LE",
+         "Antwort: A und B haben den Abstand 5 LE.; Protokoll: Abstand: 5 LE"});
+    QCOMPARE(F.Log(), MitWeg);
+    F->LoesungswegProtokoll1->trigger();
+    QVERIFY(!F->LoesungswegProtokoll1->isChecked());
+    F.Rechnen("(1, 2, 3)", "(1, 2, 3) + r (3, 4, -5.3)");
+    QCOMPARE(F.Log(), MitWeg + PunktGeradeBlock);
   }
 
   void Infotext() {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs golden files through "zentavo-rechner -" and compares byte for byte.
+# Runs golden files through "zentavo-rechner [OPTION...] -" and compares byte
+# for byte.
 #   golden.sh RECHNER DATEI...
 # A golden file is a list of cases; in a Markdown file, the content of each
 # fenced block marked "golden" is. Each line of a case starts with its mark:
 #   < TEXT   a line of standard input ("<" alone: an empty line)
 #   > TEXT   a line of standard output (">" alone: an empty line)
 #   ! TEXT   a line of standard error
+#   + OPT    an option put before "-" (one per line, in order)
 #   ? N      the exit status; it ends the case and runs it
 # The mark is followed by one blank, then the text exactly, trailing blanks
 # included. Lines starting with "#", and empty lines between cases, are skipped.
@@ -27,6 +29,7 @@ faelle_von() {
 }
 
 neuer_fall() {
+  optionen=()
   : > "$d/ein"
   : > "$d/soll_aus"
   : > "$d/soll_err"
@@ -35,7 +38,7 @@ neuer_fall() {
 
 fall_rechnen() {  # file, line of the case, expected status
   local ist
-  "$rechner" - < "$d/ein" > "$d/ist_aus" 2> "$d/ist_err"
+  "$rechner" "${optionen[@]}" - < "$d/ein" > "$d/ist_aus" 2> "$d/ist_err"
   ist=$?
   faelle=$((faelle + 1))
   if [[ $ist != "$3" ]] || ! cmp -s "$d/soll_aus" "$d/ist_aus" || ! cmp -s "$d/soll_err" "$d/ist_err"; then
@@ -61,6 +64,7 @@ for datei in "$@"; do
     if [[ ${#zeile} -gt 1 && ${zeile:1:1} != " " ]]; then marke=falsch; fi
     case $marke in
       "<") printf '%s\n' "$text" >> "$d/ein" ;;
+      "+") optionen+=("$text") ;;
       ">") printf '%s\n' "$text" >> "$d/soll_aus" ;;
       "!") printf '%s\n' "$text" >> "$d/soll_err" ;;
       "?")
@@ -73,7 +77,7 @@ for datei in "$@"; do
         neuer_fall
         ;;
       *)
-        echo "FEHLER: $datei:$nr: a line of a case starts with \"< \", \"> \", \"! \" or \"? \": $zeile"
+        echo "FEHLER: $datei:$nr: a line of a case starts with \"< \", \"+ \", \"> \", \"! \" or \"? \": $zeile"
         fehler=1
         ;;
     esac

@@ -1,5 +1,5 @@
-// Speed of the number reader, the number text, the whole command and the
-// simplified roots of the exact analysis.
+// Speed of the number reader, the number text, the whole command, the
+// simplified roots of the exact analysis and the solution path.
 //   build-test/tests/kern/bench_kern
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "geometry/zahltext.h"
 #include "input/leser.h"
 #include "testfenster.h"
+#include "weg/darstellung.h"
 
 static void ZahlLesenBench(benchmark::State& Zustand) {
   TTestFenster Form;
@@ -73,6 +74,23 @@ static void WurzelAusGrenzfallBench(benchmark::State& Zustand) {
 }
 BENCHMARK(WurzelAusGrenzfallBench);
 
+// A 64-bit product of two primes near 2^32: trial division finds nothing,
+// Miller-Rabin and Pollard-Brent split it.
+static void WurzelAusPollardBench(benchmark::State& Zustand) {
+  const mpq_class Radikand(mpz_class("18446743979220271189"));
+  for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikand));
+}
+BENCHMARK(WurzelAusPollardBench);
+
+// Beyond 64 bits, the usual radicand of a distance between decimals: the
+// primes below 10^4 divided out through one gcd, then given up
+// (998244353·1000000007·1000000009 has none of them).
+static void WurzelAusJenseits64Bench(benchmark::State& Zustand) {
+  const mpq_class Radikand(mpz_class("998244368971909710889394239"));
+  for (auto _ : Zustand) benchmark::DoNotOptimize(WurzelAus(Radikand));
+}
+BENCHMARK(WurzelAusJenseits64Bench);
+
 // One analysis: a typical pair of small numbers, and the largest the exact
 // path takes (30 significant digits, exponents of ±30) for two planes in
 // parametric form, the most arithmetic a pair needs. Each must stay well
@@ -93,5 +111,24 @@ BENCHMARK_CAPTURE(AnalyseBench, groesste,
                   "0.886613539599452945593468733162e1,0.229847886291971374228437645667e16)+t("
                   "0.657691435913748116213396358117e31,-0.412345678912345678912345678912e-29,"
                   "0.987654321987654321987654321987e31)");
+
+// One solution path, built and written both ways (log lines and HTML), as
+// the window does on a click with the side window open and the path in
+// the log. The window must answer at once: at most 20 ms each.
+static void WegBench(benchmark::State& Zustand, const char* Objekt1, const char* Objekt2) {
+  TTestFenster Form;
+  Form.Objekt1 = Objekt1;
+  Form.Objekt2 = Objekt2;
+  Berechnen(Form);
+  const std::vector<std::string> Block(Form.Log.begin(), Form.Log.end() - 2);
+  for (auto _ : Zustand) {
+    const TWeg Weg = WegBauen(Objekt1, Objekt2, Block);
+    benchmark::DoNotOptimize(WegZeilen(Weg));
+    benchmark::DoNotOptimize(WegHtml(Weg));
+  }
+}
+BENCHMARK_CAPTURE(WegBench, windschief, "(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)");
+BENCHMARK_CAPTURE(WegBench, ebenen_pf, "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)", "(0,0,1)+s(1,0.5,0)+t(2,-1,3)");
+BENCHMARK_CAPTURE(WegBench, naeherung, "(w2,w3,0)+r(1,w5,2)", "(w7,1,2)x-w11");
 
 BENCHMARK_MAIN();

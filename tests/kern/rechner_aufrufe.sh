@@ -53,6 +53,18 @@ $trenner
  " "2: Gleitkommadivision durch Null.
 3: Fehler beim Umwandeln!" bash -c "printf '(1,2,3)\r\n(1,2,4)\n(0,0,0)x-1\n(1,2,3)\n\n(0,0,0)' | '$rechner' -"
 
+# The solution path with two arguments, the option after them as well:
+# AB = (3|4|0), |AB| = 5.
+pruefe "Lösungsweg" 0 "Punkt (1,2,3) *** Punkt (4,6,3)
+Erkannter Fall: Zwei Punkte
+Abstand: 5 LE
+Lösungsweg:
+1. Verbindungsvektor: AB = b - a = (3 | 4 | 0)
+2. Abstand: |AB| = w(3² + 4² + 0²) = 5 LE
+Antwort: A und B haben den Abstand 5 LE.; Protokoll: Abstand: 5 LE
+$trenner
+ " "" "$rechner" "(1,2,3)" "(4,6,3)" --weg
+
 pruefe "deutsches Gebietsschema" 0 "Punkt (2.5, 0, 0) *** Punkt (0,0,0)
 Erkannter Fall: Zwei Punkte
 Abstand: 2.5 LE

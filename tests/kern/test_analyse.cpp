@@ -7,23 +7,11 @@
 #include <vector>
 
 #include "analyse/analyse.h"
+#include "castexte.h"
 
 namespace {
 
 using Texte = std::vector<std::string>;
-
-std::string Cas(const std::optional<TZahlwert>& z) {
-  return z && z->Exakt ? CasText(*z->Exakt) : "null";
-}
-
-std::string Cas(const TPunktwert& p) {
-  if (!p.Exakt) return "null";
-  return "(" + CasText((*p.Exakt)[0]) + "|" + CasText((*p.Exakt)[1]) + "|" + CasText((*p.Exakt)[2]) + ")";
-}
-
-std::string Cas(const std::optional<TPunktwert>& p) {
-  return p ? Cas(*p) : "null";
-}
 
 Texte Texte_(const std::vector<TPunktwert>& Punkte) {
   Texte t;

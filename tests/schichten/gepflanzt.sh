@@ -43,6 +43,11 @@ core/base/texte.cpp|#include <QString>
 core/command/berechnen.h|#include <QtCore/QObject>
 core/input/zahlleser.cpp|#include "../../app/dialoge.h"
 rechner/zentavo_rechner.cpp|#include "app/logdatei.h"
+core/command/berechnen.cpp|#include "weg/weg.h"
+core/analyse/paar.cpp|#include "weg/darstellung.h"
+core/weg/weg.cpp|#include "command/berechnen.h"
+core/weg/darstellung.h|#include "app/form1.h"
+core/weg/loglage.cpp|#include <QString>
 core/bild/szene.cpp|#include "command/berechnen.h"
 core/bild/projektion.h|#include <QPointF>
 core/analyse/analyse.cpp|#include "bild/szene.h"
@@ -50,6 +55,8 @@ core/command/berechnen.h|#include "bild/projektion.h"
 zeichnung/zeichnung.cpp|#include "app/bildfeld.h"
 zeichnung/zeichnung.h|#include "command/berechnen.h"
 core/bild/szene.h|#include "zeichnung/zeichnung.h"
+core/weg/weg.h|#include "bild/szene.h"
+core/bild/szene.cpp|#include "weg/weg.h"
 FAELLE
 
 [[ $fehler == 0 ]] && echo "schichten: every planted include caught"

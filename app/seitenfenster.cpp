@@ -1,0 +1,103 @@
+#include "app/seitenfenster.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/drucken.h"
+#include "app/logdatei.h"
+#include "app/wegausgabe.h"
+#include "base/fehler.h"
+#include "weg/darstellung.h"
+#include "weg/loglage.h"
+
+namespace {
+
+const QString Leer = QStringLiteral(
+    "<p>Noch keine Berechnung.</p>"
+    "<p>Geben Sie im Hauptfenster zwei Objekte ein und klicken Sie auf &bdquo;Berechnen&ldquo;: "
+    "Hier steht dann der Lösungsweg.</p>");
+
+QPushButton* Knopf(const QString& Text, QWidget* Eltern, QLayout* Reihe) {
+  auto* Neu = new QPushButton(Text, Eltern);
+  Reihe->addWidget(Neu);
+  return Neu;
+}
+
+}  // namespace
+
+TSeitenfenster::TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern) : QWidget(Eltern, Qt::Window), Dialoge(Dialoge) {
+  setWindowTitle(QStringLiteral("Lösungsweg"));
+  resize(640, 760);
+  auto* Spalte = new QVBoxLayout(this);
+  Teiler = new QSplitter(Qt::Vertical, this);
+  Weg = new QTextBrowser(Teiler);
+  Weg->setHtml(Leer);
+  Teiler->addWidget(Weg);
+  Spalte->addWidget(Teiler, 1);
+  auto* Reihe = new QHBoxLayout;
+  Kopieren1 = Knopf(QStringLiteral("Kopieren"), this, Reihe);
+  Drucken1 = Knopf(QStringLiteral("Drucken"), this, Reihe);
+  Pdf1 = Knopf(QStringLiteral("Als PDF speichern…"), this, Reihe);
+  Reihe->addStretch(1);
+  Spalte->addLayout(Reihe);
+  connect(Kopieren1, &QPushButton::clicked, this, [this] { KopierenClick(); });
+  connect(Drucken1, &QPushButton::clicked, this, [this] { DruckenClick(); });
+  connect(Pdf1, &QPushButton::clicked, this, [this] { PdfClick(); });
+}
+
+void TSeitenfenster::Zeigen(const std::string& Text1, const std::string& Text2,
+                            const std::vector<std::string>& Zeilen) {
+  const TWeg Weg = WegBauen(Text1, Text2, LetzterBlock(Zeilen));
+  QStringList Klar;
+  for (const std::string& Zeile : WegZeilen(Weg)) Klar.append(QString::fromStdString(Zeile));
+  WegZeigen(QString::fromStdString(WegHtml(Weg)), Klar.join(u'\n'));
+}
+
+void TSeitenfenster::WegZeigen(const QString& Html, const QString& Text) {
+  Weg->setHtml(Html);
+  Klartext = Text;
+}
+
+void TSeitenfenster::KopierenClick() {
+  auto* Daten = new QMimeData;
+  Daten->setHtml(Weg->toHtml());
+  Daten->setText(Klartext.isEmpty() ? Weg->toPlainText() : Klartext);
+  QApplication::clipboard()->setMimeData(Daten);
+}
+
+void TSeitenfenster::DruckenClick() {
+  Ausfuehren(this, Dialoge, [this] {
+    std::unique_ptr<QPrinter> Drucker = StandardDrucker();
+    if (!WegAusgeben(*Drucker, Weg->toHtml(), {})) throw EDruckerFehler("E/A-Fehler 101");
+  });
+}
+
+void TSeitenfenster::PdfClick() {
+  Ausfuehren(this, Dialoge, [this] {
+    if (!Dialoge.Ausfuehren(this, PdfDialog)) return;
+    // Drawn into memory first: the file is replaced only by a complete
+    // document.
+    QBuffer Puffer;
+    Puffer.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter Pdf(&Puffer);
+      Pdf.setResolution(300);
+      Pdf.setTitle(QStringLiteral("Lösungsweg"));
+      Pdf.setCreator(QStringLiteral("Zentavo"));
+      Pdf.setPageSize(QPageSize(QPageSize::A4));
+      Pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+      if (!WegAusgeben(Pdf, Weg->toHtml(), {}))
+        throw EDateiFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(PdfDialog.FileName).toStdString());
+    }
+    DateiSchreiben(PdfDialog.FileName, Puffer.data());
+  });
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The solution path written out: as lines of the results log (Windows-1252
+// characters only, decimal point, roots as "w6"), or as HTML in textbook
+// typography that QTextDocument renders (built-up fractions, √, column
+// vectors, decimal comma).
+
+#include <string>
+#include <vector>
+
+#include "weg/weg.h"
+
+// One line per step heading and per line of a step; UTF-8 like the rest
+// of the log.
+std::vector<std::string> WegZeilen(const TWeg& Weg);
+std::string WegHtml(const TWeg& Weg);
+
+// Path of the typed pair in one call; Log is the pair's block of the log.
+std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
+                                           const std::vector<std::string>& Log);
+std::string LoesungswegHtml(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log);

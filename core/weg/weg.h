@@ -1,0 +1,60 @@
+#pragma once
+// The solution path of a pair as a textbook writes it: numbered steps,
+// each with a German heading and lines that hold the formula, the values
+// put in and the result, exact where the analysis is exact. The path
+// branches on the exact verdict and ends with the verdict and the numbers
+// of the log. Pure functions: the records are written out as log lines
+// (weg/darstellung.h) or as HTML.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyse/analyse.h"
+
+// A piece of a line. A text is written in display characters (−, ≈, ⇒,
+// √, φ, x₁, n⃗); the log's plain spelling is derived from it.
+enum class TTeilArt {
+  Text,
+  Zahl,      // a value inside a formula: exact where it is, else its decimal
+  Ergebnis,  // a result: "= exact ≈ decimal", or "≈ decimal"
+  Vektor,    // a column vector
+  Punkt,     // a point with its name: P(1 | 2 | 3)
+};
+
+struct TWegTeil {
+  TTeilArt Art = TTeilArt::Text;
+  std::string Text;  // the text; a point's name; a result's unit
+  TZahlwert Zahl;
+  TPunktwert Punkt;
+  bool Klammer = false;   // a negative number in brackets, as after an operator
+  bool ImSatz = false;    // a result inside a sentence: without the leading "="
+  bool Zwischen = false;  // an intermediate result: "= exact" without its decimal
+};
+
+using TWegZeile = std::vector<TWegTeil>;
+
+struct TWegSchritt {
+  std::string Ueberschrift;
+  std::vector<TWegZeile> Zeilen;
+};
+
+// The values the path arrives at, to be held against the analysis.
+struct TWegErgebnis {
+  TLage Lage = TLage::entartet;
+  std::optional<TZahlwert> Abstand;
+  std::optional<TZahlwert> Trig;  // the cosine or sine of the angle
+  std::optional<TPunktwert> Schnittpunkt;
+  std::optional<TGeradenwert> Schnittgerade;
+  std::vector<TPunktwert> Lotfusspunkte;
+  std::optional<TPunktwert> Spiegelpunkt;
+};
+
+struct TWeg {
+  std::vector<TWegSchritt> Schritte;  // the last one is the answer
+  TWegErgebnis Ergebnis;
+};
+
+// The path of the typed pair (UTF-8, as typed); Log is the pair's block
+// of the results log, from its header line on.
+TWeg WegBauen(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log);

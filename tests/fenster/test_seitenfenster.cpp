@@ -1,0 +1,160 @@
+// The side window with the solution path: opened from "Extras", hidden at
+// every start, and its copy, print and PDF output.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/form1.h"
+#include "app/seitenfenster.h"
+#include "testdialoge.h"
+
+namespace {
+
+// What a program that reads PDF finds in the file: its text, and its pages.
+QString PdfText(const QString& Datei) {
+  QProcess Lesen;
+  Lesen.start(QStringLiteral("pdftotext"), {Datei, QStringLiteral("-")});
+  return Lesen.waitForFinished(60000) ? QString::fromUtf8(Lesen.readAllStandardOutput()) : QString();
+}
+
+int PdfSeiten(const QString& Datei) {
+  QProcess Lesen;
+  Lesen.start(QStringLiteral("pdfinfo"), {Datei});
+  if (!Lesen.waitForFinished(60000)) return -1;
+  for (const QString& Zeile : QString::fromUtf8(Lesen.readAllStandardOutput()).split(u'\n'))
+    if (Zeile.startsWith(QStringLiteral("Pages:"))) return Zeile.mid(6).trimmed().toInt();
+  return -1;
+}
+
+QByteArray Inhalt(const QString& Datei) {
+  QFile f(Datei);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString Beispiel = QStringLiteral("<h3>1. Verbindungsvektor</h3><p>AB = (3 | 2 | −3)</p>");
+
+}  // namespace
+
+class TSeitenfensterTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void MenuepunktOeffnetNichtmodal() {
+    TTestForm F;
+    F->show();
+    QVERIFY(!F->Seitenfenster->isVisible());
+    QCOMPARE(F->Loesungsweg1->text(), QStringLiteral("Lösungsweg…"));
+    F->Loesungsweg1->trigger();
+    QVERIFY(F->Seitenfenster->isVisible());
+    QVERIFY(F->Seitenfenster->isWindow());
+    QCOMPARE(F->Seitenfenster->windowModality(), Qt::NonModal);
+    QCOMPARE(F->Seitenfenster->windowTitle(), QStringLiteral("Lösungsweg"));
+    // The main window still takes input while the side window is open.
+    F.Rechnen(QStringLiteral("(1,2,3)"), QStringLiteral("(1,2,3)"));
+    QVERIFY(!F.Log().isEmpty());
+  }
+
+  void FolgtJedemBerechnen() {
+    TTestForm F;
+    F->show();
+    F->Loesungsweg1->trigger();
+    QVERIFY(F->Seitenfenster->Weg->toPlainText().contains(QStringLiteral("Noch keine Berechnung")));
+    // |AB| = |(3, 2, −3)| = √22, worked by hand.
+    F.Rechnen(QStringLiteral("(1,0,2)"), QStringLiteral("(4,2,-1)"));
+    QString Weg = F->Seitenfenster->Weg->toPlainText();
+    QVERIFY2(Weg.contains(QStringLiteral("Verbindungsvektor")), qPrintable(Weg));
+    QVERIFY2(Weg.contains(QStringLiteral("≈ 4,690416")), qPrintable(Weg));
+    // The next pair replaces the path: the point (3, 3, 3) lies on the
+    // line through the origin with direction (1, 1, 1), at r = 3.
+    F.Rechnen(QStringLiteral("(3,3,3)"), QStringLiteral("(0,0,0)+r(1,1,1)"));
+    Weg = F->Seitenfenster->Weg->toPlainText();
+    QVERIFY2(!Weg.contains(QStringLiteral("Verbindungsvektor")), qPrintable(Weg));
+    QVERIFY2(Weg.contains(QStringLiteral("liegt auf")), qPrintable(Weg));
+  }
+
+  void OeffnenZeigtDieLetzteRechnung() {
+    TTestForm F;
+    F->show();
+    F.Rechnen(QStringLiteral("(1,0,2)"), QStringLiteral("(4,2,-1)"));
+    F->Loesungsweg1->trigger();
+    QVERIFY(F->Seitenfenster->Weg->toPlainText().contains(QStringLiteral("Verbindungsvektor")));
+  }
+
+  void KopierenLegtHtmlUndTextAb() {
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.WegZeigen(Beispiel, QStringLiteral("1. Verbindungsvektor: AB = (3, 2, -3)"));
+    S.Kopieren1->click();
+    const QMimeData* Daten = QApplication::clipboard()->mimeData();
+    QVERIFY(Daten);
+    QCOMPARE(Daten->text(), QStringLiteral("1. Verbindungsvektor: AB = (3, 2, -3)"));
+    QVERIFY(Daten->html().contains(QStringLiteral("(3 | 2 | −3)")));
+  }
+
+  void PdfHaeltDenWeg() {
+    QTemporaryDir Ordner;
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.WegZeigen(Beispiel, {});
+    Dialoge.Antworten = {Ordner.filePath(QStringLiteral("weg.pdf"))};
+    S.Pdf1->click();
+    QVERIFY2(Dialoge.Fehlermeldungen.isEmpty(), qPrintable(Dialoge.Fehlermeldungen.join(u'\n')));
+    QVERIFY(Inhalt(Ordner.filePath(QStringLiteral("weg.pdf"))).startsWith("%PDF"));
+    const QString Text = PdfText(Ordner.filePath(QStringLiteral("weg.pdf")));
+    QVERIFY2(Text.contains(QStringLiteral("1. Verbindungsvektor")), qPrintable(Text));
+    QCOMPARE(PdfSeiten(Ordner.filePath(QStringLiteral("weg.pdf"))), 1);
+  }
+
+  void LangerWegFuelltMehrereSeiten() {
+    QTemporaryDir Ordner;
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    QString Lang;
+    for (int i = 1; i <= 150; ++i) Lang += QStringLiteral("<p>Schritt %1</p>").arg(i);
+    S.WegZeigen(Lang, {});
+    Dialoge.Antworten = {Ordner.filePath(QStringLiteral("lang.pdf"))};
+    S.Pdf1->click();
+    QVERIFY(PdfSeiten(Ordner.filePath(QStringLiteral("lang.pdf"))) > 1);
+    // Every step is printed once: none is lost or doubled at a page break.
+    const QString Text = PdfText(Ordner.filePath(QStringLiteral("lang.pdf")));
+    for (int i : {1, 40, 75, 150}) QCOMPARE(Text.count(QStringLiteral("Schritt %1\n").arg(i)), 1);
+  }
+
+  void PdfAbbrechenSchreibtNichts() {
+    QTemporaryDir Ordner;
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.Pdf1->click();
+    QCOMPARE(Dialoge.Dialogzahl, 1);
+    QVERIFY(Dialoge.Fehlermeldungen.isEmpty());
+    QVERIFY(QDir(Ordner.path()).isEmpty());
+  }
+
+  void PdfInUnbeschreibbarenOrdnerMeldetFehler() {
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    Dialoge.Antworten = {QStringLiteral("/nonexistent/ordner/weg.pdf")};
+    S.Pdf1->click();
+    QCOMPARE(Dialoge.Fehlermeldungen,
+             QStringList{QStringLiteral("Datei /nonexistent/ordner/weg.pdf kann nicht erstellt werden.")});
+  }
+
+  void DruckenOhneDruckerMeldetFehler() {
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.Drucken1->click();
+    QCOMPARE(Dialoge.Fehlermeldungen, QStringList{QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt.")});
+  }
+};
+
+QTEST_MAIN(TSeitenfensterTest)
+#include "test_seitenfenster.moc"

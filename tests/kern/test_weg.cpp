@@ -1,0 +1,429 @@
+// The solution path: its steps for every kind pair and branch, its final
+// values against the analysis, and its two spellings (log and HTML).
+// Every expected value is worked by hand in the comment beside it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <exception>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/zeichensatz.h"
+#include "castexte.h"
+#include "command/berechnen.h"
+#include "testfenster.h"
+#include "weg/darstellung.h"
+#include "weg/loglage.h"
+#include "zufallsobjekt.h"
+
+namespace {
+
+using Texte = std::vector<std::string>;
+
+// The pair's block of the log as the window gets it, without the
+// separator and the blank line after it; a block ended by an arithmetic
+// fault as far as it got.
+Texte LogBlock(const std::string& Text1, const std::string& Text2) {
+  TTestFenster F;
+  F.Objekt1 = Text1;
+  F.Objekt2 = Text2;
+  try {
+    Berechnen(F);
+    F.Log.resize(F.Log.size() - 2);
+  } catch (const std::exception&) {
+  }
+  return F.Log;
+}
+
+TWeg Weg(const std::string& Text1, const std::string& Text2) {
+  return WegBauen(Text1, Text2, LogBlock(Text1, Text2));
+}
+
+// The points of a path in a fixed order: the point of intersection or the
+// support point of the line of intersection, the feet, the mirror point.
+Texte Punkte(const TWegErgebnis& E) {
+  Texte t;
+  if (E.Schnittpunkt) t.push_back(Cas(*E.Schnittpunkt));
+  if (E.Schnittgerade) t.push_back(Cas(E.Schnittgerade->Stuetzpunkt));
+  for (const TPunktwert& F : E.Lotfusspunkte) t.push_back(Cas(F));
+  if (E.Spiegelpunkt) t.push_back(Cas(*E.Spiegelpunkt));
+  return t;
+}
+
+Texte Ueberschriften(const TWeg& W) {
+  Texte t;
+  for (const TWegSchritt& S : W.Schritte) t.push_back(S.Ueberschrift);
+  return t;
+}
+
+Texte Mit(Texte Vorne, const Texte& Hinten) {
+  Vorne.insert(Vorne.end(), Hinten.begin(), Hinten.end());
+  return Vorne;
+}
+
+// The steps of each branch.
+const std::string NormaleE = "Normalenvektor von E (Kreuzprodukt der Spannvektoren)", FormE = "Koordinatenform von E";
+const std::string NormaleE1 = "Normalenvektor von E₁ (Kreuzprodukt der Spannvektoren)",
+                  FormE1 = "Koordinatenform von E₁";
+const std::string NormaleE2 = "Normalenvektor von E₂ (Kreuzprodukt der Spannvektoren)",
+                  FormE2 = "Koordinatenform von E₂";
+const Texte Zwei = {"Verbindungsvektor", "Abstand", "Antwort"};
+const Texte AufG = {"Punktprobe", "Antwort"};
+const Texte NebenG = {"Punktprobe", "Lotfußpunkt", "Abstand", "Spiegelpunkt", "Antwort"};
+const Texte InE = {"Punktprobe", "Antwort"};
+const Texte NebenE = {"Punktprobe", "Abstand mit der Hesseschen Normalform", "Lotfußpunkt", "Spiegelpunkt", "Antwort"};
+const std::string Kollinear = "Richtungsvektoren auf Kollinearität prüfen";
+const Texte GGIdentisch = {Kollinear, "Punktprobe mit dem Stützpunkt B von h", "Antwort"};
+const Texte GGParallel = {Kollinear, "Punktprobe mit dem Stützpunkt B von h", "Abstand (Lotfußpunkt von B auf g)",
+                          "Antwort"};
+const Texte GGSchnitt = {Kollinear, "Gleichsetzen", "Schnittpunkt (r in g)", "Schnittwinkel", "Antwort"};
+const Texte GGWindschief = {Kollinear,
+                            "Gleichsetzen",
+                            "Abstand der windschiefen Geraden",
+                            "Lotfußpunkte des gemeinsamen Lots",
+                            "Winkel zwischen den Geraden",
+                            "Antwort"};
+const std::string Einsetzen = "Allgemeinen Geradenpunkt in E einsetzen";
+const Texte GEIn = {Einsetzen, "Antwort"};
+const Texte GEParallel = {Einsetzen, "Abstand des Stützpunkts A von E", "Antwort"};
+const Texte GESchnitt = {Einsetzen, "Durchstoßpunkt (t in g)", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
+                         "Antwort"};
+const std::string Normalen = "Normalenvektoren auf Kollinearität prüfen";
+const Texte EEIdentisch = {Normalen, "Koordinatenformen vergleichen", "Antwort"};
+const Texte EEParallel = {Normalen, "Koordinatenformen vergleichen", "Abstand", "Antwort"};
+const Texte EESchnitt = {Normalen, "Schnittgerade", "Schnittwinkel", "Antwort"};
+const Texte Entartet = {"Entartetes Objekt", "Antwort"};
+const Texte PfE = {NormaleE, FormE};
+
+// The plane -x1 + 2x2 + 2x3 = 3 in parametric form: n = (2|1|0) x (0|1|-1)
+// = (1·(-1) - 0·1 | 0·0 - 2·(-1) | 2·1 - 1·0) = (-1|2|2), d = n·(1|0|2) = 3.
+const char* const EbenePF = "(1,0,2)+s(2,1,0)+t(0,1,-1)";
+// The plane x3 = 0 in parametric form and in normal form.
+const char* const GrundPF = "(0,0,0)+s(1,0,0)+t(0,1,0)";
+
+}  // namespace
+
+// Every ordered kind pair and every branch: the steps in order, the
+// verdict, and the final values exactly.
+TEST(Weg, PaareUndZweige) {
+  const struct {
+    const char *o1, *o2;
+    TLage Lage;
+    Texte Schritte;
+    const char *Abstand, *Trig;
+    Texte Punkte;
+  } Faelle[] = {
+      // |(3|2|-3)|² = 9 + 4 + 9 = 22.
+      {"(1,0,2)", "(4,2,-1)", TLage::verschieden, Zwei, "sqrt(22)", "null", {}},
+      {"(1,2,3)", "(1,2,3)", TLage::identisch, Zwei, "0", "null", {}},
+      // r from the rows: 5, 0, 1. Foot: r = (5|0|2)·(1|2|2) / 9 = 1, F = (2|2|4),
+      // PF = (-4|2|0), d = √20 = 2√5, P' = 2F - P = (-2|4|4).
+      {"(6,0,4)", "(1,0,2)+r(1,2,2)", TLage::ausserhalb, NebenG, "2*sqrt(5)", "null", {"(2|2|4)", "(-2|4|4)"}},
+      {"(1,0,2)+r(1,2,2)", "(6,0,4)", TLage::ausserhalb, NebenG, "2*sqrt(5)", "null", {"(2|2|4)", "(-2|4|4)"}},
+      // (3|4|6) = (1|0|2) + 2·(1|2|2).
+      {"(3,4,6)", "(1,0,2)+r(1,2,2)", TLage::auf, AufG, "0", "null", {"(3|4|6)", "(3|4|6)"}},
+      {"(1,0,2)+r(1,2,2)", "(3,4,6)", TLage::auf, AufG, "0", "null", {"(3|4|6)", "(3|4|6)"}},
+      // x1 + x2 + 2x3 = 4: n·p = 13, d = 9/√6 = 3√6/2; t = (4 - 13)/6 = -3/2,
+      // F = (3|2|4) - 3/2·(1|1|2) = (3/2|1/2|1), P' = (3|2|4) - 3·(1|1|2) = (0|-1|-2).
+      {"(3,2,4)", "(1,1,2)x-4", TLage::ausserhalb, NebenE, "3*sqrt(6)/2", "null", {"(3/2|1/2|1)", "(0|-1|-2)"}},
+      {"(1,1,2)x-4", "(3,2,4)", TLage::ausserhalb, NebenE, "3*sqrt(6)/2", "null", {"(3/2|1/2|1)", "(0|-1|-2)"}},
+      {"(1,1,1)", "(1,1,2)x-4", TLage::in, InE, "0", "null", {"(1|1|1)", "(1|1|1)"}},
+      // -x1 + 2x2 + 2x3 = 3: n·(2|3|4) = 12, d = 9/3 = 3; t = (3 - 12)/9 = -1,
+      // F = (2|3|4) - (-1|2|2) = (3|1|2), P' = 2F - P = (4|-1|0).
+      {"(2,3,4)", EbenePF, TLage::ausserhalb, Mit(PfE, NebenE), "3", "null", {"(3|1|2)", "(4|-1|0)"}},
+      {EbenePF, "(2,3,4)", TLage::ausserhalb, Mit(PfE, NebenE), "3", "null", {"(3|1|2)", "(4|-1|0)"}},
+      // -1 + 2 + 2 = 3.
+      {"(1,1,1)", EbenePF, TLage::in, Mit(PfE, InE), "0", "null", {"(1|1|1)", "(1|1|1)"}},
+      // u × v = (1|0|2) × (1|-1|1) = (2|1|-1); rows II and III give s = 2, r = 1,
+      // row I: 1 + 1 = 0 + 2. S = (2|1|2); cos φ = 3/(√5·√3) = √15/5.
+      {"(1,1,0)+r(1,0,2)", "(0,3,0)+s(1,-1,1)", TLage::schneidend, GGSchnitt, "0", "sqrt(15)/5", {"(2|1|2)"}},
+      // B - A = (-1|2|1), n = (2|1|-1): d = |(B - A)·n|/√6 = 1/√6 = √6/6.
+      // r = ((B - A) × v)·n/6 = (3|2|-1)·n/6 = 3/2, F1 = (5/2|1|3);
+      // s = ((B - A) × u)·n/6 = (4|3|-2)·n/6 = 13/6, F2 = (13/6|5/6|19/6).
+      {"(1,1,0)+r(1,0,2)",
+       "(0,3,1)+s(1,-1,1)",
+       TLage::windschief,
+       GGWindschief,
+       "sqrt(6)/6",
+       "sqrt(15)/5",
+       {"(5/2|1|3)", "(13/6|5/6|19/6)"}},
+      // (-2|0|-4) = -2·(1|0|2). Foot of B = (4|2|1) on g: r = (3|1|1)·(1|0|2)/5 = 1,
+      // F = (2|1|2), BF = (-2|-1|1), d = √6.
+      {"(1,1,0)+r(1,0,2)", "(4,2,1)+s(-2,0,-4)", TLage::parallel, GGParallel, "sqrt(6)", "null", {"(2|1|2)"}},
+      // (3|1|4) = (1|1|0) + 2·(1|0|2).
+      {"(1,1,0)+r(1,0,2)", "(3,1,4)+s(2,0,4)", TLage::identisch, GGIdentisch, "0", "null", {}},
+      // 2x1 - x2 + 2x3 = 5: 2t - (-1 + 2t) + 4t = 5, t = 1, D = (1|1|2);
+      // sin φ = |2 - 2 + 4|/(3·3) = 4/9.
+      {"(0,-1,0)+t(1,2,2)", "(2,-1,2)x-5", TLage::schneidend, GESchnitt, "0", "4/9", {"(1|1|2)"}},
+      {"(2,-1,2)x-5", "(0,-1,0)+t(1,2,2)", TLage::schneidend, GESchnitt, "0", "4/9", {"(1|1|2)"}},
+      // n·u = 2 - 2 + 0 = 0, n·O = 0 ≠ 5: d = 5/3; foot O + 5/9·n = (10/9|-5/9|10/9).
+      {"(0,0,0)+t(1,2,0)", "(2,-1,2)x-5", TLage::parallel, GEParallel, "5/3", "null", {"(10/9|-5/9|10/9)"}},
+      {"(2,-1,2)x-5", "(0,0,0)+t(1,2,0)", TLage::parallel, GEParallel, "5/3", "null", {"(10/9|-5/9|10/9)"}},
+      // 2 - 1 + 4 = 5.
+      {"(1,1,2)+t(1,2,0)", "(2,-1,2)x-5", TLage::in, GEIn, "0", "null", {}},
+      // -x1 + 2x2 + 2x3 = 3 and (t|t|t): 3t = 3, D = (1|1|1); sin φ = 3/(3·√3) = √3/3.
+      {"(0,0,0)+r(1,1,1)", EbenePF, TLage::schneidend, Mit(PfE, GESchnitt), "0", "sqrt(3)/3", {"(1|1|1)"}},
+      {EbenePF, "(0,0,0)+r(1,1,1)", TLage::schneidend, Mit(PfE, GESchnitt), "0", "sqrt(3)/3", {"(1|1|1)"}},
+      // n·(2|1|0) = 0, n·O = 0 ≠ 3: d = 3/3 = 1; foot O + 1/3·(-1|2|2).
+      {"(0,0,0)+r(2,1,0)", EbenePF, TLage::parallel, Mit(PfE, GEParallel), "1", "null", {"(-1/3|2/3|2/3)"}},
+      {"(1,0,2)+r(2,1,0)", EbenePF, TLage::in, Mit(PfE, GEIn), "0", "null", {}},
+      // n1 × n2 = (1|2|-1) × (2|-1|1) = (1|-3|-5); x3 = 0: x1 + 2x2 = 4 and
+      // 2x1 - x2 = 3 give (2|1|0); cos φ = |2 - 2 - 1|/(√6·√6) = 1/6.
+      {"(1,2,-1)x-4", "(2,-1,1)x-3", TLage::schneidend, EESchnitt, "0", "1/6", {"(2|1|0)"}},
+      // -2x1 - 4x2 + 2x3 = 6 is x1 + 2x2 - x3 = -3: d = |-3 - 4|/√6 = 7√6/6.
+      {"(1,2,-1)x-4", "(-2,-4,2)x-6", TLage::parallel, EEParallel, "7*sqrt(6)/6", "null", {}},
+      {"(1,2,-1)x-4", "(2,4,-2)x-8", TLage::identisch, EEIdentisch, "0", "null", {}},
+      // x1 + x2 = 2 and x3 = 0: n1 × n2 = ±(1|-1|0), so x1 = 0 and x2 = 2;
+      // cos φ = 0.
+      {"(1,1,0)x-2", GrundPF, TLage::schneidend, Mit({NormaleE2, FormE2}, EESchnitt), "0", "0", {"(0|2|0)"}},
+      {GrundPF, "(1,1,0)x-2", TLage::schneidend, Mit({NormaleE1, FormE1}, EESchnitt), "0", "0", {"(0|2|0)"}},
+      {"(0,0,1)x-5", GrundPF, TLage::parallel, Mit({NormaleE2, FormE2}, EEParallel), "5", "null", {}},
+      {GrundPF, "E: 2x3 = 0", TLage::identisch, Mit({NormaleE1, FormE1}, EEIdentisch), "0", "null", {}},
+      // n2 = (1|0|1) × (0|1|0) = (-1|0|1): cos φ = 1/(1·√2) = √2/2.
+      {GrundPF,
+       "(0,0,0)+s(1,0,1)+t(0,1,0)",
+       TLage::schneidend,
+       Mit({NormaleE1, FormE1, NormaleE2, FormE2}, EESchnitt),
+       "0",
+       "sqrt(2)/2",
+       {"(0|0|0)"}},
+      {GrundPF,
+       "(0,0,2)+s(1,1,0)+t(1,-1,0)",
+       TLage::parallel,
+       Mit({NormaleE1, FormE1, NormaleE2, FormE2}, EEParallel),
+       "2",
+       "null",
+       {}},
+      // A line without direction, a plane whose directions are parallel, a
+      // normal form without normal.
+      {"(1,2,3)", "(0,0,0)+r(0,0,0)", TLage::entartet, Entartet, "null", "null", {}},
+      {"(1,2,3)", "(0,0,0)+s(1,1,1)+t(2,2,2)", TLage::entartet, Entartet, "null", "null", {}},
+      {"(0,0,0)x-1", "(1,1,1)", TLage::entartet, Entartet, "null", "null", {}},
+  };
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(std::string(f.o1) + " *** " + f.o2);
+    const TWeg W = Weg(f.o1, f.o2);
+    EXPECT_EQ(Ueberschriften(W), f.Schritte);
+    EXPECT_EQ(LageWort(W.Ergebnis.Lage), std::string(LageWort(f.Lage)));
+    EXPECT_EQ(Cas(W.Ergebnis.Abstand), f.Abstand);
+    EXPECT_EQ(Cas(W.Ergebnis.Trig), f.Trig);
+    EXPECT_EQ(Punkte(W.Ergebnis), f.Punkte);
+  }
+}
+
+// The answer names the exact verdict; where the log's tolerance finds
+// another, one sentence says which and why.
+TEST(Weg, AntwortUndToleranz) {
+  // u × v = (0|0|1/1000000) is no null vector: the lines meet in
+  // (-1000000|0|0), while the log's tolerance counts them parallel.
+  const Texte Zeilen = LoesungswegZeilen("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)",
+                                         LogBlock("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)"));
+  const std::string& Antwort = Zeilen.back();
+  EXPECT_EQ(Antwort.rfind("Antwort: g und h schneiden sich im Punkt S(-1000000 | 0 | 0)", 0), 0u) << Antwort;
+  EXPECT_NE(Antwort.find("Protokoll: Die Geraden sind parallel."), std::string::npos) << Antwort;
+  EXPECT_NE(Antwort.find("Das Protokoll urteilt „parallel“, weil es Werte unter 0,00001 als 0 zählt; exakt gerechnet "
+                         "ist die Lage „schneidend“."),
+            std::string::npos)
+      << Antwort;
+  // Where both agree, no such sentence.
+  const Texte Gleich = LoesungswegZeilen("(1,2,3)", "(4,6,3)", LogBlock("(1,2,3)", "(4,6,3)"));
+  EXPECT_EQ(Gleich.back(), "Antwort: A und B haben den Abstand 5 LE.; Protokoll: Abstand: 5 LE");
+}
+
+// The log's spelling: one line per step, decimal point, roots as "w6",
+// only characters of Windows-1252.
+TEST(Weg, ZeilenImProtokoll) {
+  // P(3|2|4), E: x1 + x2 + 2x3 = 4 (worked above): d = 3√6/2 = 3.674235,
+  // |n| = √6 = 2.449490.
+  const Texte Zeilen = LoesungswegZeilen("(3,2,4)", "(1,1,2)x-4", LogBlock("(3,2,4)", "(1,1,2)x-4"));
+  const Texte Erwartet = {
+      "Lösungsweg:",
+      "1. Punktprobe: n · p = 1 · 3 + 1 · 2 + 2 · 4 = 13 <> 4; (falsche Aussage)  =>  P liegt nicht in E.",
+      "2. Abstand mit der Hesseschen Normalform: |n| = w(6) = w6 ~ 2.44949; HNF:  E: (x1 + x2 + 2x3 - 4) / w6 = 0; "
+      "d(P; E) = |n · p - d| / |n| = |13 - 4| / w6 = 3w6/2 LE ~ 3.674235 LE",
+      "3. Lotfußpunkt: Lotgerade  l: x = (3 | 2 | 4) + t · (1 | 1 | 2); l in E:  t = (d - n · p) / (n · n) = (4 - 13) "
+      "/ "
+      "6 = -3/2; t in l  =>  F(3/2 | 1/2 | 1)",
+      "4. Spiegelpunkt: 2t = -3 in l  =>  P'(0 | -1 | -2)",
+      "Antwort: P liegt nicht in E; der Abstand beträgt 3w6/2 LE ~ 3.674235 LE.; Protokoll: Abstand: 3.674235 LE",
+  };
+  EXPECT_EQ(Zeilen, Erwartet);
+}
+
+// The display: decimal comma, the minus of print, built-up fractions and
+// roots, column vectors, points with bars; "=" for exact values only.
+TEST(Weg, Html) {
+  const Texte Log = LogBlock("(3,2,4)", "(1,1,2)x-4");
+  const std::string Html = LoesungswegHtml("(3,2,4)", "(1,1,2)x-4", Log);
+  for (const char* Teil : {
+           "= <sup>3√6</sup>&frasl;<sub>2</sub>&nbsp;LE ≈ 3,674235&nbsp;LE",  // d = 3√6/2
+           "F(<sup>3</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;<sup>1</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;1)",
+           "P′(0&thinsp;|&thinsp;−1&thinsp;|&thinsp;−2)",
+           "= −<sup>3</sup>&frasl;<sub>2</sub>",  // t
+           "x<sub>1</sub> + x<sub>2</sub> + 2x<sub>3</sub>",
+           "<td>⎛</td><td align=\"right\">&nbsp;3&nbsp;</td><td>⎞</td>",  // (3|2|4) as a column
+           "≠ 4",
+       })
+    EXPECT_NE(Html.find(Teil), std::string::npos) << Teil;
+  // The log's own lines are quoted as they stand, with their decimal point.
+  EXPECT_NE(Html.find("Protokoll: Abstand: 3.674235 LE"), std::string::npos);
+  for (const char* Fehlt : {"w6", "~", "3.674235&nbsp;LE", "=>"})
+    EXPECT_EQ(Html.find(Fehlt), std::string::npos) << Fehlt;
+  // An inexact value only with "≈": √2 makes the analysis inexact.
+  const std::string Naeherung = LoesungswegHtml("(w2,0,0)", "(0,0,0)", LogBlock("(w2,0,0)", "(0,0,0)"));
+  EXPECT_NE(Naeherung.find("≈ 1,414214&nbsp;LE"), std::string::npos);
+  EXPECT_EQ(Naeherung.find("= 1,414214"), std::string::npos);
+  // In the log too: row I gives r = √2 = 1.414214, the foot r = √2/3 = 0.4714045.
+  const Texte Zeilen = LoesungswegZeilen("(w2,0,0)", "(0,0,0)+r(1,1,1)", LogBlock("(w2,0,0)", "(0,0,0)+r(1,1,1)"));
+  ASSERT_GE(Zeilen.size(), 3u);
+  EXPECT_NE(Zeilen[1].find("I:  1.414214 = 0 + r · 1   =>  r ~ 1.414214;"), std::string::npos) << Zeilen[1];
+  EXPECT_NE(Zeilen[2].find("= 1.414214 / 3 ~ 0.4714045;"), std::string::npos) << Zeilen[2];
+}
+
+namespace {
+
+using TGanz = std::array<int, 3>;
+
+std::string Text(const TGanz& v) {
+  return "(" + std::to_string(v[0]) + "," + std::to_string(v[1]) + "," + std::to_string(v[2]) + ")";
+}
+
+TGanz Kombination(int a, const TGanz& u, int b, const TGanz& v) {
+  return {a * u[0] + b * v[0], a * u[1] + b * v[1], a * u[2] + b * v[2]};
+}
+
+// A random pair in a special position, built from a line A + rU or a plane
+// A + sU + tV: a point on it, a line through one of its points, parallel
+// to it or lying in it, a plane through it or parallel to it; in either
+// order. Random directions may fall parallel, so other verdicts occur too.
+std::pair<std::string, std::string> Sonderpaar(std::mt19937& Zufall) {
+  std::uniform_int_distribution<int> Ziffer(-3, 3), Fall(0, 7), Reihenfolge(0, 1);
+  const auto Zahl = [&] { return Ziffer(Zufall); };
+  const auto Vektor = [&]() -> TGanz { return {Zahl(), Zahl(), Zahl()}; };
+  const TGanz A = Vektor(), U = Vektor(), V = Vektor(), W = Vektor();
+  const TGanz Null{0, 0, 0};
+  const std::string g = Text(A) + "+r" + Text(U), E = Text(A) + "+s" + Text(U) + "+t" + Text(V);
+  const TGanz InG = Kombination(1, A, Zahl(), U), InE = Kombination(1, InG, Zahl(), V);
+  std::pair<std::string, std::string> Paar;
+  switch (Fall(Zufall)) {
+    case 0:  // a point on the line
+      Paar = {Text(InG), g};
+      break;
+    case 1:  // the same line, or a parallel one
+      Paar = {g, Text(Kombination(1, InG, Zahl() % 2, W)) + "+s" + Text(Kombination(Zahl(), U, 0, Null))};
+      break;
+    case 2:  // a line through a point of it
+      Paar = {g, Text(InG) + "+s" + Text(W)};
+      break;
+    case 3:  // a point in the plane
+      Paar = {Text(InE), E};
+      break;
+    case 4:  // a line in the plane, or parallel to it
+      Paar = {Text(Kombination(1, InE, Zahl() % 2, W)) + "+r" + Text(Kombination(Zahl(), U, Zahl(), V)), E};
+      break;
+    case 5:  // the plane spanned otherwise, or a parallel one
+      Paar = {E, Text(Kombination(1, InE, Zahl() % 2, W)) + "+s" + Text(Kombination(1, U, 1, V)) + "+t" +
+                     Text(Kombination(1, U, -1, V))};
+      break;
+    case 6: {  // its normal form, shifted or not
+      const TGanz N = {U[1] * V[2] - U[2] * V[1], U[2] * V[0] - U[0] * V[2], U[0] * V[1] - U[1] * V[0]};
+      const int d = N[0] * A[0] + N[1] * A[1] + N[2] * A[2] + Zahl() % 2;
+      Paar = {E, Text(N) + "x-" + std::to_string(d)};
+      break;
+    }
+    default:  // a line through a point of the plane
+      Paar = {Text(InE) + "+r" + Text(W), E};
+      break;
+  }
+  if (Reihenfolge(Zufall) == 1) std::swap(Paar.first, Paar.second);
+  return Paar;
+}
+
+}  // namespace
+
+// A random corpus of every kind pair, half of them in special positions:
+// the path arrives at the analysis's values, and every log line of it fits
+// Windows-1252.
+TEST(Weg, ZufallsKorpusWieAnalyse) {
+  std::mt19937 Zufall(20261216);
+  std::uniform_int_distribution<int> Art(0, 3);
+  for (int i = 0; i < 3000; ++i) {
+    const auto [o1, o2] =
+        i % 2 == 0 ? std::pair{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))} : Sonderpaar(Zufall);
+    SCOPED_TRACE(o1 + " *** " + o2);
+    const Texte Log = LogBlock(o1, o2);
+    const TWeg W = WegBauen(o1, o2, Log);
+    const TAnalyse A = Analysieren(o1, o2);
+    ASSERT_TRUE(A.Exakt);
+    const TWegErgebnis& E = W.Ergebnis;
+    EXPECT_EQ(E.Lage, A.Lage);
+    EXPECT_EQ(Cas(E.Abstand), Cas(A.Abstand));
+    EXPECT_EQ(Cas(E.Trig), A.Winkel ? Cas(A.Winkel->Trig) : "null");
+    EXPECT_EQ(Cas(E.Schnittpunkt), Cas(A.Schnittpunkt));
+    EXPECT_EQ(E.Schnittgerade.has_value(), A.Schnittgerade.has_value());
+    if (E.Schnittgerade && A.Schnittgerade) {
+      EXPECT_EQ(Cas(E.Schnittgerade->Stuetzpunkt), Cas(A.Schnittgerade->Stuetzpunkt));
+      // Directions are equal up to a factor: their cross product is 0.
+      const auto& u = *E.Schnittgerade->Richtung.Exakt;
+      const auto& v = *A.Schnittgerade->Richtung.Exakt;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(u[(k + 1) % 3] * v[(k + 2) % 3] - u[(k + 2) % 3] * v[(k + 1) % 3], 0);
+    }
+    // The log states no feet where the point lies on its object; the
+    // analysis gives them all the same.
+    ASSERT_EQ(E.Lotfusspunkte.size(), A.Lotfusspunkte.size());
+    for (std::size_t k = 0; k < E.Lotfusspunkte.size(); ++k)
+      EXPECT_EQ(Cas(E.Lotfusspunkte[k]), Cas(A.Lotfusspunkte[k]));
+    EXPECT_EQ(Cas(E.Spiegelpunkt), Cas(A.Spiegelpunkt));
+    for (const std::string& Zeile : WegZeilen(W)) {
+      EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
+      EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
+    }
+  }
+}
+
+// The log's verdict, read from its lines.
+TEST(Weg, LogLage) {
+  const struct {
+    Texte Log;
+    std::optional<TLage> Lage;
+  } Faelle[] = {
+      {{"Erkannter Fall: Punkt-Gerade", "Abstand: 2 LE"}, TLage::ausserhalb},
+      {{"Erkannter Fall: Punkt-Ebene", "Der Punkt liegt in der Ebene."}, TLage::in},
+      {{"Erkannter Fall: Zwei Punkte", "Abstand: 2 LE"}, std::nullopt},
+      {{"Erkannter Fall: Zwei Geraden", "Schnittpunkt: S(1, 2, 3)", "Schnittwinkel: 90°"}, TLage::schneidend},
+      {{"Erkannter Fall: Gerade - Ebene", "Ebene und Gerade sind parallel.", "Abstand: 1 LE"}, TLage::parallel},
+      {{"Erkannter Fall: Zwei Ebenen", "Die Ebenen sind identisch."}, TLage::identisch},
+      {{}, std::nullopt},
+  };
+  for (const auto& f : Faelle) EXPECT_EQ(LogLage(f.Log), f.Lage);
+  EXPECT_EQ(LogFall({"Kopf", "Erkannter Fall: Zwei Ebenen"}), "Zwei Ebenen");
+}
+
+// The last pair's block of a whole log, as the window holds it.
+TEST(Weg, LetzterBlock) {
+  const std::string T(73, '_');
+  const struct {
+    Texte Log, Block;
+  } Faelle[] = {
+      {{}, {}},
+      {{"K1", "F1", T, " "}, {"K1", "F1"}},
+      {{"K1", "F1", T, " ", "K2", "F2", "A2", T, " "}, {"K2", "F2", "A2"}},
+      // A fault ended the last block before its separator.
+      {{"K1", "F1", T, " ", "K2"}, {"K2"}},
+      // A log loaded from a file that lost its last blank line.
+      {{"K1", T, " ", "K2", "F2", T}, {"K2", "F2"}},
+  };
+  for (const auto& f : Faelle) EXPECT_EQ(LetzterBlock(f.Log), f.Block);
+}
+
+TEST(Weg, BlockMitWeg) {
+  // A block written with its path gives the same answer as without.
+  const Texte Block = LogBlock("(1,2,3)", "(4,6,3)");
+  Texte MitWeg = Block;
+  for (const std::string& Zeile : LoesungswegZeilen("(1,2,3)", "(4,6,3)", Block)) MitWeg.push_back(Zeile);
+  EXPECT_EQ(LoesungswegZeilen("(1,2,3)", "(4,6,3)", MitWeg), LoesungswegZeilen("(1,2,3)", "(4,6,3)", Block));
+  EXPECT_EQ(LogFall({"Kopf"}), std::nullopt);
+}
