@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/bildfeld.h"
 #include "app/drucken.h"
 #include "app/logdatei.h"
 #include "app/wegausgabe.h"
@@ -26,6 +27,10 @@ const QString Leer = QStringLiteral(
     "<p>Geben Sie im Hauptfenster zwei Objekte ein und klicken Sie auf &bdquo;Berechnen&ldquo;: "
     "Hier steht dann der Lösungsweg.</p>");
 
+[[noreturn]] void NichtErstellt(const QString& Datei) {
+  throw EDateiFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Datei).toStdString());
+}
+
 QPushButton* Knopf(const QString& Text, QWidget* Eltern, QLayout* Reihe) {
   auto* Neu = new QPushButton(Text, Eltern);
   Reihe->addWidget(Neu);
@@ -39,8 +44,10 @@ TSeitenfenster::TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern) : QWidget(Elt
   resize(640, 760);
   auto* Spalte = new QVBoxLayout(this);
   Teiler = new QSplitter(Qt::Vertical, this);
+  Bild = new TBildfeld(Teiler);
   Weg = new QTextBrowser(Teiler);
   Weg->setHtml(Leer);
+  Teiler->addWidget(Bild);
   Teiler->addWidget(Weg);
   Spalte->addWidget(Teiler, 1);
   auto* Reihe = new QHBoxLayout;
@@ -48,10 +55,14 @@ TSeitenfenster::TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern) : QWidget(Elt
   Drucken1 = Knopf(QStringLiteral("Drucken"), this, Reihe);
   Pdf1 = Knopf(QStringLiteral("Als PDF speichern…"), this, Reihe);
   Reihe->addStretch(1);
+  BildSpeichern1 = Knopf(QStringLiteral("Bild speichern…"), this, Reihe);
+  BildKopieren1 = Knopf(QStringLiteral("Bild kopieren"), this, Reihe);
   Spalte->addLayout(Reihe);
   connect(Kopieren1, &QPushButton::clicked, this, [this] { KopierenClick(); });
   connect(Drucken1, &QPushButton::clicked, this, [this] { DruckenClick(); });
   connect(Pdf1, &QPushButton::clicked, this, [this] { PdfClick(); });
+  connect(BildSpeichern1, &QPushButton::clicked, this, [this] { BildSpeichernClick(); });
+  connect(BildKopieren1, &QPushButton::clicked, this, [this] { BildKopierenClick(); });
 }
 
 void TSeitenfenster::Zeigen(const std::string& Text1, const std::string& Text2,
@@ -60,6 +71,7 @@ void TSeitenfenster::Zeigen(const std::string& Text1, const std::string& Text2,
   QStringList Klar;
   for (const std::string& Zeile : WegZeilen(Weg)) Klar.append(QString::fromStdString(Zeile));
   WegZeigen(QString::fromStdString(WegHtml(Weg)), Klar.join(u'\n'));
+  Bild->AnalyseZeigen(Text1, Text2);
 }
 
 void TSeitenfenster::WegZeigen(const QString& Html, const QString& Text) {
@@ -77,7 +89,7 @@ void TSeitenfenster::KopierenClick() {
 void TSeitenfenster::DruckenClick() {
   Ausfuehren(this, Dialoge, [this] {
     std::unique_ptr<QPrinter> Drucker = StandardDrucker();
-    if (!WegAusgeben(*Drucker, Weg->toHtml(), {})) throw EDruckerFehler("E/A-Fehler 101");
+    if (!WegAusgeben(*Drucker, Weg->toHtml(), Bildmaler())) throw EDruckerFehler("E/A-Fehler 101");
   });
 }
 
@@ -95,9 +107,23 @@ void TSeitenfenster::PdfClick() {
       Pdf.setCreator(QStringLiteral("Zentavo"));
       Pdf.setPageSize(QPageSize(QPageSize::A4));
       Pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-      if (!WegAusgeben(Pdf, Weg->toHtml(), {}))
-        throw EDateiFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(PdfDialog.FileName).toStdString());
+      if (!WegAusgeben(Pdf, Weg->toHtml(), Bildmaler())) NichtErstellt(PdfDialog.FileName);
     }
     DateiSchreiben(PdfDialog.FileName, Puffer.data());
   });
+}
+
+void TSeitenfenster::BildSpeichernClick() {
+  Ausfuehren(this, Dialoge, [this] {
+    if (!Dialoge.Ausfuehren(this, BildDialog)) return;
+    if (!Bild->Speichern(BildDialog.FileName)) NichtErstellt(BildDialog.FileName);
+  });
+}
+
+void TSeitenfenster::BildKopierenClick() {
+  QApplication::clipboard()->setImage(Bild->Bild(Bild->size()));
+}
+
+TBildMaler TSeitenfenster::Bildmaler() const {
+  return [this](QPainter& Maler, const QRectF& Ziel) { Bild->Zeichnen(Maler, Ziel); };
 }

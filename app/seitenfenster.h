@@ -1,16 +1,19 @@
 #pragma once
-// The side window behind "Extras": the solution path of the last
-// calculation in textbook typography. It stays open beside the main window
-// and follows every "Berechnen"; the path can be copied, printed on the
-// default printer and saved as PDF.
+// The side window behind "Extras": the picture of the last calculation
+// above its solution path in textbook typography. It stays open beside the
+// main window and follows every "Berechnen". The path can be copied,
+// printed on the default printer and saved as PDF, both with the picture
+// above the path; the picture alone can be saved as PNG or SVG and copied.
 
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "app/dialoge.h"
+#include "app/wegausgabe.h"
 
 class QPushButton;
+class TBildfeld;
 class QSplitter;
 class QTextBrowser;
 
@@ -21,11 +24,16 @@ public:
   TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern);
 
   QSplitter* Teiler;
+  TBildfeld* Bild;
   QTextBrowser* Weg;
   QPushButton* Kopieren1;
   QPushButton* Drucken1;
   QPushButton* Pdf1;
+  QPushButton* BildSpeichern1;
+  QPushButton* BildKopieren1;
   TDateiDialog PdfDialog{TDateiDialog::dSpeichern, {}, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")};
+  TDateiDialog BildDialog{
+      TDateiDialog::dSpeichern, {}, QStringLiteral("PNG-Bild (*.png);;SVG-Bild (*.svg)"), QStringLiteral("png")};
 
   // Shows the path of a calculation: the texts as typed and the lines it
   // wrote to the log.
@@ -37,8 +45,12 @@ public:
   void KopierenClick();
   void DruckenClick();
   void PdfClick();
+  void BildSpeichernClick();
+  void BildKopierenClick();
 
 private:
   TDialoge& Dialoge;
+  // Draws the picture as it is seen into a rectangle of a page.
+  TBildMaler Bildmaler() const;
   QString Klartext;
 };

@@ -44,7 +44,6 @@ bool WegAusgeben(QPagedPaintDevice& Geraet, const QString& Html, const TBildMale
   // Point sizes of the text become the device's pixels.
   Dokument.documentLayout()->setPaintDevice(&Geraet);
   Dokument.setHtml(Html);
-  Dokument.setPageSize(Seite);
   // The picture as wide as the text, at most half a page high.
   const qreal Breite = Seite.width() - 2 * Dokument.documentMargin() - 1;
   TBildImText Objekt(Bild, QSizeF(Breite, std::min(Breite * 0.6, Seite.height() / 2)));
@@ -57,6 +56,9 @@ bool WegAusgeben(QPagedPaintDevice& Geraet, const QString& Html, const TBildMale
     Format.setObjectType(Bildobjekt);
     Anfang.insertText(QString(QChar::ObjectReplacementCharacter), Format);
   }
+  // Last: a change made after the page size is laid out piece by piece,
+  // and the pages drawn then lost lines after the first hundred or so.
+  Dokument.setPageSize(Seite);
   for (int i = 0; i < Dokument.pageCount(); ++i) {
     if (i > 0 && !Geraet.newPage()) return false;
     Maler.save();

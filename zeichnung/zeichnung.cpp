@@ -1,9 +1,11 @@
 #include "zeichnung/zeichnung.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -194,16 +196,27 @@ QImage SzenenBild(const TSzene& Szene, const TAnsicht& Ansicht, const QSize& Gro
 }
 
 bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString& Datei, const QSize& Groesse) {
-  if (QFileInfo(Datei).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) != 0)
-    return SzenenBild(Szene, Ansicht, Groesse).save(Datei, "PNG");
-  QSvgGenerator Svg;
-  Svg.setFileName(Datei);
-  Svg.setSize(Groesse);
-  Svg.setViewBox(QRect(QPoint(0, 0), Groesse));
-  Svg.setResolution(96);  // the size on paper of the same picture on a screen
-  Svg.setTitle(QStringLiteral("Zentavo"));
-  QPainter Maler;
-  if (!Maler.begin(&Svg)) return false;
-  SzeneZeichnen(Maler, Szene, Ansicht, QRectF(QPointF(0, 0), Groesse));
-  return Maler.end();
+  // Drawn into memory first, and written through a temporary file: a file
+  // of the same name is replaced only by a complete picture. Where the
+  // folder allows no new file, a file there that may be written is written
+  // in place.
+  QBuffer Puffer;
+  Puffer.open(QIODevice::WriteOnly);
+  if (QFileInfo(Datei).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) != 0) {
+    if (!SzenenBild(Szene, Ansicht, Groesse).save(&Puffer, "PNG")) return false;
+  } else {
+    QSvgGenerator Svg;
+    Svg.setOutputDevice(&Puffer);
+    Svg.setSize(Groesse);
+    Svg.setViewBox(QRect(QPoint(0, 0), Groesse));
+    Svg.setResolution(96);  // the size on paper of the same picture on a screen
+    Svg.setTitle(QStringLiteral("Zentavo"));
+    QPainter Maler;
+    if (!Maler.begin(&Svg)) return false;
+    SzeneZeichnen(Maler, Szene, Ansicht, QRectF(QPointF(0, 0), Groesse));
+    if (!Maler.end()) return false;
+  }
+  QSaveFile Ziel(Datei);
+  Ziel.setDirectWriteFallback(true);
+  return Ziel.open(QIODevice::WriteOnly) && Ziel.write(Puffer.data()) == Puffer.data().size() && Ziel.commit();
 }

@@ -17,5 +17,6 @@ void SzeneZeichnen(QPainter& Maler, const TSzene& Szene, const TAnsicht& Ansicht
 QImage SzenenBild(const TSzene& Szene, const TAnsicht& Ansicht, const QSize& Groesse);
 
 // Writes the scene as PNG, or as SVG when the name ends in ".svg" (any
-// case); false when the file cannot be written.
+// case); false when the file cannot be written. A file of that name is
+// replaced only by a complete picture.
 bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString& Datei, const QSize& Groesse);

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/bildfeld.h"
 #include "app/form1.h"
 #include "app/seitenfenster.h"
 #include "testdialoge.h"
@@ -38,6 +41,23 @@ int PdfSeiten(const QString& Datei) {
 QByteArray Inhalt(const QString& Datei) {
   QFile f(Datei);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Pixels of strong colour, as the picture's objects have them and black
+// text has not, in the upper and lower half of the first page.
+std::pair<int, int> FarbigeBildpunkte(const QString& Pdf) {
+  QTemporaryDir Ordner;
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"),
+                                                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                 QStringLiteral("-png"), Pdf, Ordner.filePath(QStringLiteral("s"))});
+  const QFileInfoList Seiten = QDir(Ordner.path()).entryInfoList({QStringLiteral("s*.png")});
+  if (Seiten.isEmpty()) return {-1, -1};
+  const QImage Seite(Seiten.first().filePath());
+  std::pair<int, int> Zahl{0, 0};
+  for (int y = 0; y < Seite.height(); ++y)
+    for (int x = 0; x < Seite.width(); ++x)
+      if (Seite.pixelColor(x, y).hsvSaturation() > 120) ++(y < Seite.height() / 2 ? Zahl.first : Zahl.second);
+  return Zahl;
 }
 
 const QString Beispiel = QStringLiteral("<h3>1. Verbindungsvektor</h3><p>AB = (3 | 2 | −3)</p>");
@@ -79,6 +99,25 @@ private slots:
     Weg = F->Seitenfenster->Weg->toPlainText();
     QVERIFY2(!Weg.contains(QStringLiteral("Verbindungsvektor")), qPrintable(Weg));
     QVERIFY2(Weg.contains(QStringLiteral("liegt auf")), qPrintable(Weg));
+  }
+
+  void BildFolgtJedemBerechnen() {
+    TTestForm F;
+    F->show();
+    F->Loesungsweg1->trigger();
+    const auto Namen = [&] {
+      QStringList Liste;
+      for (const TSzenenpunkt& p : F->Seitenfenster->Bild->Szene().Punkte) Liste.append(QString::fromStdString(p.Name));
+      return Liste;
+    };
+    F.Rechnen(QStringLiteral("(1,0,2)"), QStringLiteral("(4,2,-1)"));
+    QVERIFY2(Namen().contains(QStringLiteral("P")) && Namen().contains(QStringLiteral("Q")),
+             qPrintable(Namen().join(u' ')));
+    // The line through the origin along (0, 0, 1) pierces the plane
+    // x3 = 2 in D(0 | 0 | 2).
+    F.Rechnen(QStringLiteral("(0,0,0)+r(0,0,1)"), QStringLiteral("(0,0,1)x-2"));
+    QVERIFY2(Namen().contains(QStringLiteral("D")), qPrintable(Namen().join(u' ')));
+    QVERIFY(!Namen().contains(QStringLiteral("Q")));
   }
 
   void OeffnenZeigtDieLetzteRechnung() {
@@ -126,7 +165,60 @@ private slots:
     QVERIFY(PdfSeiten(Ordner.filePath(QStringLiteral("lang.pdf"))) > 1);
     // Every step is printed once: none is lost or doubled at a page break.
     const QString Text = PdfText(Ordner.filePath(QStringLiteral("lang.pdf")));
-    for (int i : {1, 40, 75, 150}) QCOMPARE(Text.count(QStringLiteral("Schritt %1\n").arg(i)), 1);
+    for (int i = 1; i <= 150; ++i) QCOMPARE(Text.count(QStringLiteral("Schritt %1\n").arg(i)), 1);
+  }
+
+  void PdfHaeltDasBildUeberDemWeg() {
+    QTemporaryDir Ordner;
+    TTestForm F;
+    F->Loesungsweg1->trigger();
+    F.Rechnen(QStringLiteral("(0,0,0)+r(0,0,1)"), QStringLiteral("(0,0,1)x-2"));
+    F.Dialoge->Antworten = {Ordner.filePath(QStringLiteral("bild.pdf"))};
+    F->Seitenfenster->Pdf1->click();
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+    const auto [Oben, Unten] = FarbigeBildpunkte(Ordner.filePath(QStringLiteral("bild.pdf")));
+    QVERIFY2(Oben > 50 && Unten == 0, qPrintable(QStringLiteral("%1 %2").arg(Oben).arg(Unten)));
+    QVERIFY(PdfText(Ordner.filePath(QStringLiteral("bild.pdf"))).contains(QStringLiteral("Antwort")));
+  }
+
+  void BildSpeichernAlsPngUndSvg() {
+    QTemporaryDir Ordner;
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.resize(640, 760);
+    S.show();
+    S.Zeigen("(1,0,2)", "(4,2,-1)", {});
+    Dialoge.Antworten = {Ordner.filePath(QStringLiteral("paar.png")), Ordner.filePath(QStringLiteral("paar.svg"))};
+    S.BildSpeichern1->click();
+    S.BildSpeichern1->click();
+    QVERIFY(Dialoge.Fehlermeldungen.isEmpty());
+    const QImage Png(Ordner.filePath(QStringLiteral("paar.png")));
+    QCOMPARE(Png.size(), S.Bild->size());
+    const QByteArray Svg = Inhalt(Ordner.filePath(QStringLiteral("paar.svg")));
+    QVERIFY(Svg.contains("<svg"));
+    QVERIFY(Svg.contains(">P<") && Svg.contains(">Q<"));
+  }
+
+  void BildSpeichernInUnbeschreibbarenOrdnerMeldetFehler() {
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    Dialoge.Antworten = {QStringLiteral("/nonexistent/ordner/paar.png")};
+    S.BildSpeichern1->click();
+    QCOMPARE(Dialoge.Fehlermeldungen,
+             QStringList{QStringLiteral("Datei /nonexistent/ordner/paar.png kann nicht erstellt werden.")});
+  }
+
+  void BildKopieren() {
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.resize(640, 760);
+    S.show();
+    S.Zeigen("(1,0,2)", "(4,2,-1)", {});
+    S.BildKopieren1->click();
+    const QImage Kopie = QApplication::clipboard()->image();
+    QCOMPARE(Kopie.size(), S.Bild->size());
+    QCOMPARE(Kopie.convertToFormat(QImage::Format_RGB32),
+             S.Bild->Bild(S.Bild->size()).convertToFormat(QImage::Format_RGB32));
   }
 
   void PdfAbbrechenSchreibtNichts() {
