@@ -13,11 +13,13 @@ extern char** environ;
 namespace {
 
 // The helper beside this program (the build tree), else where the package
-// installs it, relative to this program's folder.
+// installs it, relative to this program's folder; none where that folder
+// is unknown: a bare name would run whatever file of that name lies in the
+// current folder.
 std::string Helfer() {
   char Pfad[PATH_MAX];
   const ssize_t Laenge = readlink("/proc/self/exe", Pfad, sizeof Pfad - 1);
-  if (Laenge <= 0) return "zentavo-bild";
+  if (Laenge <= 0) return {};
   const std::string Selbst(Pfad, Laenge);
   const std::string Ordner = Selbst.substr(0, Selbst.rfind('/') + 1);
   const std::string Daneben = Ordner + "zentavo-bild";
@@ -29,6 +31,7 @@ std::string Helfer() {
 
 bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const std::string& Objekt2) {
   const std::string Programm = Helfer();
+  if (Programm.empty()) return false;
   const char* Argumente[] = {"zentavo-bild", Datei.c_str(), Objekt1.c_str(), Objekt2.c_str(), nullptr};
   pid_t Kind;
   if (posix_spawn(&Kind, Programm.c_str(), nullptr, nullptr, const_cast<char**>(Argumente), environ) != 0) return false;
