@@ -122,6 +122,27 @@ private slots:
     QCOMPARE(Texte, (QStringList{Kopf, "Notiz", "Aufgabe 3b"}));
   }
 
+  void LoesungswegMitBildDrucken() {
+    if (Spool.isEmpty()) QSKIP("ZENTAVO_DRUCK_SPOOL is not set");
+    TTestForm F;
+    F->Loesungsweg1->trigger();
+    // The point (3, 2, 4) lies outside the plane x1 + x2 + 2x3 = 4: the
+    // path ends with its answer.
+    F.Rechnen("(3,2,4)", "(1,1,2)x-4");
+    const QString Vorher = LetzterAuftrag();
+    F->Seitenfenster->Drucken1->click();
+    QVERIFY2(F.Dialoge->Fehlermeldungen.isEmpty(), qPrintable(F.Dialoge->Fehlermeldungen.join('\n')));
+    const QString Auftrag = LetzterAuftrag();
+    QVERIFY(!Auftrag.isEmpty() && Auftrag != Vorher);
+    QStringList Texte;
+    for (const TGedruckteZeile& Z : GedruckteZeilen(Auftrag)) Texte.append(Z.Text);
+    const QString Gedruckt = Texte.join(u'\n');
+    QVERIFY2(Gedruckt.contains(QStringLiteral("Lösungsweg")), qPrintable(Gedruckt));
+    QVERIFY2(Gedruckt.contains(QStringLiteral("Antwort")), qPrintable(Gedruckt));
+    // The picture's axis labels come first, above the path.
+    QVERIFY2(Texte.indexOf(QStringLiteral("Lösungsweg")) > 0, qPrintable(Gedruckt));
+  }
+
   void LeererLog() {
     if (Spool.isEmpty()) QSKIP("ZENTAVO_DRUCK_SPOOL is not set");
     TTestForm F;
