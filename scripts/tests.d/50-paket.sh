@@ -233,9 +233,25 @@ aufruf="Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
         zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)"
 hilfe="$aufruf
         zentavo-rechner --json OBJEKT1 OBJEKT2 | -
-                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)"
+                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)
+        zentavo-rechner --weg OBJEKT1 OBJEKT2 | -
+                            (mit dem Lösungsweg im Protokoll, vor der Trennlinie;
+                             mit --json steht er im Feld \"log\")
+        zentavo-rechner --bild DATEI.svg OBJEKT1 OBJEKT2
+                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600)"
 pruefe "Hilfe" 0 "$hilfe" "" "$rechner" --help
 pruefe "Aufruffehler" 2 "" "$aufruf" "$rechner" "(1,2,3)"
+
+# The picture through the installed helper in libexec, without a display;
+# a runtime folder of its own, as a desktop session has one.
+ablage=$(mktemp -d)
+pruefe "Bild" 0 "Punkt (1, 2, 3) *** Punkt (4, 6, 3)
+Erkannter Fall: Zwei Punkte
+Abstand: 5 LE
+$trenner
+ " "" env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$ablage" "$rechner" --bild "$ablage/paar.svg" "(1, 2, 3)" "(4, 6, 3)"
+grep -q "<svg" "$ablage/paar.svg" 2>/dev/null || melde "--bild: $ablage/paar.svg ist kein SVG"
+rm -rf "$ablage"
 
 # The manual page: installed and readable without warnings.
 handbuch=/usr/share/man/man1/zentavo-rechner.1.gz
