@@ -20,10 +20,6 @@ void TBildfeld::AnalyseZeigen(const TAnalyse& Analyse) {
   update();
 }
 
-void TBildfeld::AnalyseZeigen(const std::string& Text1, const std::string& Text2) {
-  AnalyseZeigen(Analysieren(Text1, Text2));
-}
-
 void TBildfeld::Zeichnen(QPainter& Maler, const QRectF& Ziel) const {
   SzeneZeichnen(Maler, FSzene, FAnsicht, Ziel);
 }

@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <string>
 
 #include "analyse/analyse.h"
 #include "bild/projektion.h"
@@ -22,7 +21,6 @@ public:
   explicit TBildfeld(QWidget* Eltern = nullptr);
 
   void AnalyseZeigen(const TAnalyse& Analyse);
-  void AnalyseZeigen(const std::string& Text1, const std::string& Text2);
   // For print and PDF: the picture as it is seen, fitted into Ziel.
   void Zeichnen(QPainter& Maler, const QRectF& Ziel) const;
   // For "Bild kopieren".

@@ -67,11 +67,13 @@ TSeitenfenster::TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern) : QWidget(Elt
 
 void TSeitenfenster::Zeigen(const std::string& Text1, const std::string& Text2,
                             const std::vector<std::string>& Zeilen) {
-  const TWeg Weg = WegBauen(Text1, Text2, LetzterBlock(Zeilen));
+  // One analysis for the path and the picture.
+  const TAnalyse Analyse = Analysieren(Text1, Text2);
+  const TWeg Weg = WegBauen(Text1, Text2, Analyse, LetzterBlock(Zeilen));
   QStringList Klar;
   for (const std::string& Zeile : WegZeilen(Weg)) Klar.append(QString::fromStdString(Zeile));
   WegZeigen(QString::fromStdString(WegHtml(Weg)), Klar.join(u'\n'));
-  Bild->AnalyseZeigen(Text1, Text2);
+  Bild->AnalyseZeigen(Analyse);
 }
 
 void TSeitenfenster::WegZeigen(const QString& Html, const QString& Text) {

@@ -244,7 +244,3 @@ std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::
                                            const std::vector<std::string>& Log) {
   return WegZeilen(WegBauen(Text1, Text2, Log));
 }
-
-std::string LoesungswegHtml(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log) {
-  return WegHtml(WegBauen(Text1, Text2, Log));
-}

@@ -644,7 +644,11 @@ TWeg Bauen(const TWerte<Z>& O1, const TWerte<Z>& O2, const TAnalyse& A, const st
 }  // namespace
 
 TWeg WegBauen(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log) {
-  const TAnalyse A = Analysieren(Text1, Text2);
+  return WegBauen(Text1, Text2, Analysieren(Text1, Text2), Log);
+}
+
+TWeg WegBauen(const std::string& Text1, const std::string& Text2, const TAnalyse& A,
+              const std::vector<std::string>& Log) {
   TObjektbau B1, B2;
   ObjektZerlegen(Text1, B1);
   ObjektZerlegen(Text2, B2);

@@ -58,3 +58,6 @@ struct TWeg {
 // The path of the typed pair (UTF-8, as typed); Log is the pair's block
 // of the results log, from its header line on.
 TWeg WegBauen(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log);
+// The same with the pair's analysis, where the caller has it already.
+TWeg WegBauen(const std::string& Text1, const std::string& Text2, const TAnalyse& A,
+              const std::vector<std::string>& Log);

@@ -34,7 +34,7 @@ private slots:
     TBildfeld F;
     F.resize(480, 360);
     const QImage Leer = F.Bild(F.size());
-    F.AnalyseZeigen("(6,0,4)", "(1,0,2)+r(1,2,2)");
+    F.AnalyseZeigen(Analysieren("(6,0,4)", "(1,0,2)+r(1,2,2)"));
     const QImage Erstes = F.Bild(F.size());
     QVERIFY(Erstes != Leer);
     QCOMPARE(F.Szene().Punkte.size(), 4u);  // P, A, F, P'
@@ -48,7 +48,7 @@ private slots:
     F.resize(480, 360);
     F.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F));
-    F.AnalyseZeigen("(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)");
+    F.AnalyseZeigen(Analysieren("(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)"));
     QVERIFY(F.Ansicht().Schraeg);
     const QImage Schraeg = F.Bild(F.size());
 
@@ -81,7 +81,7 @@ private slots:
     F.resize(400, 300);
     F.show();
     QVERIFY(QTest::qWaitForWindowExposed(&F));
-    F.AnalyseZeigen("(3,2,4)", "(1,1,2)x-4");
+    F.AnalyseZeigen(Analysieren("(3,2,4)", "(1,1,2)x-4"));
     QTemporaryDir Ordner;
     const QString Png = Ordner.filePath(QStringLiteral("bild.png")), Svg = Ordner.filePath(QStringLiteral("bild.svg"));
     QVERIFY(F.Speichern(Png));

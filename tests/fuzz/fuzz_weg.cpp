@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   if (F.Log[F.Log.size() - 3].rfind("Antwort: ", 0) != 0) Befund("der Lösungsweg endet nicht mit der Antwort", s);
   for (std::size_t i = Weg; i + 2 < F.Log.size(); ++i)
     if (AusWindows1252(NachWindows1252(F.Log[i])) != F.Log[i]) Befund("Zeichen außerhalb von Windows-1252", F.Log[i]);
-  const std::string Html = LoesungswegHtml(F.Objekt1, F.Objekt2, {});
+  const std::string Html = WegHtml(WegBauen(F.Objekt1, F.Objekt2, {}));
   if (Html.rfind("<html>", 0) != 0) Befund("kein HTML", s);
   return 0;
 }

@@ -257,7 +257,7 @@ TEST(Weg, ZeilenImProtokoll) {
 // roots, column vectors, points with bars; "=" for exact values only.
 TEST(Weg, Html) {
   const Texte Log = LogBlock("(3,2,4)", "(1,1,2)x-4");
-  const std::string Html = LoesungswegHtml("(3,2,4)", "(1,1,2)x-4", Log);
+  const std::string Html = WegHtml(WegBauen("(3,2,4)", "(1,1,2)x-4", Log));
   for (const char* Teil : {
            "= <sup>3√6</sup>&frasl;<sub>2</sub>&nbsp;LE ≈ 3,674235&nbsp;LE",  // d = 3√6/2
            "F(<sup>3</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;<sup>1</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;1)",
@@ -273,7 +273,7 @@ TEST(Weg, Html) {
   for (const char* Fehlt : {"w6", "~", "3.674235&nbsp;LE", "=>"})
     EXPECT_EQ(Html.find(Fehlt), std::string::npos) << Fehlt;
   // An inexact value only with "≈": √2 makes the analysis inexact.
-  const std::string Naeherung = LoesungswegHtml("(w2,0,0)", "(0,0,0)", LogBlock("(w2,0,0)", "(0,0,0)"));
+  const std::string Naeherung = WegHtml(WegBauen("(w2,0,0)", "(0,0,0)", LogBlock("(w2,0,0)", "(0,0,0)")));
   EXPECT_NE(Naeherung.find("≈ 1,414214&nbsp;LE"), std::string::npos);
   EXPECT_EQ(Naeherung.find("= 1,414214"), std::string::npos);
   // In the log too: row I gives r = √2 = 1.414214, the foot r = √2/3 = 0.4714045.
