@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <clocale>
 #include <limits>
 
@@ -211,9 +212,34 @@ void TForm1::Ausfuehren(const std::function<void()>& Handler) {
 }
 
 void TForm1::Button1Click() {
-  Rechnung = {EingabeText1(), EingabeText2(), {}};
-  Ausfuehren([this] { Berechnen(*this); });
-  if (Seitenfenster->isVisible()) Seitenfenster->Zeigen(Rechnung.Text1, Rechnung.Text2, Rechnung.Zeilen);
+  Letzte.Zeilen.clear();
+  Letzte.Block = std::string::npos;  // all lines, where a fault ends the command
+  Letzte.Analyse.reset();
+  Letzte.Weg.reset();
+  Ausfuehren([this] {
+    Berechnen(*this, Letzte.Rechnung);
+    Letzte.Block = Letzte.Zeilen.size();
+    if (LoesungswegProtokoll1->isChecked())
+      for (const std::string& Zeile : WegZeilen(LetzterWeg())) ZeileAnhaengen(Zeile);
+    BlockAbschliessen(*this);
+  });
+  if (Seitenfenster->isVisible()) LetzteZeigen();
+}
+
+void TForm1::LetzteZeigen() {
+  const TWeg& Weg = LetzterWeg();
+  Seitenfenster->Zeigen(*Letzte.Analyse, Weg);
+}
+
+const TWeg& TForm1::LetzterWeg() {
+  if (!Letzte.Weg) {
+    const TRechnung& R = Letzte.Rechnung;
+    const std::vector<std::string> Block(Letzte.Zeilen.begin(),
+                                         Letzte.Zeilen.begin() + std::min(Letzte.Block, Letzte.Zeilen.size()));
+    Letzte.Analyse = Analysieren(R.Lesung);
+    Letzte.Weg = WegBauen(R.Lesung, *Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil});
+  }
+  return *Letzte.Weg;
 }
 
 void TForm1::FormActivate() {
@@ -232,7 +258,7 @@ void TForm1::Schulschreibweise1Click() {
 }
 
 void TForm1::Loesungsweg1Click() {
-  if (!Rechnung.Zeilen.empty()) Seitenfenster->Zeigen(Rechnung.Text1, Rechnung.Text2, Rechnung.Zeilen);
+  if (!Letzte.Zeilen.empty()) LetzteZeigen();
   Seitenfenster->show();
   Seitenfenster->raise();
   Seitenfenster->activateWindow();
@@ -257,15 +283,6 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Ereignis) {
   return QMainWindow::eventFilter(Objekt, Ereignis);
 }
 
-bool TForm1::LoesungswegImProtokoll() const {
-  return LoesungswegProtokoll1->isChecked();
-}
-
-std::vector<std::string> TForm1::LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
-                                                   const std::vector<std::string>& Log) const {
-  return ::LoesungswegZeilen(Text1, Text2, Log);
-}
-
 std::string TForm1::EingabeText1() const {
   return Edit1->text().toStdString();
 }
@@ -274,7 +291,7 @@ std::string TForm1::EingabeText2() const {
 }
 
 void TForm1::ZeileAnhaengen(const std::string& Zeile) {
-  Rechnung.Zeilen.push_back(Zeile);
+  Letzte.Zeilen.push_back(Zeile);
   // A log whose text does not end with a line break (a file loaded without
   // one) keeps it that way: the new line joins with a break before it.
   QTextDocument* Dokument = Memo2->document();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "app/logdatei.h"
 #include "app/seitenfenster.h"
 #include "base/fenster.h"
+#include "command/berechnen.h"
+#include "weg/weg.h"
 
 class QAction;
 class QLabel;
@@ -51,12 +54,16 @@ public:
   QAction* LoesungswegProtokoll1;  // checkable, off at every start
   // The side window with the solution path; hidden until asked for.
   TSeitenfenster* Seitenfenster;
-  // The last calculation as typed, and the lines it wrote to the log, for
-  // the side window.
+  // The last calculation: its reading and what its log reported, the
+  // lines it wrote, and its analysis and path, built once where the log or
+  // the side window asks for them and shared by both.
   struct {
-    std::string Text1, Text2;
+    TRechnung Rechnung;
     std::vector<std::string> Zeilen;
-  } Rechnung;
+    std::size_t Block = 0;  // how many of the lines are the pair's block, to its last result line
+    std::optional<TAnalyse> Analyse;
+    std::optional<TWeg> Weg;
+  } Letzte;
   TDateiDialog OpenDialog1{TDateiDialog::dOeffnen, {}};
   TDateiDialog SaveDialog1{TDateiDialog::dSpeichern, {}};
 
@@ -85,9 +92,6 @@ public:
   void InfoSichtbar(bool Sichtbar) override;
   void AusgabeSichtbar(bool Sichtbar) override;
   void AusgabeFett() override;
-  bool LoesungswegImProtokoll() const override;
-  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
-                                             const std::vector<std::string>& Log) const override;
 
 protected:
   bool event(QEvent* Ereignis) override;
@@ -97,6 +101,10 @@ private:
   std::unique_ptr<TDialoge> Dialoge;
 
   void KomponentenAnlegen();
+  // The last calculation's path, built with its analysis on first use.
+  const TWeg& LetzterWeg();
+  // Shows it in the side window, with the picture of its analysis.
+  void LetzteZeigen();
   void MenueAnlegen();
   // Runs a handler; an error that ends it is shown in the error message box.
   void Ausfuehren(const std::function<void()>& Handler);

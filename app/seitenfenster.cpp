@@ -18,7 +18,6 @@
 #include "app/wegausgabe.h"
 #include "base/fehler.h"
 #include "weg/darstellung.h"
-#include "weg/loglage.h"
 
 namespace {
 
@@ -65,11 +64,7 @@ TSeitenfenster::TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern) : QWidget(Elt
   connect(BildKopieren1, &QPushButton::clicked, this, [this] { BildKopierenClick(); });
 }
 
-void TSeitenfenster::Zeigen(const std::string& Text1, const std::string& Text2,
-                            const std::vector<std::string>& Zeilen) {
-  // One analysis for the path and the picture.
-  const TAnalyse Analyse = Analysieren(Text1, Text2);
-  const TWeg Weg = WegBauen(Text1, Text2, Analyse, LetzterBlock(Zeilen));
+void TSeitenfenster::Zeigen(const TAnalyse& Analyse, const TWeg& Weg) {
   QStringList Klar;
   for (const std::string& Zeile : WegZeilen(Weg)) Klar.append(QString::fromStdString(Zeile));
   WegZeigen(QString::fromStdString(WegHtml(Weg)), Klar.join(u'\n'));

@@ -11,6 +11,7 @@
 
 #include "app/dialoge.h"
 #include "app/wegausgabe.h"
+#include "weg/weg.h"
 
 class QPushButton;
 class TBildfeld;
@@ -35,9 +36,8 @@ public:
   TDateiDialog BildDialog{
       TDateiDialog::dSpeichern, {}, QStringLiteral("PNG-Bild (*.png);;SVG-Bild (*.svg)"), QStringLiteral("png")};
 
-  // Shows the path of a calculation: the texts as typed and the lines it
-  // wrote to the log.
-  void Zeigen(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Zeilen);
+  // Shows a calculation: the picture of its analysis, and its path.
+  void Zeigen(const TAnalyse& Analyse, const TWeg& Weg);
   // The path to show: HTML for the display, print and PDF; plain text
   // beside it on the clipboard.
   void WegZeigen(const QString& Html, const QString& Text);

@@ -7,7 +7,6 @@
 
 #include "input/erkennung.h"
 #include "json_schreiben.h"
-#include "weg/loglage.h"
 
 namespace {
 
@@ -146,8 +145,7 @@ void Schnittgerade(std::string& j, const TGeradenwert& G) {
 }  // namespace
 
 void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
-  const std::optional<TLage> LogUrteil = LogLage(Ausgabe.Log);
-  const char* const Naeherung = LogUrteil ? LageWort(*LogUrteil) : nullptr;
+  const char* const Naeherung = Ausgabe.Urteil ? LageWort(*Ausgabe.Urteil) : nullptr;
   const char* Lage = LageWort(A.Lage);
   if (!A.Exakt && Naeherung && A.Lage != TLage::entartet) Lage = Naeherung;
   JsonAuf(j, '{');
@@ -159,10 +157,7 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
   JsonText(j, Ausgabe.Eingabe2);
   JsonZu(j, ']');
   JsonSchluessel(j, "fall");
-  if (const std::optional<std::string> F = LogFall(Ausgabe.Log))
-    JsonText(j, *F);
-  else
-    JsonNull(j);
+  TextOderNull(j, Ausgabe.Fall);
   JsonSchluessel(j, "log");
   Texte(j, Ausgabe.Log);
   JsonSchluessel(j, "fehler");

@@ -2,6 +2,7 @@
 // One pair as a JSON object: the log's lines and error texts beside the
 // exact analysis.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct TPaarAusgabe {
   std::string Eingabe1, Eingabe2;
   std::vector<std::string> Log;     // the pair's block of the results log
   std::vector<std::string> Fehler;  // what standard error shows for the pair
+  const char* Fall = nullptr;       // the case the log names, where it names one
+  std::optional<TLage> Urteil;      // the verdict the log states, where it states one
 };
 
 // Appends the pair's JSON object to Zeile, without a line end.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "command/berechnen.h"
 #include "json_ausgabe.h"
 #include "weg/darstellung.h"
+#include "weg/weg.h"
 
 namespace {
 
@@ -39,21 +41,21 @@ const char Zusatzhilfe[] =
     "                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600)\n";
 
 // The window as a stream: log lines go straight to standard output, or,
-// for JSON, into the pair's block.
+// for JSON, into the pair's block; the path needs the block too.
 class TKonsole : public TFensterSicht {
 public:
   std::string Objekt1, Objekt2, Fehlertext;
   bool Json = false, Weg = false;
   std::vector<std::string> Block;
-  std::string JsonZeile;  // kept from pair to pair, so that its memory is too
+  // Kept from pair to pair, so that their memory is too.
+  TRechnung Rechnung;
+  std::string JsonZeile;
 
   std::string EingabeText1() const override { return Objekt1; }
   std::string EingabeText2() const override { return Objekt2; }
   void ZeileAnhaengen(const std::string& Zeile) override {
-    if (Json) {
-      Block.push_back(Zeile);
-      return;
-    }
+    if (Json || Weg) Block.push_back(Zeile);
+    if (Json) return;
     std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
     std::fputc('\n', stdout);
   }
@@ -63,38 +65,47 @@ public:
   void InfoSichtbar(bool) override {}
   void AusgabeSichtbar(bool) override {}
   void AusgabeFett() override {}
-  bool LoesungswegImProtokoll() const override { return Weg; }
-  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
-                                             const std::vector<std::string>& Log) const override {
-    return ::LoesungswegZeilen(Text1, Text2, Log);
-  }
 };
 
 // One JSON line: the pair's block and error texts beside its analysis.
-void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte) {
-  const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte};
+void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte, const TAnalyse& Analyse) {
+  const TRechnung& R = Konsole.Rechnung;
+  const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte, R.Fall, R.Urteil};
   std::string& Zeile = Konsole.JsonZeile;
   Zeile.clear();
-  PaarJson(Ausgabe, Analysieren(Konsole.Objekt1, Konsole.Objekt2), Zeile);
+  PaarJson(Ausgabe, Analyse, Zeile);
   Zeile += '\n';
   std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
 }
 
-// Runs one pair; returns the texts the window would show for it (the error
-// label, then the message box of an error that ended the command).
+// Runs one pair: its block, with --weg the path, and the separator; the
+// pair is analysed once, where the path or the JSON line needs it. Returns
+// the texts the window would show for it (the error label, then the
+// message box of an error that ended the command).
 std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const std::string& Objekt1,
                                      const std::string& Objekt2) {
   Konsole.Objekt1 = Objekt1;
   Konsole.Objekt2 = Objekt2;
   Konsole.Block.clear();
+  TRechnung& R = Konsole.Rechnung;
+  std::optional<TAnalyse> Analyse;
   std::vector<std::string> Texte;
   try {
-    Berechnen(Konsole);
+    Berechnen(Konsole, R);
+    if (Konsole.Weg) {
+      Analyse = Analysieren(R.Lesung);
+      const TWeg Weg = WegBauen(R.Lesung, *Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil});
+      for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
+    }
+    BlockAbschliessen(Konsole);
   } catch (const std::exception& Fehler) {
     Texte.push_back(FehlerMeldung(Fehler));
   }
   if (!Konsole.Fehlertext.empty()) Texte.insert(Texte.begin(), Konsole.Fehlertext);
-  if (Konsole.Json) JsonSchreiben(Konsole, Paar, Texte);
+  if (Konsole.Json) {
+    if (!Analyse) Analyse = Analysieren(R.Lesung);
+    JsonSchreiben(Konsole, Paar, Texte, *Analyse);
+  }
   return Texte;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analyse/objektwerte.h"
+#include "base/zaehler.h"
 #include "input/zerlegung.h"
 
 namespace {
@@ -67,34 +68,9 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2) {
 
 }  // namespace
 
-const char* LageWort(TLage Lage) {
-  switch (Lage) {
-    case TLage::identisch:
-      return "identisch";
-    case TLage::verschieden:
-      return "verschieden";
-    case TLage::auf:
-      return "auf";
-    case TLage::ausserhalb:
-      return "ausserhalb";
-    case TLage::in:
-      return "in";
-    case TLage::parallel:
-      return "parallel";
-    case TLage::schneidend:
-      return "schneidend";
-    case TLage::windschief:
-      return "windschief";
-    case TLage::entartet:
-      break;
-  }
-  return "entartet";
-}
-
-TAnalyse Analysieren(const std::string& Text1, const std::string& Text2) {
-  TObjektbau B1, B2;
-  ObjektZerlegen(Text1, B1);
-  ObjektZerlegen(Text2, B2);
+TAnalyse Analysieren(const TPaarLesung& Lesung) {
+  Zaehlen(Zaehler.Analysen);
+  const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];
   TAnalyse A;
   const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);
   if (E1 && E2) {
@@ -108,4 +84,10 @@ TAnalyse Analysieren(const std::string& Text1, const std::string& Text2) {
     Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2));
   }
   return A;
+}
+
+TAnalyse Analysieren(const std::string& Text1, const std::string& Text2) {
+  TPaarLesung Lesung;
+  PaarLesen(Text1, Text2, Lesung);
+  return Analysieren(Lesung);
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "analyse/zahlen.h"
+#include "base/lage.h"
 #include "base/objektart.h"
+#include "input/zerlegung.h"
 
 // A number: exact where it is, and always as the double nearest it.
 struct TZahlwert {
@@ -22,21 +24,6 @@ struct TPunktwert {
   std::optional<std::array<mpq_class, 3>> Exakt;
   std::array<double, 3> Wert{};
 };
-
-enum class TLage {
-  identisch,
-  verschieden,
-  auf,
-  ausserhalb,
-  in,
-  parallel,
-  schneidend,
-  windschief,
-  entartet,
-};
-
-// The word of a verdict as the JSON output writes it.
-const char* LageWort(TLage Lage);
 
 struct TWinkelwert {
   TZahlwert Grad;
@@ -80,4 +67,7 @@ struct TAnalyse {
   std::array<TObjektanalyse, 2> Objekte;
 };
 
+// The pair as the command read it.
+TAnalyse Analysieren(const TPaarLesung& Lesung);
+// The pair of two typed texts (UTF-8), read first.
 TAnalyse Analysieren(const std::string& Text1, const std::string& Text2);

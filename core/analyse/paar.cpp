@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <numeric>
 
+#include "geometry/schnittgerade.h"
+
 namespace {
 
 template <class Z>
@@ -122,18 +124,6 @@ void GeradeEbene(const TWerte<Z>& G, const TWerte<Z>& E, TPaar<Z>& R) {
   Winkel(E.N, G.U, true, R);
 }
 
-// The tolerance of the log, with which it picks the equations to solve.
-template <class Z>
-Z Toleranzwert();
-template <>
-mpq_class Toleranzwert() {
-  return mpq_class(1, 100000);
-}
-template <>
-long double Toleranzwert() {
-  return 1e-5L;
-}
-
 // A whole-numbered direction divided by the greatest common divisor of its
 // components, as the log writes the line of intersection.
 void RichtungKuerzen(TVek<mpq_class>& r) {
@@ -168,21 +158,9 @@ void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R) {
     R.AbstandQuadrat = Gleich ? Z(0) : Z(Unterschied * Unterschied / Quadrat(E1.N));
     return;
   }
-  // The point whose coordinate m is 0, solved with coordinates (j, k) as
-  // the log chooses them: the first pair whose determinant exceeds the
-  // tolerance, else the largest.
-  int j = 0;
-  for (int i = 0; i < 3 && j == 0; ++i)
-    if (Betrag(w[(i + 2) % 3]) > Toleranzwert<Z>()) j = i + 1;
-  for (int i = 0; i < 3 && j == 0; ++i)
-    if (Betrag(w[(i + 2) % 3]) >= Betrag(w[0]) && Betrag(w[(i + 2) % 3]) >= Betrag(w[1]) &&
-        Betrag(w[(i + 2) % 3]) >= Betrag(w[2]))
-      j = i + 1;
-  const int a = j - 1, b = j % 3, m = (j + 1) % 3;
-  const Z Det = w[m];
-  TVek<Z> S{};
-  S[a] = (E1.D * E2.N[b] - E2.D * E1.N[b]) / Det;
-  S[b] = (E2.D * E1.N[a] - E1.D * E2.N[a]) / Det;
+  // The point whose coordinate j+2 is 0, by the log's rule.
+  const int j = Schnittpaar([&](int i) { return Betrag(w[(i + 1) % 3]); }, Toleranzwert<Z>());
+  const TVek<Z> S = Schnittgeradenpunkt(E1.N, E2.N, E1.D, E2.D, j, w[(j + 1) % 3]);
   TVek<Z> r = w;
   RichtungKuerzen(r);
   R.Lage = TLage::schneidend;

@@ -55,3 +55,15 @@ inline mpq_class Betrag(const mpq_class& x) {
 inline long double Betrag(long double x) {
   return std::fabs(x);
 }
+
+// The tolerance of the log, with which it picks the equations to solve.
+template <class Z>
+Z Toleranzwert();
+template <>
+inline mpq_class Toleranzwert() {
+  return mpq_class(1, 100000);
+}
+template <>
+inline long double Toleranzwert() {
+  return 1e-5L;
+}

@@ -4,7 +4,6 @@
 // the headless calculator and the tests each implement it.
 
 #include <string>
-#include <vector>
 
 class TFensterSicht {
 public:
@@ -26,18 +25,6 @@ public:
   virtual void AusgabeSichtbar(bool Sichtbar) = 0;
   // Sets the results log's font to bold.
   virtual void AusgabeFett() = 0;
-
-  // Whether the solution path goes into the log; off, the command computes
-  // and writes exactly what it always did.
-  virtual bool LoesungswegImProtokoll() const { return false; }
-  // The path's log lines for the typed pair whose block (header line to
-  // the last result line) is given; asked only while the above is on. The
-  // window and the headless calculator build them, since the command sits
-  // below the exact analysis.
-  virtual std::vector<std::string> LoesungswegZeilen(const std::string&, const std::string&,
-                                                     const std::vector<std::string>&) const {
-    return {};
-  }
 };
 
 // The window the running command writes to; set by Berechnen.

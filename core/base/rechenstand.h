@@ -4,7 +4,9 @@
 // its last value from one calculation to the next.
 
 #include <cstdint>
+#include <optional>
 
+#include "base/lage.h"
 #include "base/objektart.h"
 #include "base/texte.h"
 #include "base/vektor.h"
@@ -28,6 +30,12 @@ struct TRechenstand {
   double Summe = 0;
   double Determinante = 0;
   double D1 = 0, D2 = 0;
+  // What the evaluator of the last calculation reported, besides its
+  // lines: the case it named and the verdict it stated (none for two
+  // points, a degenerate plane, or where a fault came first). The command
+  // clears both before each calculation.
+  const char* Fall = nullptr;
+  std::optional<TLage> Urteil;
 };
 
 extern TRechenstand Rechenstand;

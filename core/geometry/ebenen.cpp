@@ -1,8 +1,11 @@
+#include <array>
 #include <cmath>
 
 #include "base/arithmetik.h"
 #include "base/rechenstand.h"
 #include "geometry/auswertung.h"
+#include "geometry/logtexte.h"
+#include "geometry/schnittgerade.h"
 #include "geometry/zahltext.h"
 
 namespace {
@@ -21,33 +24,26 @@ Erweitert PaarDeterminante(TVektor N1, TVektor N2, int j) {
   return static_cast<Erweitert>(N1[j]) * N2[k] - static_cast<Erweitert>(N1[k]) * N2[j];
 }
 
-// The coordinate pair (j, j+1) to solve with: the first whose determinant
-// exceeds the tolerance; failing that, the largest that is not zero, since
-// normals of small length still meet. 0 when all three are zero.
+// The coordinate pair to solve with, by the rule of the line of
+// intersection; its determinant stays in the state.
 int PaarSuchen(TVektor N1, TVektor N2) {
-  int Groesstes = 0;
-  double GroessterBetrag = 0;
-  for (int j = 1; j <= 3; ++j) {
-    Rechenstand.Determinante = Ablegen(PaarDeterminante(N1, N2, j));
-    const double Groesse = std::fabs(Rechenstand.Determinante);
-    if (Groesse > Toleranz) return j;
-    if (Groesse > GroessterBetrag) {
-      Groesstes = j;
-      GroessterBetrag = Groesse;
-    }
-  }
-  if (Groesstes != 0) Rechenstand.Determinante = Ablegen(PaarDeterminante(N1, N2, Groesstes));
-  return Groesstes;
+  const auto Groesse = [&](int j) { return std::fabs(Ablegen(PaarDeterminante(N1, N2, j))); };
+  const int j = Schnittpaar(Groesse, Toleranz);
+  if (j != 0) Rechenstand.Determinante = Ablegen(PaarDeterminante(N1, N2, j));
+  return j;
 }
 
-// The point of the line of intersection whose coordinate m is zero.
+std::array<Erweitert, 3> Erweitern(TVektor v) {
+  return {v.x, v.y, v.z};
+}
+
+// The point of the line of intersection whose third coordinate of the
+// pair is zero, each coordinate stored.
 void SchnittpunktBestimmen(TVektor N1, TVektor N2, double D1, double D2, int j) {
-  const int k = Nachfolger(j), m = Nachfolger(k);
-  const Erweitert Det = Rechenstand.Determinante;
-  TVektor& S = Rechenstand.Schnittpunkt;
-  S[j] = Ablegen((static_cast<Erweitert>(D1) * N2[k] - static_cast<Erweitert>(D2) * N1[k]) / Det);
-  S[k] = Ablegen((static_cast<Erweitert>(D2) * N1[j] - static_cast<Erweitert>(D1) * N2[j]) / Det);
-  S[m] = 0;
+  const std::array<Erweitert, 3> S =
+      Schnittgeradenpunkt(Erweitern(N1), Erweitern(N2), Erweitert(D1), Erweitert(D2), j,
+                          Erweitert(Rechenstand.Determinante));
+  for (int i = 1; i <= 3; ++i) Rechenstand.Schnittpunkt[i] = Ablegen(S[i - 1]);
 }
 
 // Divides a whole-numbered direction by the greatest common divisor of its
@@ -73,7 +69,7 @@ void RichtungKuerzen(TVektor& r) {
 void EbeneEbene(TVektor N1, TVektor N2, double D1, double D2) {
   TRechenstand& R = Rechenstand;
   R.Parallel = R.Identisch = R.Schnitt = 0;
-  FallZeile("Zwei Ebenen");
+  FallZeile(FallZweiEbenen);
   int j = 0;
   if (!IstVielfaches(N1, N2)) j = PaarSuchen(N1, N2);
   if (j == 0) {
@@ -89,10 +85,10 @@ void EbeneEbene(TVektor N1, TVektor N2, double D1, double D2) {
   }
 
   if (R.Parallel) {
-    TextZeile("Die Ebenen sind parallel.");
+    UrteilZeile(TLage::parallel, SatzEbenenParallel);
     AbstandZeile(EbenenAbstand(N1, N2, D1, D2));
   }
-  if (R.Identisch) TextZeile("Die Ebenen sind identisch.");
+  if (R.Identisch) UrteilZeile(TLage::identisch, SatzEbenenIdentisch);
   if (R.Schnitt) {
     RichtungKuerzen(R.KreuzVektor);
     SchnittgeradenZeile(R.Schnittpunkt, R.KreuzVektor);

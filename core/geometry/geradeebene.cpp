@@ -3,12 +3,13 @@
 #include "base/arithmetik.h"
 #include "base/rechenstand.h"
 #include "geometry/auswertung.h"
+#include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 
 void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
   TRechenstand& R = Rechenstand;
   R.Parallel = R.InEbene = R.Schnitt = 0;
-  FallZeile("Gerade - Ebene");
+  FallZeile(FallGeradeEbene);
   if (std::fabs(Skalarprodukt(N, U)) < Toleranz) {
     R.Parallel = 1;
     if (std::fabs(Skalarprodukt(N, A) - static_cast<Erweitert>(D)) < Toleranz) {
@@ -23,13 +24,13 @@ void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
   }
 
   if (R.Parallel) {
-    TextZeile("Ebene und Gerade sind parallel.");
+    UrteilZeile(TLage::parallel, SatzGeradeEbeneParallel);
     const Erweitert Abweichung = Skalarprodukt(N, A) - static_cast<Erweitert>(D);
     AbstandZeile(std::fabs(Teilen(Abweichung, Betrag(N))));
   }
-  if (R.InEbene) TextZeile("Die Gerade liegt in der Ebene.");
+  if (R.InEbene) UrteilZeile(TLage::in, SatzGeradeInEbene);
   if (R.Schnitt) {
-    PunktZeile("Durchstoßpunkt: D(", R.Schnittpunkt);
+    SchnittpunktZeile(MarkeDurchstosspunkt, R.Schnittpunkt);
     WinkelZeile(90 - static_cast<Erweitert>(Winkel(N, U)));
   }
 }

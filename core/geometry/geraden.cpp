@@ -3,6 +3,7 @@
 #include "base/arithmetik.h"
 #include "base/rechenstand.h"
 #include "geometry/auswertung.h"
+#include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 
 namespace {
@@ -19,14 +20,14 @@ void ParallelOderIdentisch(TVektor A1, TVektor U1, TVektor A2) {
 }
 
 void ParallelBlock(TVektor A1, TVektor U1, TVektor A2) {
-  TextZeile("Die Geraden sind parallel.");
+  UrteilZeile(TLage::parallel, SatzGeradenParallel);
   Differenz(A1, A2);
   const double w = Winkel(U1, Rechenstand.DiffVektor);
   AbstandZeile(std::sin(w / Gradfaktor) * Betrag(Rechenstand.DiffVektor));
 }
 
 void WindschiefBlock(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
-  TextZeile("Die Geraden sind windschief.");
+  UrteilZeile(TLage::windschief, SatzGeradenWindschief);
   Differenz(A1, A2);
   Kreuzprodukt(U1, U2);
   const Erweitert Spat = Skalarprodukt(Rechenstand.KreuzVektor, Rechenstand.DiffVektor);
@@ -34,7 +35,7 @@ void WindschiefBlock(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
 }
 
 void SchnittBlock(TVektor U1, TVektor U2) {
-  PunktZeile("Schnittpunkt: S(", Rechenstand.Schnittpunkt);
+  SchnittpunktZeile(MarkeSchnittpunkt, Rechenstand.Schnittpunkt);
   WinkelZeile(Winkel(U1, U2));
 }
 
@@ -43,13 +44,13 @@ void SchnittBlock(TVektor U1, TVektor U2) {
 void GeradeGerade(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
   TRechenstand& R = Rechenstand;
   R.Identisch = R.Parallel = R.Windschief = R.Schnitt = 0;
-  FallZeile("Zwei Geraden");
+  FallZeile(FallZweiGeraden);
   if (IstVielfaches(U1, U2))
     ParallelOderIdentisch(A1, U1, A2);
   else
     GeradenSchnitt(A1, U1, A2, U2);
 
-  if (R.Identisch) TextZeile("Die Geraden sind identisch.");
+  if (R.Identisch) UrteilZeile(TLage::identisch, SatzGeradenIdentisch);
   if (R.Parallel) ParallelBlock(A1, U1, A2);
   if (R.Windschief) WindschiefBlock(A1, U1, A2, U2);
   if (R.Schnitt) SchnittBlock(U1, U2);

@@ -3,11 +3,12 @@
 #include "base/arithmetik.h"
 #include "base/rechenstand.h"
 #include "geometry/auswertung.h"
+#include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 
 void PunktPunkt(TVektor P, TVektor Q) {
   Differenz(P, Q);
-  FallZeile("Zwei Punkte");
+  FallZeile(FallZweiPunkte);
   AbstandZeile(Betrag(Rechenstand.DiffVektor));
 }
 
@@ -17,19 +18,23 @@ void PunktGerade(TVektor P, TVektor A, TVektor u) {
   const double w = Winkel(Rechenstand.DiffVektor, u);
   const Erweitert s = std::sin(w / Gradfaktor);
   const double Abstand = Ablegen(s * Betrag(Rechenstand.DiffVektor));
-  FallZeile("Punkt-Gerade");
-  if (Abstand < Toleranz)
-    TextZeile("Der Punkt liegt auf der Geraden.");
-  else
+  FallZeile(FallPunktGerade);
+  if (Abstand < Toleranz) {
+    UrteilZeile(TLage::auf, SatzPunktAufGerade);
+  } else {
     AbstandZeile(Abstand);
+    UrteilMelden(TLage::ausserhalb);
+  }
 }
 
 void PunktEbene(TVektor P, TVektor N, double d) {
   const double S = Skalarprodukt(N, P);
   const double Abstand = Ablegen(Teilen(std::fabs(S - static_cast<Erweitert>(d)), Betrag(N)));
-  FallZeile("Punkt-Ebene");
-  if (Abstand < Toleranz)
-    TextZeile("Der Punkt liegt in der Ebene.");
-  else
+  FallZeile(FallPunktEbene);
+  if (Abstand < Toleranz) {
+    UrteilZeile(TLage::in, SatzPunktInEbene);
+  } else {
     AbstandZeile(Abstand);
+    UrteilMelden(TLage::ausserhalb);
+  }
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "base/fenster.h"
+#include "base/rechenstand.h"
+#include "geometry/logtexte.h"
 
 namespace {
 
@@ -127,25 +129,33 @@ std::string Zahltext(Erweitert x) {
 }
 
 void FallZeile(const char* Fall) {
-  Anhaengen(std::string("Erkannter Fall: ") + Fall);
+  Rechenstand.Fall = Fall;
+  Anhaengen(std::string(Fallmarke) + Fall);
 }
 
 void AbstandZeile(Erweitert d) {
-  Anhaengen("Abstand: " + Zahltext(d) + " LE");
+  Anhaengen(MarkeAbstand + Zahltext(d) + " LE");
 }
 
-void PunktZeile(const char* Marke, TVektor p) {
+void SchnittpunktZeile(const char* Marke, TVektor p) {
   Anhaengen(Marke + Tripel(p) + ")");
+  UrteilMelden(TLage::schneidend);
 }
 
 void WinkelZeile(Erweitert w) {
-  Anhaengen("Schnittwinkel: " + Zahltext(w) + "°");
+  Anhaengen(MarkeWinkel + Zahltext(w) + "°");
 }
 
 void SchnittgeradenZeile(TVektor p, TVektor r) {
-  Anhaengen("Schnittgeradengleichung: x= (" + Tripel(p) + ") + r (" + Tripel(r) + ")");
+  Anhaengen(MarkeSchnittgerade + Tripel(p) + ") + r (" + Tripel(r) + ")");
+  UrteilMelden(TLage::schneidend);
 }
 
-void TextZeile(const char* Text) {
-  Anhaengen(Text);
+void UrteilZeile(TLage Urteil, const char* Satz) {
+  Anhaengen(Satz);
+  UrteilMelden(Urteil);
+}
+
+void UrteilMelden(TLage Urteil) {
+  Rechenstand.Urteil = Urteil;
 }

@@ -3,16 +3,23 @@
 
 #include <string>
 
+#include "base/lage.h"
 #include "base/vektor.h"
 
 // A number in the general format with 7 significant digits and "." as
 // decimal separator, whatever the locale.
 std::string Zahltext(Erweitert x);
 
-// One result line each, appended to the results log.
-void FallZeile(const char* Fall);                // "Erkannter Fall: ..."
-void AbstandZeile(Erweitert d);                  // "Abstand: d LE"
-void PunktZeile(const char* Marke, TVektor p);   // e.g. "Schnittpunkt: S(" x, y, z ")"
-void WinkelZeile(Erweitert w);                   // "Schnittwinkel: w°"
-void SchnittgeradenZeile(TVektor p, TVektor r);  // "Schnittgeradengleichung: ..."
-void TextZeile(const char* Text);                // a fixed verdict line
+// One result line each, appended to the results log. The case line and
+// the verdict lines also record the case and the verdict in the state
+// (Rechenstand.Fall, Rechenstand.Urteil), so that nobody reads them back
+// from the log's words.
+void FallZeile(const char* Fall);                          // "Erkannter Fall: ..."
+void AbstandZeile(Erweitert d);                            // "Abstand: d LE"
+void SchnittpunktZeile(const char* Marke, TVektor p);      // "Schnittpunkt: S(" x, y, z ")": schneidend
+void WinkelZeile(Erweitert w);                             // "Schnittwinkel: w°"
+void SchnittgeradenZeile(TVektor p, TVektor r);            // "Schnittgeradengleichung: ...": schneidend
+void UrteilZeile(TLage Urteil, const char* Satz);          // a fixed verdict line
+// The verdict of a line written without its own words (the distance of a
+// point beside a line or plane).
+void UrteilMelden(TLage Urteil);

@@ -1,5 +1,6 @@
 #include "input/zerlegung.h"
 
+#include "base/zaehler.h"
 #include "base/zeichensatz.h"
 #include "input/erkennung.h"
 #include "input/schulschrift.h"
@@ -48,6 +49,7 @@ void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau
 }
 
 bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt) {
+  Zaehlen(Zaehler.Lesungen);
   if (SchulschriftLesen(Utf8, Objekt)) return true;
   TObjektArt Art;
   ObjektArtErkennen(Text8, Art);
@@ -57,4 +59,13 @@ bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Obje
 
 bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt) {
   return ObjektZerlegen(Utf8, LeerzeichenEntfernen(NachWindows1252(Utf8)), Objekt);
+}
+
+void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung) {
+  Lesung.Eingabe[0] = Eingabe1;
+  Lesung.Eingabe[1] = Eingabe2;
+  for (int i = 0; i < 2; ++i) {
+    Lesung.Text8[i] = LeerzeichenEntfernen(NachWindows1252(Lesung.Eingabe[i]));
+    ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i]);
+  }
 }

@@ -4,6 +4,7 @@
 // the exact analysis can read texts on several threads; the log's readers
 // (leser.h) are these routines followed by the log's conversion.
 
+#include <array>
 #include <string>
 
 #include "input/zahlbau.h"
@@ -41,3 +42,14 @@ void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau
 bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt);
 // The same with the normalised text at hand, as the calculation has it.
 bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt);
+
+// A typed pair, read once: the command, the analysis, the path and the
+// picture all start from this record.
+struct TPaarLesung {
+  std::array<std::string, 2> Eingabe;  // as typed, UTF-8
+  std::array<Text, 2> Text8;           // Windows-1252 without blanks, as the log's readers see it
+  std::array<TObjektbau, 2> Objekt;    // the reading of each text, its kind included
+};
+
+// Reads both texts into the record; a record used again keeps its storage.
+void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung);

@@ -239,8 +239,3 @@ std::string WegHtml(const TWeg& Weg) {
   }
   return s + "</body></html>\n";
 }
-
-std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
-                                           const std::vector<std::string>& Log) {
-  return WegZeilen(WegBauen(Text1, Text2, Log));
-}

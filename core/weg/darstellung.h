@@ -13,7 +13,3 @@
 // of the log.
 std::vector<std::string> WegZeilen(const TWeg& Weg);
 std::string WegHtml(const TWeg& Weg);
-
-// Path of the typed pair in one call; Log is the pair's block of the log.
-std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
-                                           const std::vector<std::string>& Log);

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "analyse/objektwerte.h"
-#include "input/zerlegung.h"
-#include "weg/loglage.h"
+#include "geometry/schnittgerade.h"
 
 namespace {
 
@@ -492,18 +491,10 @@ void EbeneEbene(const TEbene<Z>& E1, const TEbene<Z>& E2, const TAnalyse& A, std
                    Zahl(Wurzel(Quadrat(E1.N))), Ergebnis(*E.Abstand, "LE")}}});
     return;
   }
-  // The point of the line whose coordinate m is 0, m the first of x3, x1,
-  // x2 whose determinant is not 0, as the log picks it.
-  int m = 2;
-  for (int i : {2, 0, 1})
-    if (!IstNull(w[i], [&] { return Summe(w); })) {
-      m = i;
-      break;
-    }
-  const int a = (m + 1) % 3, b = (m + 2) % 3;
-  TVek<Z> P{};
-  P[a] = (E1.D * E2.N[b] - E2.D * E1.N[b]) / w[m];
-  P[b] = (E2.D * E1.N[a] - E1.D * E2.N[a]) / w[m];
+  // The point of the line whose coordinate m is 0, by the log's rule.
+  const int j = Schnittpaar([&](int i) { return Betrag(w[(i + 1) % 3]); }, Toleranzwert<Z>());
+  const int m = (j + 1) % 3, a = (m + 1) % 3, b = (m + 2) % 3;
+  const TVek<Z> P = Schnittgeradenpunkt(E1.N, E2.N, E1.D, E2.D, j, w[m]);
   E.Schnittgerade = TGeradenwert{Punktwert(P), Punktwert(w)};
   E.Abstand = Zahlwert(Z(0));
   TWegSchritt Gerade{"Schnittgerade", {}};
@@ -602,28 +593,19 @@ TWegZeile Antwortsatz(const TAnalyse& A) {
 
 // The answer in school words, the log's own result lines, and where the
 // log's tolerance verdict differs from the exact one, why.
-TWegSchritt Antwort(const TAnalyse& A, const std::vector<std::string>& Log) {
+TWegSchritt Antwort(const TAnalyse& A, const TLogbefund& Log) {
   TWegSchritt S{"Antwort", {Antwortsatz(A)}};
-  bool NachFall = false;
-  for (const std::string& Zeile : Log) {
-    if (Zeile == "Lösungsweg:") break;  // a block written with its path
-    if (Zeile.rfind("Erkannter Fall: ", 0) == 0) {
-      NachFall = true;
-      continue;
-    }
-    if (NachFall) S.Zeilen.push_back({T("Protokoll: " + Zeile)});
-  }
+  for (const std::string& Zeile : Log.Ergebniszeilen) S.Zeilen.push_back({T("Protokoll: " + Zeile)});
   for (const std::string& Hinweis : A.Hinweise) S.Zeilen.push_back({T("Hinweis: " + Hinweis)});
-  const std::optional<TLage> Protokoll = LogLage(Log);
-  if (Protokoll && *Protokoll != A.Lage && A.Lage != TLage::entartet)
+  if (Log.Urteil && *Log.Urteil != A.Lage && A.Lage != TLage::entartet)
     S.Zeilen.push_back({T(
-        std::string("Das Protokoll urteilt „") + LageWort(*Protokoll) + "“, weil es Werte unter 0,00001 als 0 zählt; " +
+        std::string("Das Protokoll urteilt „") + LageWort(*Log.Urteil) + "“, weil es Werte unter 0,00001 als 0 zählt; " +
         (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") + " gerechnet ist die Lage „" + LageWort(A.Lage) + "“.")});
   return S;
 }
 
 template <class Z>
-TWeg Bauen(const TWerte<Z>& O1, const TWerte<Z>& O2, const TAnalyse& A, const std::vector<std::string>& Log) {
+TWeg Bauen(const TWerte<Z>& O1, const TWerte<Z>& O2, const TAnalyse& A, const TLogbefund& Log) {
   TWeg W;
   W.Ergebnis.Lage = A.Lage;
   if (A.Lage == TLage::entartet) {
@@ -643,15 +625,13 @@ TWeg Bauen(const TWerte<Z>& O1, const TWerte<Z>& O2, const TAnalyse& A, const st
 
 }  // namespace
 
-TWeg WegBauen(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log) {
-  return WegBauen(Text1, Text2, Analysieren(Text1, Text2), Log);
+std::vector<std::string> Ergebniszeilen(const std::vector<std::string>& Block, bool MitFall) {
+  if (!MitFall || Block.size() < 2) return {};
+  return {Block.begin() + 2, Block.end()};
 }
 
-TWeg WegBauen(const std::string& Text1, const std::string& Text2, const TAnalyse& A,
-              const std::vector<std::string>& Log) {
-  TObjektbau B1, B2;
-  ObjektZerlegen(Text1, B1);
-  ObjektZerlegen(Text2, B2);
+TWeg WegBauen(const TPaarLesung& Lesung, const TAnalyse& A, const TLogbefund& Log) {
+  const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];
   const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);
   if (E1 && E2) return Bauen(*E1, *E2, A, Log);
   return Bauen(Naeherungswerte(B1), Naeherungswerte(B2), A, Log);

@@ -55,9 +55,17 @@ struct TWeg {
   TWegErgebnis Ergebnis;
 };
 
-// The path of the typed pair (UTF-8, as typed); Log is the pair's block
-// of the results log, from its header line on.
-TWeg WegBauen(const std::string& Text1, const std::string& Text2, const std::vector<std::string>& Log);
-// The same with the pair's analysis, where the caller has it already.
-TWeg WegBauen(const std::string& Text1, const std::string& Text2, const TAnalyse& A,
-              const std::vector<std::string>& Log);
+// What the pair's log says, as its calculation reported it: the result
+// lines after its case line, and the verdict it states (none where it
+// states none).
+struct TLogbefund {
+  std::vector<std::string> Ergebniszeilen;
+  std::optional<TLage> Urteil;
+};
+
+// The result lines of a block written from its header line on: the lines
+// after the case line, which is the second where the log named a case.
+std::vector<std::string> Ergebniszeilen(const std::vector<std::string>& Block, bool MitFall);
+
+// The path of the pair as the command read it, from its analysis.
+TWeg WegBauen(const TPaarLesung& Lesung, const TAnalyse& A, const TLogbefund& Log);

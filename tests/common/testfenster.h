@@ -2,6 +2,7 @@
 // A window that records what the calculation does to it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fenster.h"
@@ -15,6 +16,9 @@ public:
   std::string Art1, Art2;
 
   TTestFenster() { Fenster = this; }
+  TTestFenster(std::string Text1, std::string Text2) : Objekt1(std::move(Text1)), Objekt2(std::move(Text2)) {
+    Fenster = this;
+  }
 
   std::string EingabeText1() const override { return Objekt1; }
   std::string EingabeText2() const override { return Objekt2; }

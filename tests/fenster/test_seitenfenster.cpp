@@ -18,7 +18,9 @@
 #include "app/bildfeld.h"
 #include "app/form1.h"
 #include "app/seitenfenster.h"
+#include "base/zaehler.h"
 #include "testdialoge.h"
+#include "wegklick.h"
 
 namespace {
 
@@ -120,6 +122,29 @@ private slots:
     QVERIFY(!Namen().contains(QStringLiteral("Q")));
   }
 
+  // With the path in the log and the side window open, one click reads
+  // each text once and analyses the pair once: the log's path, the side
+  // window's path and its picture come from the same reading and analysis.
+  void EinKlickLiestUndAnalysiertEinmal() {
+    TTestForm F;
+    F->show();
+    F->LoesungswegProtokoll1->trigger();
+    F->Loesungsweg1->trigger();
+    const std::uint64_t Lesungen = Zaehler.Lesungen, Analysen = Zaehler.Analysen;
+    // P(3|2|4) and x1 + x2 + 2x3 = 4: the foot is F(3/2 | 1/2 | 1).
+    F.Rechnen(QStringLiteral("(3,2,4)"), QStringLiteral("(1,1,2)x-4"));
+    QCOMPARE(Zaehler.Lesungen - Lesungen, std::uint64_t(2));
+    QCOMPARE(Zaehler.Analysen - Analysen, std::uint64_t(1));
+    const QString Log = F.Log().join(u'\n');
+    QVERIFY2(Log.contains(QStringLiteral("=>  F(3/2 | 1/2 | 1)")), qPrintable(Log));
+    QVERIFY(F->Seitenfenster->Weg->toPlainText().contains(QStringLiteral("Lotfußpunkt")));
+    QVERIFY(!F->Seitenfenster->Bild->Szene().Punkte.empty());
+    // Opening the side window again shows the same calculation without
+    // analysing it again.
+    F->Loesungsweg1->trigger();
+    QCOMPARE(Zaehler.Analysen - Analysen, std::uint64_t(1));
+  }
+
   void OeffnenZeigtDieLetzteRechnung() {
     TTestForm F;
     F->show();
@@ -187,7 +212,7 @@ private slots:
     TSeitenfenster S(Dialoge, nullptr);
     S.resize(640, 760);
     S.show();
-    S.Zeigen("(1,0,2)", "(4,2,-1)", {});
+    S.Zeigen(Analysieren("(1,0,2)", "(4,2,-1)"), WegDesPaares("(1,0,2)", "(4,2,-1)"));
     Dialoge.Antworten = {Ordner.filePath(QStringLiteral("paar.png")), Ordner.filePath(QStringLiteral("paar.svg"))};
     S.BildSpeichern1->click();
     S.BildSpeichern1->click();
@@ -213,7 +238,7 @@ private slots:
     TSeitenfenster S(Dialoge, nullptr);
     S.resize(640, 760);
     S.show();
-    S.Zeigen("(1,0,2)", "(4,2,-1)", {});
+    S.Zeigen(Analysieren("(1,0,2)", "(4,2,-1)"), WegDesPaares("(1,0,2)", "(4,2,-1)"));
     S.BildKopieren1->click();
     const QImage Kopie = QApplication::clipboard()->image();
     QCOMPARE(Kopie.size(), S.Bild->size());

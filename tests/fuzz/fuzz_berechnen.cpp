@@ -12,6 +12,7 @@
 #include "base/fehler.h"
 #include "base/rechenstand.h"
 #include "command/berechnen.h"
+#include "klick.h"
 #include "fuzzhilfe.h"
 #include "testfenster.h"
 
@@ -40,7 +41,7 @@ void Klick(TTestFenster& Form, const std::string& Objekt1, const std::string& Ob
   const std::size_t Vorher = Form.Log.size();
   bool Abgebrochen = false;
   try {
-    Berechnen(Form);
+    Klicken(Form);
   } catch (const EFehler& Fehler) {
     if (!IstRechenfehler(Fehler.what())) Befund(std::string("unbekannte Meldung ") + Fehler.what(), Fall);
     Abgebrochen = true;

@@ -1,6 +1,6 @@
 // The solution path on arbitrary bytes: the text up to the first line break
-// is the first object, the rest the second. The window turns the path on,
-// so the command asks for its lines; whatever the pair, the path is built,
+// is the first object, the rest the second. The click writes the path into
+// the log; whatever the pair, the path is built,
 // stands before the separator, and every line of it keeps to Windows-1252.
 
 #include <cstdint>
@@ -9,32 +9,17 @@
 #include <vector>
 
 #include "base/zeichensatz.h"
-#include "command/berechnen.h"
 #include "fuzzhilfe.h"
-#include "testfenster.h"
-#include "weg/darstellung.h"
-
-namespace {
-
-class TWegFenster : public TTestFenster {
-public:
-  bool LoesungswegImProtokoll() const override { return true; }
-  std::vector<std::string> LoesungswegZeilen(const std::string& Text1, const std::string& Text2,
-                                             const std::vector<std::string>& Block) const override {
-    return ::LoesungswegZeilen(Text1, Text2, Block);
-  }
-};
-
-}  // namespace
+#include "wegklick.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
   const std::size_t Umbruch = s.find('\n');
-  TWegFenster F;
+  TTestFenster F;
   F.Objekt1 = s.substr(0, Umbruch);
   F.Objekt2 = Umbruch == std::string::npos ? "" : s.substr(Umbruch + 1);
   try {
-    Berechnen(F);
+    KlickenMitWeg(F);
   } catch (const std::exception&) {
     return 0;  // an arithmetic fault ends the block before its path
   }
@@ -45,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   if (F.Log[F.Log.size() - 3].rfind("Antwort: ", 0) != 0) Befund("der Lösungsweg endet nicht mit der Antwort", s);
   for (std::size_t i = Weg; i + 2 < F.Log.size(); ++i)
     if (AusWindows1252(NachWindows1252(F.Log[i])) != F.Log[i]) Befund("Zeichen außerhalb von Windows-1252", F.Log[i]);
-  const std::string Html = WegHtml(WegBauen(F.Objekt1, F.Objekt2, {}));
+  const std::string Html = WegHtml(WegDesPaares(F.Objekt1, F.Objekt2));
   if (Html.rfind("<html>", 0) != 0) Befund("kein HTML", s);
   return 0;
 }

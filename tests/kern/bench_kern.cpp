@@ -7,10 +7,11 @@
 #include "analyse/analyse.h"
 #include "analyse/zahlen.h"
 #include "command/berechnen.h"
+#include "klick.h"
 #include "geometry/zahltext.h"
 #include "input/leser.h"
 #include "testfenster.h"
-#include "weg/darstellung.h"
+#include "wegklick.h"
 
 static void ZahlLesenBench(benchmark::State& Zustand) {
   TTestFenster Form;
@@ -50,7 +51,7 @@ static void BerechnenBench(benchmark::State& Zustand) {
     Form.Objekt1 = Objekte[i % 4];
     Form.Objekt2 = Objekte[i / 4 % 4];
     ++i;
-    Berechnen(Form);
+    Klicken(Form);
     Form.Log.clear();
   }
   Zustand.SetItemsProcessed(Zustand.iterations());
@@ -119,10 +120,10 @@ static void WegBench(benchmark::State& Zustand, const char* Objekt1, const char*
   TTestFenster Form;
   Form.Objekt1 = Objekt1;
   Form.Objekt2 = Objekt2;
-  Berechnen(Form);
-  const std::vector<std::string> Block(Form.Log.begin(), Form.Log.end() - 2);
+  TRechnung R;
+  Berechnen(Form, R);
   for (auto _ : Zustand) {
-    const TWeg Weg = WegBauen(Objekt1, Objekt2, Block);
+    const TWeg Weg = WegDerRechnung(Form, R);
     benchmark::DoNotOptimize(WegZeilen(Weg));
     benchmark::DoNotOptimize(WegHtml(Weg));
   }

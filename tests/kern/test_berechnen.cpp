@@ -5,6 +5,7 @@
 #include "base/fehler.h"
 #include "base/rechenstand.h"
 #include "command/berechnen.h"
+#include "klick.h"
 #include "testfenster.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::string Klick(TTestFenster& Form, const std::string& Objekt1, const std::str
   Form.Objekt1 = Objekt1;
   Form.Objekt2 = Objekt2;
   try {
-    Berechnen(Form);
+    Klicken(Form);
   } catch (const EFehler& Fehler) {
     return FehlerMeldung(Fehler);
   }
@@ -194,4 +195,59 @@ TEST(Berechnen, DeutschesGebietsschema) {
   EXPECT_EQ(Form.Log[2], "Abstand: 2.5 LE");
   EXPECT_EQ(Form.Fehler, "");
   std::setlocale(LC_ALL, "C");
+}
+
+// The case and the verdict come as values, as the log states them: none
+// for two points and a plane that spans none, none where a fault came
+// before its line, kept where the fault came after it.
+TEST(Berechnen, FallUndUrteilAlsWerte) {
+  const char* Entartet = "(0,0,0)+s(1,2,3)+t(2,4,6)";
+  const struct {
+    const char *o1, *o2, *Fall;
+    std::optional<TLage> Urteil;
+    bool Fehler;
+  } Faelle[] = {
+      {"(1,2,3)", "(4,6,3)", "Zwei Punkte", std::nullopt, false},
+      {"(1,2,3)", "(0,0,0)+r(1,2,3)", "Punkt-Gerade", TLage::auf, false},
+      {"(0,0,0)+r(1,0,0)", "(0,3,4)", "Punkt-Gerade", TLage::ausserhalb, false},
+      {"(1,1,1)", "(0,0,1)x-1", "Punkt-Ebene", TLage::in, false},
+      {"(1,1,1)+s(1,0,0)+t(0,1,0)", "(0,0,5)", "Punkt-Ebene", TLage::ausserhalb, false},
+      {"(0,0,0)+r(1,1,0)", "(2,2,0)+s(-3,-3,0)", "Zwei Geraden", TLage::identisch, false},
+      {"(0,0,0)+r(1,1,0)", "(0,1,0)+s(2,2,0)", "Zwei Geraden", TLage::parallel, false},
+      {"(0,0,0)+r(1,0,0)", "(0,1,1)+s(0,1,0)", "Zwei Geraden", TLage::windschief, false},
+      {"(0,0,0)+r(1,0,0)", "(2,1,0)+s(0,1,0)", "Zwei Geraden", TLage::schneidend, false},
+      {"(0,0,1)+r(1,0,0)", "(0,0,1)x-0", "Gerade - Ebene", TLage::parallel, false},
+      {"(0,0,1)x-1", "(0,0,1)+r(1,1,0)", "Gerade - Ebene", TLage::in, false},
+      {"(0,0,0)+r(0,0,1)", "(0,0,1)x-1", "Gerade - Ebene", TLage::schneidend, false},
+      {"(0,0,1)x-1", "(0,0,2)x-5", "Zwei Ebenen", TLage::parallel, false},
+      {"(0,0,1)x-1", "(0,0,0)+s(1,0,0)+t(0,1,0)", "Zwei Ebenen", TLage::parallel, false},
+      {"(0,0,1)x-1", "(0,0,-2)x--2", "Zwei Ebenen", TLage::identisch, false},
+      {"(0,0,1)x-1", "(1,0,0)x-1", "Zwei Ebenen", TLage::schneidend, false},
+      {"(1,1,1)", Entartet, nullptr, std::nullopt, false},
+      // |N| = 0: the distance divides by zero before the case line.
+      {"(0,0,0)x-5", "(1,2,3)", nullptr, std::nullopt, true},
+      // Parallel; |B - A|² = 1e600 overflows after the verdict line.
+      {"(0,0,0)+r(1,0,0)", "(0,1e300,0)+s(1,0,0)", "Zwei Geraden", TLage::parallel, true},
+      // The piercing parameter 1e306 / 1e-4 overflows before its line.
+      {"(0,0,0)+r(0,0,1)", "(0,0,0.0001)x-1e306", "Gerade - Ebene", std::nullopt, true},
+  };
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(std::string(f.o1) + " *** " + f.o2);
+    TTestFenster Form(f.o1, f.o2);
+    TRechnung R;
+    R.Fall = "alt";
+    R.Urteil = TLage::windschief;
+    bool Fehler = false;
+    try {
+      Berechnen(Form, R);
+    } catch (const EFehler&) {
+      Fehler = true;
+    }
+    EXPECT_EQ(Fehler, f.Fehler);
+    EXPECT_EQ(R.Fall ? std::string(R.Fall) : "keiner", f.Fall ? std::string(f.Fall) : "keiner");
+    EXPECT_EQ(R.Urteil, f.Urteil);
+    // The block ends with its last result line: the caller closes it.
+    ASSERT_FALSE(Form.Log.empty());
+    EXPECT_NE(Form.Log.back(), " ");
+  }
 }

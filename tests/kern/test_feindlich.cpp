@@ -11,6 +11,7 @@
 #include "base/fehler.h"
 #include "base/rechenstand.h"
 #include "command/berechnen.h"
+#include "klick.h"
 #include "pruefregeln.h"
 #include "testfenster.h"
 
@@ -40,7 +41,7 @@ TErgebnis Klick(const std::string& Objekt1, const std::string& Objekt2) {
   TErgebnis E;
   bool Rechenfehler = false;
   try {
-    Berechnen(Form);
+    Klicken(Form);
   } catch (const EFehler& Fehler) {
     E.Meldung = FehlerMeldung(Fehler);
     Rechenfehler = IstRechenfehler(Fehler.what());

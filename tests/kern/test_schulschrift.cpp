@@ -7,6 +7,7 @@
 
 #include "base/fehler.h"
 #include "command/berechnen.h"
+#include "klick.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
 #include "testfenster.h"
@@ -24,7 +25,7 @@ TKlick Klick(const std::string& Objekt1, const std::string& Objekt2) {
   Form.Objekt2 = Objekt2;
   TKlick K;
   try {
-    Berechnen(Form);
+    Klicken(Form);
   } catch (const EFehler& Fehler) {
     K.Meldung = FehlerMeldung(Fehler);
   }

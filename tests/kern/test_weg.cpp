@@ -13,33 +13,19 @@
 
 #include "base/zeichensatz.h"
 #include "castexte.h"
-#include "command/berechnen.h"
-#include "testfenster.h"
-#include "weg/darstellung.h"
-#include "weg/loglage.h"
+#include "wegklick.h"
 #include "zufallsobjekt.h"
 
 namespace {
 
 using Texte = std::vector<std::string>;
 
-// The pair's block of the log as the window gets it, without the
-// separator and the blank line after it; a block ended by an arithmetic
-// fault as far as it got.
-Texte LogBlock(const std::string& Text1, const std::string& Text2) {
-  TTestFenster F;
-  F.Objekt1 = Text1;
-  F.Objekt2 = Text2;
-  try {
-    Berechnen(F);
-    F.Log.resize(F.Log.size() - 2);
-  } catch (const std::exception&) {
-  }
-  return F.Log;
+TWeg Weg(const std::string& Text1, const std::string& Text2) {
+  return WegDesPaares(Text1, Text2);
 }
 
-TWeg Weg(const std::string& Text1, const std::string& Text2) {
-  return WegBauen(Text1, Text2, LogBlock(Text1, Text2));
+Texte Zeilen(const std::string& Text1, const std::string& Text2) {
+  return WegZeilen(WegDesPaares(Text1, Text2));
 }
 
 // The points of a path in a fixed order: the point of intersection or the
@@ -219,9 +205,8 @@ TEST(Weg, PaareUndZweige) {
 TEST(Weg, AntwortUndToleranz) {
   // u × v = (0|0|1/1000000) is no null vector: the lines meet in
   // (-1000000|0|0), while the log's tolerance counts them parallel.
-  const Texte Zeilen = LoesungswegZeilen("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)",
-                                         LogBlock("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)"));
-  const std::string& Antwort = Zeilen.back();
+  const Texte Protokollweg = Zeilen("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)");
+  const std::string& Antwort = Protokollweg.back();
   EXPECT_EQ(Antwort.rfind("Antwort: g und h schneiden sich im Punkt S(-1000000 | 0 | 0)", 0), 0u) << Antwort;
   EXPECT_NE(Antwort.find("Protokoll: Die Geraden sind parallel."), std::string::npos) << Antwort;
   EXPECT_NE(Antwort.find("Das Protokoll urteilt „parallel“, weil es Werte unter 0,00001 als 0 zählt; exakt gerechnet "
@@ -229,7 +214,7 @@ TEST(Weg, AntwortUndToleranz) {
             std::string::npos)
       << Antwort;
   // Where both agree, no such sentence.
-  const Texte Gleich = LoesungswegZeilen("(1,2,3)", "(4,6,3)", LogBlock("(1,2,3)", "(4,6,3)"));
+  const Texte Gleich = Zeilen("(1,2,3)", "(4,6,3)");
   EXPECT_EQ(Gleich.back(), "Antwort: A und B haben den Abstand 5 LE.; Protokoll: Abstand: 5 LE");
 }
 
@@ -238,7 +223,7 @@ TEST(Weg, AntwortUndToleranz) {
 TEST(Weg, ZeilenImProtokoll) {
   // P(3|2|4), E: x1 + x2 + 2x3 = 4 (worked above): d = 3√6/2 = 3.674235,
   // |n| = √6 = 2.449490.
-  const Texte Zeilen = LoesungswegZeilen("(3,2,4)", "(1,1,2)x-4", LogBlock("(3,2,4)", "(1,1,2)x-4"));
+  const Texte Protokollweg = Zeilen("(3,2,4)", "(1,1,2)x-4");
   const Texte Erwartet = {
       "Lösungsweg:",
       "1. Punktprobe: n · p = 1 · 3 + 1 · 2 + 2 · 4 = 13 <> 4; (falsche Aussage)  =>  P liegt nicht in E.",
@@ -250,14 +235,13 @@ TEST(Weg, ZeilenImProtokoll) {
       "4. Spiegelpunkt: 2t = -3 in l  =>  P'(0 | -1 | -2)",
       "Antwort: P liegt nicht in E; der Abstand beträgt 3w6/2 LE ~ 3.674235 LE.; Protokoll: Abstand: 3.674235 LE",
   };
-  EXPECT_EQ(Zeilen, Erwartet);
+  EXPECT_EQ(Protokollweg, Erwartet);
 }
 
 // The display: decimal comma, the minus of print, built-up fractions and
 // roots, column vectors, points with bars; "=" for exact values only.
 TEST(Weg, Html) {
-  const Texte Log = LogBlock("(3,2,4)", "(1,1,2)x-4");
-  const std::string Html = WegHtml(WegBauen("(3,2,4)", "(1,1,2)x-4", Log));
+  const std::string Html = WegHtml(Weg("(3,2,4)", "(1,1,2)x-4"));
   for (const char* Teil : {
            "= <sup>3√6</sup>&frasl;<sub>2</sub>&nbsp;LE ≈ 3,674235&nbsp;LE",  // d = 3√6/2
            "F(<sup>3</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;<sup>1</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;1)",
@@ -273,14 +257,15 @@ TEST(Weg, Html) {
   for (const char* Fehlt : {"w6", "~", "3.674235&nbsp;LE", "=>"})
     EXPECT_EQ(Html.find(Fehlt), std::string::npos) << Fehlt;
   // An inexact value only with "≈": √2 makes the analysis inexact.
-  const std::string Naeherung = WegHtml(WegBauen("(w2,0,0)", "(0,0,0)", LogBlock("(w2,0,0)", "(0,0,0)")));
+  const std::string Naeherung = WegHtml(Weg("(w2,0,0)", "(0,0,0)"));
   EXPECT_NE(Naeherung.find("≈ 1,414214&nbsp;LE"), std::string::npos);
   EXPECT_EQ(Naeherung.find("= 1,414214"), std::string::npos);
   // In the log too: row I gives r = √2 = 1.414214, the foot r = √2/3 = 0.4714045.
-  const Texte Zeilen = LoesungswegZeilen("(w2,0,0)", "(0,0,0)+r(1,1,1)", LogBlock("(w2,0,0)", "(0,0,0)+r(1,1,1)"));
-  ASSERT_GE(Zeilen.size(), 3u);
-  EXPECT_NE(Zeilen[1].find("I:  1.414214 = 0 + r · 1   =>  r ~ 1.414214;"), std::string::npos) << Zeilen[1];
-  EXPECT_NE(Zeilen[2].find("= 1.414214 / 3 ~ 0.4714045;"), std::string::npos) << Zeilen[2];
+  const Texte Naeherungsweg = Zeilen("(w2,0,0)", "(0,0,0)+r(1,1,1)");
+  ASSERT_GE(Naeherungsweg.size(), 3u);
+  EXPECT_NE(Naeherungsweg[1].find("I:  1.414214 = 0 + r · 1   =>  r ~ 1.414214;"), std::string::npos)
+      << Naeherungsweg[1];
+  EXPECT_NE(Naeherungsweg[2].find("= 1.414214 / 3 ~ 0.4714045;"), std::string::npos) << Naeherungsweg[2];
 }
 
 namespace {
@@ -354,8 +339,7 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
     const auto [o1, o2] =
         i % 2 == 0 ? std::pair{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))} : Sonderpaar(Zufall);
     SCOPED_TRACE(o1 + " *** " + o2);
-    const Texte Log = LogBlock(o1, o2);
-    const TWeg W = WegBauen(o1, o2, Log);
+    const TWeg W = Weg(o1, o2);
     const TAnalyse A = Analysieren(o1, o2);
     ASSERT_TRUE(A.Exakt);
     const TWegErgebnis& E = W.Ergebnis;
@@ -382,48 +366,4 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
       EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
     }
   }
-}
-
-// The log's verdict, read from its lines.
-TEST(Weg, LogLage) {
-  const struct {
-    Texte Log;
-    std::optional<TLage> Lage;
-  } Faelle[] = {
-      {{"Erkannter Fall: Punkt-Gerade", "Abstand: 2 LE"}, TLage::ausserhalb},
-      {{"Erkannter Fall: Punkt-Ebene", "Der Punkt liegt in der Ebene."}, TLage::in},
-      {{"Erkannter Fall: Zwei Punkte", "Abstand: 2 LE"}, std::nullopt},
-      {{"Erkannter Fall: Zwei Geraden", "Schnittpunkt: S(1, 2, 3)", "Schnittwinkel: 90°"}, TLage::schneidend},
-      {{"Erkannter Fall: Gerade - Ebene", "Ebene und Gerade sind parallel.", "Abstand: 1 LE"}, TLage::parallel},
-      {{"Erkannter Fall: Zwei Ebenen", "Die Ebenen sind identisch."}, TLage::identisch},
-      {{}, std::nullopt},
-  };
-  for (const auto& f : Faelle) EXPECT_EQ(LogLage(f.Log), f.Lage);
-  EXPECT_EQ(LogFall({"Kopf", "Erkannter Fall: Zwei Ebenen"}), "Zwei Ebenen");
-}
-
-// The last pair's block of a whole log, as the window holds it.
-TEST(Weg, LetzterBlock) {
-  const std::string T(73, '_');
-  const struct {
-    Texte Log, Block;
-  } Faelle[] = {
-      {{}, {}},
-      {{"K1", "F1", T, " "}, {"K1", "F1"}},
-      {{"K1", "F1", T, " ", "K2", "F2", "A2", T, " "}, {"K2", "F2", "A2"}},
-      // A fault ended the last block before its separator.
-      {{"K1", "F1", T, " ", "K2"}, {"K2"}},
-      // A log loaded from a file that lost its last blank line.
-      {{"K1", T, " ", "K2", "F2", T}, {"K2", "F2"}},
-  };
-  for (const auto& f : Faelle) EXPECT_EQ(LetzterBlock(f.Log), f.Block);
-}
-
-TEST(Weg, BlockMitWeg) {
-  // A block written with its path gives the same answer as without.
-  const Texte Block = LogBlock("(1,2,3)", "(4,6,3)");
-  Texte MitWeg = Block;
-  for (const std::string& Zeile : LoesungswegZeilen("(1,2,3)", "(4,6,3)", Block)) MitWeg.push_back(Zeile);
-  EXPECT_EQ(LoesungswegZeilen("(1,2,3)", "(4,6,3)", MitWeg), LoesungswegZeilen("(1,2,3)", "(4,6,3)", Block));
-  EXPECT_EQ(LogFall({"Kopf"}), std::nullopt);
 }

@@ -1,0 +1,3 @@
+#include "base/zaehler.h"
+
+TZaehler Zaehler;
