@@ -236,8 +236,8 @@ const TWeg& TForm1::LetzterWeg() {
     const TRechnung& R = Letzte.Rechnung;
     const std::vector<std::string> Block(Letzte.Zeilen.begin(),
                                          Letzte.Zeilen.begin() + std::min(Letzte.Block, Letzte.Zeilen.size()));
-    Letzte.Analyse = Analysieren(R.Lesung);
-    Letzte.Weg = WegBauen(R.Lesung, *Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil});
+    Letzte.Analyse = Analysieren(R.Lesung, true);
+    Letzte.Weg = WegBauen(*Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil});
   }
   return *Letzte.Weg;
 }

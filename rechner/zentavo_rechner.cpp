@@ -93,8 +93,8 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   try {
     Berechnen(Konsole, R);
     if (Konsole.Weg) {
-      Analyse = Analysieren(R.Lesung);
-      const TWeg Weg = WegBauen(R.Lesung, *Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil});
+      Analyse = Analysieren(R.Lesung, true);
+      const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil});
       for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
     }
     BlockAbschliessen(Konsole);

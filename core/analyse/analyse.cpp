@@ -47,7 +47,7 @@ TWinkelwert Winkelwert(const Z& TrigQuadrat, bool Sinus, bool& Exakt) {
 }
 
 template <class Z>
-void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2) {
+void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg) {
   A.Objekte = {ObjektBeschreiben(O1, A.Exakt), ObjektBeschreiben(O2, A.Exakt)};
   if (O1.Entartet) A.Entartet.push_back(1);
   if (O2.Entartet) A.Entartet.push_back(2);
@@ -55,7 +55,8 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2) {
     A.Lage = TLage::entartet;
     return;
   }
-  const TPaar<Z> P = PaarRechnen(O1, O2);
+  if (MitWeg) A.Weg.emplace();
+  const TPaar<Z> P = PaarRechnen(O1, O2, A.Weg ? &*A.Weg : nullptr);
   A.Lage = P.Lage;
   if (P.AbstandQuadrat) A.Abstand = Wurzelwert(*P.AbstandQuadrat, A.Exakt);
   if (P.TrigQuadrat) A.Winkel = Winkelwert(*P.TrigQuadrat, P.Sinus, A.Exakt);
@@ -68,20 +69,20 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2) {
 
 }  // namespace
 
-TAnalyse Analysieren(const TPaarLesung& Lesung) {
+TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   Zaehlen(Zaehler.Analysen);
   const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];
   TAnalyse A;
   const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);
   if (E1 && E2) {
     A.Exakt = true;
-    Fuellen(A, *E1, *E2);
+    Fuellen(A, *E1, *E2, MitWeg);
     if (!A.Exakt) A.Hinweise.push_back("Eine Wurzel ließ sich in den Grenzen der exakten Rechnung nicht vereinfachen.");
   } else {
     A.Hinweise.push_back(
         "Eine Zahl ist nicht exakt (Wurzel einer Nichtquadratzahl) oder überschreitet die Grenzen der exakten "
         "Rechnung; alle Werte in erweiterter Genauigkeit.");
-    Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2));
+    Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2), MitWeg);
   }
   return A;
 }

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "analyse/wegwerte.h"
+#include "analyse/werte.h"
 #include "analyse/zahlen.h"
 #include "base/lage.h"
 #include "base/objektart.h"
 #include "input/zerlegung.h"
-
-// A number: exact where it is, and always as the double nearest it.
-struct TZahlwert {
-  std::optional<TWurzelzahl> Exakt;
-  double Wert = 0;
-};
-
-// A point or vector.
-struct TPunktwert {
-  std::optional<std::array<mpq_class, 3>> Exakt;
-  std::array<double, 3> Wert{};
-};
 
 struct TWinkelwert {
   TZahlwert Grad;
@@ -65,9 +55,13 @@ struct TAnalyse {
   std::vector<TPunktwert> Lotfusspunkte;
   std::optional<TPunktwert> Spiegelpunkt;
   std::array<TObjektanalyse, 2> Objekte;
+  // What the analysis computed on the way, for the solution path; only
+  // where asked for, and not for a degenerate object.
+  std::optional<TWegwerte> Weg;
 };
 
-// The pair as the command read it.
-TAnalyse Analysieren(const TPaarLesung& Lesung);
+// The pair as the command read it; with MitWeg also the intermediate
+// values of the solution path.
+TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg = false);
 // The pair of two typed texts (UTF-8), read first.
 TAnalyse Analysieren(const std::string& Text1, const std::string& Text2);

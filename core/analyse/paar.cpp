@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "analyse/objektwerte.h"
 #include "geometry/schnittgerade.h"
 
 namespace {
@@ -18,73 +19,161 @@ Z SkalarMassstab(const TVek<Z>& a, const TVek<Z>& b) {
   return Z(Betrag(Z(a[0] * b[0])) + Betrag(Z(a[1] * b[1])) + Betrag(Z(a[2] * b[2])));
 }
 
-// The foot of P on the line A + t U.
-template <class Z>
-TVek<Z> LotAufGerade(const TVek<Z>& P, const TVek<Z>& A, const TVek<Z>& U) {
-  const Z t = Skalar(Minus(P, A), U) / Quadrat(U);
-  return Plus(A, Mal(t, U));
-}
-
-// The foot of P on the plane N.x = D.
-template <class Z>
-TVek<Z> LotAufEbene(const TVek<Z>& P, const TVek<Z>& N, const Z& D) {
-  const Z k = (Skalar(N, P) - D) / Quadrat(N);
-  return Minus(P, Mal(k, N));
-}
-
 // P mirrored in its foot F.
 template <class Z>
 TVek<Z> Gespiegelt(const TVek<Z>& P, const TVek<Z>& F) {
   return Minus(Mal(Z(2), F), P);
 }
 
+// ---- the values the path shows -----------------------------------------
+
 template <class Z>
-void PunktPunkt(const TVek<Z>& P, const TVek<Z>& Q, TPaar<Z>& R) {
-  const Z d2 = Quadrat(Minus(Q, P));
-  R.Lage = IstNull(d2, [&] { return Z(Quadrat(P) + Quadrat(Q)); }) ? TLage::identisch : TLage::verschieden;
-  R.AbstandQuadrat = d2;
+Z Summe(const TVek<Z>& a) {
+  return Z(Betrag(a[0]) + Betrag(a[1]) + Betrag(a[2]));
+}
+
+// Whether a equals b: exactly for fractions, up to rounding noise for
+// extended precision.
+template <class Z>
+bool Gleich(const Z& a, const Z& b) {
+  return IstNull(Z(a - b), [&] { return Z(Betrag(a) + Betrag(b)); });
 }
 
 template <class Z>
-void PunktGerade(const TVek<Z>& P, const TWerte<Z>& G, TPaar<Z>& R) {
-  const TVek<Z> F = LotAufGerade(P, G.P, G.U);
-  const Z d2 = Quadrat(Minus(P, F));
+TZahlwert Wurzel(const Z& Quadratwert) {
+  bool Exakt = true;
+  return Wurzelwert(Quadratwert, Exakt);
+}
+
+template <class Z>
+TLinearform Linearform(const TVek<Z>& N) {
+  TLinearform Form;
+  for (int i = 0; i < 3; ++i) {
+    if (IstNull(N[i], [&] { return Summe(N); })) continue;
+    const Z b = Betrag(N[i]);
+    Form[i] = TFormglied{N[i] < 0, b == 1, Zahlwert(b)};
+  }
+  return Form;
+}
+
+// P = A + r U row by row.
+template <class Z>
+std::array<TProbezeile, 3> Punktprobe(const TVek<Z>& P, const TVek<Z>& A, const TVek<Z>& U) {
+  std::array<TProbezeile, 3> Zeilen;
+  for (int i = 0; i < 3; ++i) {
+    TProbezeile& z = Zeilen[i];
+    z.MitParameter = !IstNull(U[i], [&] { return Summe(U); });
+    if (z.MitParameter)
+      z.Parameter = Zahlwert(Z((P[i] - A[i]) / U[i]));
+    else
+      z.Wahr = Gleich(P[i], A[i]);
+  }
+  return Zeilen;
+}
+
+template <class Z>
+TWinkelrechnung Winkelrechnung(const TVek<Z>& u, const TVek<Z>& v) {
+  return {Zahlwert(Z(Skalar(u, v))), Wurzel(Quadrat(u)), Wurzel(Quadrat(v))};
+}
+
+// ---- the six cases ----------------------------------------------------
+
+template <class Z>
+void PunktPunkt(const TVek<Z>& P, const TVek<Z>& Q, TPaar<Z>& R, TWegwerte* W) {
+  const TVek<Z> PQ = Minus(Q, P);
+  const Z d2 = Quadrat(PQ);
+  R.Lage = IstNull(d2, [&] { return Z(Quadrat(P) + Quadrat(Q)); }) ? TLage::identisch : TLage::verschieden;
+  R.AbstandQuadrat = d2;
+  if (W) W->Verbindung = Punktwert(PQ);
+}
+
+// The foot of P on the line A + t U, from (F - P) . U = 0.
+template <class Z>
+TVek<Z> LotAufGerade(const TVek<Z>& P, const TVek<Z>& A, const TVek<Z>& U, TWegwerte* W) {
+  const Z Zaehler = Skalar(Minus(P, A), U), Nenner = Quadrat(U);
+  const Z t = Zaehler / Nenner;
+  if (W) W->Geradenlot = TGeradenlot{Zahlwert(Zaehler), Zahlwert(Nenner), Zahlwert(t)};
+  return Plus(A, Mal(t, U));
+}
+
+// The foot of P on the plane N.x = D, along P + t N.
+template <class Z>
+TVek<Z> LotAufEbene(const TVek<Z>& P, const TVek<Z>& N, const Z& D, TWegwerte* W) {
+  const Z t = (D - Skalar(N, P)) / Quadrat(N);
+  const TVek<Z> F = Plus(P, Mal(t, N));
+  if (W) W->Ebenenlot = TEbenenlot{Zahlwert(t), Zahlwert(Z(2 * t)), Punktwert(F)};
+  return F;
+}
+
+template <class Z>
+void PunktGerade(const TVek<Z>& P, const TWerte<Z>& G, TPaar<Z>& R, TWegwerte* W) {
+  const TVek<Z> F = LotAufGerade(P, G.P, G.U, W);
+  const TVek<Z> PF = Minus(F, P);
+  const Z d2 = Quadrat(PF);
   R.Lage = IstNull(d2, [&] { return Quadrat(Minus(P, G.P)); }) ? TLage::auf : TLage::ausserhalb;
   R.AbstandQuadrat = R.Lage == TLage::auf ? Z(0) : d2;
   R.Lotfusspunkte = {F};
   R.Spiegelpunkt = Gespiegelt(P, F);
+  if (!W) return;
+  W->Probe = Punktprobe(P, G.P, G.U);
+  W->Verbindung = Punktwert(PF);
+  W->VerbindungQuadrat = Zahlwert(d2);
 }
 
 template <class Z>
-void PunktEbene(const TVek<Z>& P, const TWerte<Z>& E, TPaar<Z>& R) {
+void PunktEbene(const TVek<Z>& P, const TWerte<Z>& E, TPaar<Z>& R, TWegwerte* W) {
   const Z Rest = Skalar(E.N, P) - E.D;
   R.Lage = IstNull(Rest, [&] { return Z(SkalarMassstab(E.N, P) + Betrag(E.D)); }) ? TLage::in : TLage::ausserhalb;
   R.AbstandQuadrat = R.Lage == TLage::in ? Z(0) : Z(Rest * Rest / Quadrat(E.N));
-  const TVek<Z> F = LotAufEbene(P, E.N, E.D);
+  const TVek<Z> F = LotAufEbene(P, E.N, E.D, W);
   R.Lotfusspunkte = {F};
   R.Spiegelpunkt = Gespiegelt(P, F);
+  if (W) W->NormaleMalPunkt = Zahlwert(Z(Skalar(E.N, P)));
 }
 
 template <class Z>
-void Winkel(const TVek<Z>& a, const TVek<Z>& b, bool Sinus, TPaar<Z>& R) {
+void Winkel(const TVek<Z>& a, const TVek<Z>& b, bool Sinus, TPaar<Z>& R, TWegwerte* W) {
   const Z ab = Skalar(a, b);
   R.TrigQuadrat = ab * ab / (Quadrat(a) * Quadrat(b));
   R.Sinus = Sinus;
+  if (W) W->Winkel = Winkelrechnung(a, b);
+}
+
+// Two lines that are not parallel, equated: r U1 - s U2 = A2 - A1 solved
+// in the two rows whose determinant is largest, checked in the third.
+template <class Z>
+void Gleichsetzen(const TWerte<Z>& G, const TWerte<Z>& H, const TVek<Z>& w, TWegwerte& W) {
+  const TVek<Z> d = Minus(H.P, G.P);
+  int i = 0, j = 1;
+  for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 2}})
+    if (Betrag(w[3 - a - b]) > Betrag(w[3 - i - j])) i = a, j = b;
+  const int k = 3 - i - j;
+  const Z Det = G.U[j] * H.U[i] - G.U[i] * H.U[j];
+  const Z r = Z((H.U[i] * d[j] - H.U[j] * d[i]) / Det), s = Z((G.U[i] * d[j] - G.U[j] * d[i]) / Det);
+  W.Zeilen = {i, j, k};
+  W.r = Zahlwert(r);
+  W.s = Zahlwert(s);
+  W.Links = Zahlwert(Z(G.P[k] + r * G.U[k]));
+  W.Rechts = Zahlwert(Z(H.P[k] + s * H.U[k]));
 }
 
 template <class Z>
-void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R) {
+void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R, TWegwerte* W) {
   const TVek<Z> w = Kreuz(G1.U, G2.U), d = Minus(G2.P, G1.P);
+  if (W) W->Kreuzprodukt = Punktwert(w);
   if (IstNull(Quadrat(w), [&] { return Z(Quadrat(G1.U) * Quadrat(G2.U)); })) {
+    if (W) W->Probe = Punktprobe(G2.P, G1.P, G1.U);
     if (IstNull(Quadrat(Kreuz(d, G1.U)), [&] { return Z(Quadrat(d) * Quadrat(G1.U)); })) {
       R.Lage = TLage::identisch;
       R.AbstandQuadrat = Z(0);
       return;
     }
     R.Lage = TLage::parallel;
-    const TVek<Z> F = LotAufGerade(G2.P, G1.P, G1.U);
-    R.AbstandQuadrat = Quadrat(Minus(G2.P, F));
+    const TVek<Z> F = LotAufGerade(G2.P, G1.P, G1.U, W);
+    const TVek<Z> BF = Minus(F, G2.P);
+    R.AbstandQuadrat = Quadrat(BF);
     R.Lotfusspunkte = {F};
+    if (W) W->Verbindung = Punktwert(BF);
     return;
   }
   // The closest points: A1 + r U1 and A2 + s U2 differ by a multiple of w.
@@ -101,12 +190,25 @@ void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R) {
     R.AbstandQuadrat = Spat * Spat / ww;
     R.Lotfusspunkte = {F1, F2};
   }
-  Winkel(G1.U, G2.U, false, R);
+  Winkel(G1.U, G2.U, false, R, W);
+  if (!W) return;
+  Gleichsetzen(G1, G2, w, *W);
+  // The auxiliary plane through g parallel to h: w . x = w . A1.
+  W->Hilfsform = Linearform(w);
+  W->Hilfskonstante = Zahlwert(Z(Skalar(w, G1.P)));
+  W->BetragKreuzprodukt = Wurzel(ww);
+  W->KreuzproduktMalB = Zahlwert(Z(Skalar(w, G2.P)));
+  W->LotR = Zahlwert(r);
+  W->LotS = Zahlwert(s);
 }
 
 template <class Z>
-void GeradeEbene(const TWerte<Z>& G, const TWerte<Z>& E, TPaar<Z>& R) {
-  const Z nu = Skalar(E.N, G.U), Rest = Skalar(E.N, G.P) - E.D;
+void GeradeEbene(const TWerte<Z>& G, const TWerte<Z>& E, TPaar<Z>& R, TWegwerte* W) {
+  const Z na = Skalar(E.N, G.P), nu = Skalar(E.N, G.U), Rest = na - E.D;
+  if (W) {
+    W->NormaleMalPunkt = Zahlwert(na);
+    W->NormaleMalRichtung = Zahlwert(nu);
+  }
   if (IstNull(nu, [&] { return SkalarMassstab(E.N, G.U); })) {
     if (IstNull(Rest, [&] { return Z(SkalarMassstab(E.N, G.P) + Betrag(E.D)); })) {
       R.Lage = TLage::in;
@@ -115,13 +217,15 @@ void GeradeEbene(const TWerte<Z>& G, const TWerte<Z>& E, TPaar<Z>& R) {
     }
     R.Lage = TLage::parallel;
     R.AbstandQuadrat = Rest * Rest / Quadrat(E.N);
-    R.Lotfusspunkte = {LotAufEbene(G.P, E.N, E.D)};
+    R.Lotfusspunkte = {LotAufEbene(G.P, E.N, E.D, W)};
     return;
   }
+  const Z t = Z(-Rest / nu);
   R.Lage = TLage::schneidend;
   R.AbstandQuadrat = Z(0);
-  R.Schnittpunkt = Plus(G.P, Mal(Z(-Rest / nu), G.U));
-  Winkel(E.N, G.U, true, R);
+  R.Schnittpunkt = Plus(G.P, Mal(t, G.U));
+  if (W) W->t = Zahlwert(t);
+  Winkel(E.N, G.U, true, R, W);
 }
 
 // A whole-numbered direction divided by the greatest common divisor of its
@@ -147,15 +251,21 @@ void RichtungKuerzen(TVek<long double>& r) {
 }
 
 template <class Z>
-void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R) {
+void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R, TWegwerte* W) {
   const TVek<Z> w = Kreuz(E1.N, E2.N);
+  if (W) W->Kreuzprodukt = Punktwert(w);
   if (IstNull(Quadrat(w), [&] { return Z(Quadrat(E1.N) * Quadrat(E2.N)); })) {
     // N2 = k N1, so the second plane is N1.x = D2 / k.
     const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N);
-    const Z Unterschied = E2.D / k - E1.D;
-    const bool Gleich = IstNull(Unterschied, [&] { return Z(Betrag(E1.D) + Betrag(Z(E2.D / k))); });
+    const Z d2 = E2.D / k;
+    const Z Unterschied = d2 - E1.D;
+    const bool Gleich = IstNull(Unterschied, [&] { return Z(Betrag(E1.D) + Betrag(d2)); });
     R.Lage = Gleich ? TLage::identisch : TLage::parallel;
     R.AbstandQuadrat = Gleich ? Z(0) : Z(Unterschied * Unterschied / Quadrat(E1.N));
+    if (W) {
+      W->Faktor = Zahlwert(k);
+      W->GeteilteKonstante = Zahlwert(d2);
+    }
     return;
   }
   // The point whose coordinate j+2 is 0, by the log's rule.
@@ -166,32 +276,72 @@ void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R) {
   R.Lage = TLage::schneidend;
   R.AbstandQuadrat = Z(0);
   R.Schnittgerade = std::make_pair(S, r);
-  Winkel(E1.N, E2.N, false, R);
+  if (W) W->NullKoordinate = (j + 1) % 3;
+  Winkel(E1.N, E2.N, false, R, W);
+}
+
+// A plane as the path writes it.
+template <class Z>
+TEbenenwerte Ebenenwerte(const TWerte<Z>& E) {
+  const Z nn = Quadrat(E.N);
+  TEbenenwerte W{Punktwert(E.N), Zahlwert(E.D), Linearform(E.N), Zahlwert(nn), Wurzel(nn), {}, {}};
+  if (E.Art == oaEbenePF) {
+    W.NormaleMalErste = Zahlwert(Z(Skalar(E.N, E.V)));
+    W.NormaleMalZweite = Zahlwert(Z(Skalar(E.N, E.U)));
+  }
+  return W;
+}
+
+// A parametric plane with the normal a textbook takes, the direction
+// written first times the second: the opposite of the log's.
+template <class Z>
+TWerte<Z> Schulform(TWerte<Z> O) {
+  if (O.Art == oaEbenePF) {
+    O.N = Kreuz(O.V, O.U);
+    O.D = Skalar(O.N, O.P);
+  }
+  return O;
+}
+
+template <class Z>
+TPaar<Z> Rechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* W) {
+  TPaar<Z> R;
+  const auto Ebene = [](const TWerte<Z>& O) { return O.Art == oaEbeneNF || O.Art == oaEbenePF; };
+  if (W) {
+    if (Ebene(O1)) W->Ebenen[0] = Ebenenwerte(O1);
+    if (Ebene(O2)) W->Ebenen[1] = Ebenenwerte(O2);
+  }
+  if (O1.Art == oaPunkt && O2.Art == oaPunkt) {
+    PunktPunkt(O1.P, O2.P, R, W);
+  } else if (O1.Art == oaPunkt || O2.Art == oaPunkt) {
+    const TWerte<Z>& Punkt = O1.Art == oaPunkt ? O1 : O2;
+    const TWerte<Z>& Anderes = O1.Art == oaPunkt ? O2 : O1;
+    if (Anderes.Art == oaGerade)
+      PunktGerade(Punkt.P, Anderes, R, W);
+    else
+      PunktEbene(Punkt.P, Anderes, R, W);
+  } else if (!Ebene(O1) && !Ebene(O2)) {
+    GeradeGerade(O1, O2, R, W);
+  } else if (Ebene(O1) && Ebene(O2)) {
+    EbeneEbene(O1, O2, R, W);
+  } else {
+    GeradeEbene(Ebene(O1) ? O2 : O1, Ebene(O1) ? O1 : O2, R, W);
+  }
+  return R;
 }
 
 }  // namespace
 
 template <class Z>
-TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2) {
-  TPaar<Z> R;
-  const auto Ebene = [](const TWerte<Z>& O) { return O.Art == oaEbeneNF || O.Art == oaEbenePF; };
-  if (O1.Art == oaPunkt && O2.Art == oaPunkt) {
-    PunktPunkt(O1.P, O2.P, R);
-  } else if (O1.Art == oaPunkt || O2.Art == oaPunkt) {
-    const TWerte<Z>& Punkt = O1.Art == oaPunkt ? O1 : O2;
-    const TWerte<Z>& Anderes = O1.Art == oaPunkt ? O2 : O1;
-    if (Anderes.Art == oaGerade)
-      PunktGerade(Punkt.P, Anderes, R);
-    else
-      PunktEbene(Punkt.P, Anderes, R);
-  } else if (!Ebene(O1) && !Ebene(O2)) {
-    GeradeGerade(O1, O2, R);
-  } else if (Ebene(O1) && Ebene(O2)) {
-    EbeneEbene(O1, O2, R);
-  } else {
-    GeradeEbene(Ebene(O1) ? O2 : O1, Ebene(O1) ? O1 : O2, R);
+TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* W) {
+  // The path writes a parametric plane with the textbook's normal, the log
+  // with the opposite one; the results keep the log's (the sign of a zero
+  // shows it), the path's values come from the textbook's.
+  if (W && (O1.Art == oaEbenePF || O2.Art == oaEbenePF)) {
+    Rechnen(Schulform(O1), Schulform(O2), W);
+    return Rechnen(O1, O2, static_cast<TWegwerte*>(nullptr));
   }
-  return R;
+  return Rechnen(O1, O2, W);
 }
 
 template <class Z>
@@ -203,7 +353,7 @@ std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i) {
   return S;
 }
 
-template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq_class>&);
-template TPaar<long double> PaarRechnen(const TWerte<long double>&, const TWerte<long double>&);
+template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte*);
+template TPaar<long double> PaarRechnen(const TWerte<long double>&, const TWerte<long double>&, TWegwerte*);
 template std::optional<TVek<mpq_class>> Spurpunkt(const TWerte<mpq_class>&, int);
 template std::optional<TVek<long double>> Spurpunkt(const TWerte<long double>&, int);

@@ -12,8 +12,9 @@
 #include "analyse/vektoren.h"
 
 // An object's vectors as the log reads them: a point P; a line through P
-// with direction U; a plane N.x = D, from the parametric form P, U, V with
-// N = U x V and D = N.P as the log derives it.
+// with direction U; a plane N.x = D, from the parametric form P, U, V (V
+// the direction written first) with N = U x V and D = N.P as the log
+// derives it.
 template <class Z>
 struct TWerte {
   TObjektArt Art = oaPunkt;
@@ -34,9 +35,10 @@ struct TPaar {
   std::optional<TVek<Z>> Spiegelpunkt;
 };
 
-// The pair in the order typed; both objects not degenerate.
+// The pair in the order typed; both objects not degenerate. Where Weg is
+// given, it also gets the intermediate values a solution path shows.
 template <class Z>
-TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2);
+TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* Weg = nullptr);
 
 // Where a line meets the coordinate plane x_i = 0; none where it runs
 // parallel to it.

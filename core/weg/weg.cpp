@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "analyse/objektwerte.h"
-#include "geometry/schnittgerade.h"
-
 namespace {
 
 // ---- pieces of a line -------------------------------------------------
@@ -28,11 +25,6 @@ TWegTeil Zahl(const TZahlwert& z, bool Klammer = false) {
   return t;
 }
 
-template <class Z>
-TWegTeil Zahl(const Z& z, bool Klammer = false) {
-  return Zahl(Zahlwert(z), Klammer);
-}
-
 TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = false) {
   TWegTeil t = Teil(TTeilArt::Ergebnis, std::move(Einheit), z);
   t.ImSatz = ImSatz;
@@ -40,9 +32,8 @@ TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = fa
 }
 
 // What a formula arrives at on its way: "= exact", or "≈ decimal".
-template <class Z>
-TWegTeil Wert(const Z& z) {
-  TWegTeil t = Ergebnis(Zahlwert(z));
+TWegTeil Wert(const TZahlwert& z) {
+  TWegTeil t = Ergebnis(z);
   t.Zwischen = true;
   return t;
 }
@@ -51,238 +42,180 @@ TWegTeil Vektor(const TPunktwert& v) {
   return Teil(TTeilArt::Vektor, "", {}, v);
 }
 
-template <class Z>
-TWegTeil Vektor(const TVek<Z>& v) {
-  return Vektor(Punktwert(v));
-}
-
 TWegTeil Punkt(std::string Name, const TPunktwert& p) {
   return Teil(TTeilArt::Punkt, std::move(Name), {}, p);
-}
-
-template <class Z>
-TWegTeil Punkt(std::string Name, const TVek<Z>& p) {
-  return Punkt(std::move(Name), Punktwert(p));
 }
 
 const char* const Zeilenname[] = {"I", "II", "III"};
 const char* const Koordinate[] = {"x₁", "x₂", "x₃"};
 
-// ---- numbers ----------------------------------------------------------
-
-template <class Z>
-Z Quadrat(const TVek<Z>& a) {
-  return Skalar(a, a);
+// Coordinate i of a point or vector, as a number.
+TZahlwert Komponente(const TPunktwert& p, int i) {
+  TZahlwert z;
+  if (p.Exakt) z.Exakt = TWurzelzahl{(*p.Exakt)[i], 1};
+  z.Wert = p.Wert[i];
+  return z;
 }
 
-template <class Z>
-Z Summe(const TVek<Z>& a) {
-  return Z(Betrag(a[0]) + Betrag(a[1]) + Betrag(a[2]));
-}
-
-// Whether a equals b: exactly for fractions, up to rounding noise for
-// extended precision.
-template <class Z>
-bool Gleich(const Z& a, const Z& b) {
-  return IstNull(Z(a - b), [&] { return Z(Betrag(a) + Betrag(b)); });
-}
-
-template <class Z>
-TZahlwert Wurzel(const Z& Quadratwert) {
-  bool Exakt = true;
-  return Wurzelwert(Quadratwert, Exakt);
-}
+const TZahlwert Null{TWurzelzahl{0, 1}, 0};
 
 // "a₁ · b₁ + a₂ · b₂ + a₃ · b₃" with the numbers put in.
-template <class Z>
-void SkalarEinsetzen(TWegZeile& Z_, const TVek<Z>& a, const TVek<Z>& b) {
+void SkalarEinsetzen(TWegZeile& Z_, const TPunktwert& a, const TPunktwert& b) {
   for (int i = 0; i < 3; ++i) {
     if (i > 0) Z_.push_back(T(" + "));
-    Z_.push_back(Zahl(a[i], i > 0));
+    Z_.push_back(Zahl(Komponente(a, i), i > 0));
     Z_.push_back(T(" · "));
-    Z_.push_back(Zahl(b[i], true));
+    Z_.push_back(Zahl(Komponente(b, i), true));
   }
 }
 
 // The left side of a coordinate form: "2x₁ − x₂ + 2x₃".
-template <class Z>
-void LinearformEinsetzen(TWegZeile& Z_, const TVek<Z>& N) {
+void LinearformEinsetzen(TWegZeile& Z_, const TLinearform& Form) {
   bool Erster = true;
   for (int i = 0; i < 3; ++i) {
-    if (IstNull(N[i], [&] { return Summe(N); })) continue;
-    const bool Negativ = N[i] < 0;
-    if (!Erster) Z_.push_back(T(Negativ ? " − " : " + "));
-    if (Erster && Negativ) Z_.push_back(T("−"));
-    const Z Betragwert = Betrag(N[i]);
-    if (!(Betragwert == 1)) Z_.push_back(Zahl(Betragwert));
+    if (!Form[i]) continue;
+    const TFormglied& g = *Form[i];
+    if (!Erster) Z_.push_back(T(g.Negativ ? " − " : " + "));
+    if (Erster && g.Negativ) Z_.push_back(T("−"));
+    if (!g.Eins) Z_.push_back(Zahl(g.Betrag));
     Z_.push_back(T(Koordinate[i]));
     Erster = false;
   }
 }
 
 // "2x₁ − x₂ + 2x₃ = 5"
-template <class Z>
-void KoordinatenformEinsetzen(TWegZeile& Z_, const TVek<Z>& N, const Z& D) {
-  LinearformEinsetzen(Z_, N);
+void KoordinatenformEinsetzen(TWegZeile& Z_, const TLinearform& Form, const TZahlwert& D) {
+  LinearformEinsetzen(Z_, Form);
   Z_.push_back(T(" = "));
   Z_.push_back(Zahl(D));
 }
 
 // ---- the objects ------------------------------------------------------
 
-// A plane as the path uses it: its normal and constant, from the
-// parametric form in the order the directions were written.
-template <class Z>
-struct TEbene {
-  TVek<Z> N{};
-  Z D{};
+// The objects of the pair, as the path names them, with the analysis's
+// values on the way.
+struct TPaarsicht {
+  const TAnalyse& A;
+  const TWegwerte& W;
+  std::vector<TWegSchritt>& S;
 };
 
 // A parametric plane gets its normal by the cross product and its
 // coordinate form first.
-template <class Z>
-TEbene<Z> EbeneVorbereiten(const TWerte<Z>& W, const std::string& Name, std::vector<TWegSchritt>& S) {
-  if (W.Art != oaEbenePF) return {W.N, W.D};
-  TEbene<Z> E;
-  E.N = Kreuz(W.V, W.U);
-  E.D = Skalar(E.N, W.P);
+void EbeneVorbereiten(const TPaarsicht& P, int i, const std::string& Name) {
+  const TObjektanalyse& O = P.A.Objekte[i];
+  const TEbenenwerte& E = *P.W.Ebenen[i];
+  if (O.Art != oaEbenePF) return;
   TWegSchritt Normale{"Normalenvektor von " + Name + " (Kreuzprodukt der Spannvektoren)", {}};
-  Normale.Zeilen.push_back({T("n⃗ = "), Vektor(W.V), T(" × "), Vektor(W.U), T(" = "), Vektor(E.N)});
   Normale.Zeilen.push_back(
-      {T("Kontrolle: n⃗ · u⃗ = "), Zahl(Z(Skalar(E.N, W.V))), T(", n⃗ · v⃗ = "), Zahl(Z(Skalar(E.N, W.U))), T(" ✓")});
-  S.push_back(Normale);
+      {T("n⃗ = "), Vektor(O.Richtungen[0]), T(" × "), Vektor(O.Richtungen[1]), T(" = "), Vektor(E.Normale)});
+  Normale.Zeilen.push_back({T("Kontrolle: n⃗ · u⃗ = "), Zahl(E.NormaleMalErste), T(", n⃗ · v⃗ = "),
+                            Zahl(E.NormaleMalZweite), T(" ✓")});
+  P.S.push_back(Normale);
   TWegSchritt Form{"Koordinatenform von " + Name, {}};
   TWegZeile Einsetzen{T("n⃗ · x⃗ = n⃗ · p⃗ = ")};
-  SkalarEinsetzen(Einsetzen, E.N, W.P);
-  Einsetzen.push_back(Wert(E.D));
+  SkalarEinsetzen(Einsetzen, E.Normale, O.Stuetzpunkt);
+  Einsetzen.push_back(Wert(E.Konstante));
   Form.Zeilen.push_back(Einsetzen);
   TWegZeile Ergebniszeile{T(Name + ": ")};
-  KoordinatenformEinsetzen(Ergebniszeile, E.N, E.D);
+  KoordinatenformEinsetzen(Ergebniszeile, E.Form, E.Konstante);
   Form.Zeilen.push_back(Ergebniszeile);
-  S.push_back(Form);
-  return E;
+  P.S.push_back(Form);
 }
 
 // ---- steps shared by several cases ------------------------------------
 
-// P = A + t U row by row; whether every row is met by one parameter.
-template <class Z>
-void Punktprobe(TWegSchritt& S, const std::string& Punktname, const TVek<Z>& P, const TVek<Z>& A, const TVek<Z>& U,
-                const std::string& Par) {
-  S.Zeilen.push_back(
-      {Punkt(Punktname, P), T(":  "), Vektor(P), T(" = "), Vektor(A), T(" + " + Par + " · "), Vektor(U)});
+// The point put into the line A + r U, row by row.
+void Punktprobe(TWegSchritt& S, const std::string& Punktname, const TPunktwert& P, const TPunktwert& A,
+                const TPunktwert& U, const std::array<TProbezeile, 3>& Zeilen) {
+  S.Zeilen.push_back({Punkt(Punktname, P), T(":  "), Vektor(P), T(" = "), Vektor(A), T(" + r · "), Vektor(U)});
   for (int i = 0; i < 3; ++i) {
     TWegZeile Z_{T(std::string(Zeilenname[i]) + ":  "),
-                 Zahl(P[i]),
+                 Zahl(Komponente(P, i)),
                  T(" = "),
-                 Zahl(A[i]),
-                 T(" + " + Par + " · "),
-                 Zahl(U[i], true)};
-    if (IstNull(U[i], [&] { return Summe(U); })) {
-      Z_.push_back(T(Gleich(P[i], A[i]) ? "   (wahre Aussage)" : "   (falsche Aussage)"));
+                 Zahl(Komponente(A, i)),
+                 T(" + r · "),
+                 Zahl(Komponente(U, i), true)};
+    if (!Zeilen[i].MitParameter) {
+      Z_.push_back(T(Zeilen[i].Wahr ? "   (wahre Aussage)" : "   (falsche Aussage)"));
     } else {
-      Z_.push_back(T("   ⇒  " + Par));
-      Z_.push_back(Wert(Z((P[i] - A[i]) / U[i])));
+      Z_.push_back(T("   ⇒  r"));
+      Z_.push_back(Wert(Zeilen[i].Parameter));
     }
     S.Zeilen.push_back(Z_);
   }
 }
 
-// The foot of P on the line A + t U, from (F − P) · U = 0.
-template <class Z>
-TVek<Z> LotAufGerade(TWegSchritt& S, const std::string& Punktname, const TVek<Z>& P, const TVek<Z>& A, const TVek<Z>& U,
-                     const std::string& Par) {
-  const Z Zaehler = Skalar(Minus(P, A), U), Nenner = Quadrat(U);
-  const Z t = Zaehler / Nenner;
-  const TVek<Z> F = Plus(A, Mal(t, U));
-  S.Zeilen.push_back({T("allgemeiner Geradenpunkt F_" + Par + " = a⃗ + " + Par + " · u⃗;  (F_" + Par + " − " + Punktname +
-                        ") · u⃗ = 0")});
-  S.Zeilen.push_back(
-      {T(Par + " = (" + Punktname + " − a⃗) · u⃗ / (u⃗ · u⃗) = "), Zahl(Zaehler), T(" / "), Zahl(Nenner), Wert(t)});
-  S.Zeilen.push_back({T(Par + " in die Gerade  ⇒  "), Punkt("F", F)});
-  return F;
+// The foot of P on the line A + r U, from (F − P) · U = 0.
+void LotAufGerade(TWegSchritt& S, const std::string& Punktname, const TGeradenlot& L, const TPunktwert& F) {
+  S.Zeilen.push_back({T("allgemeiner Geradenpunkt F_r = a⃗ + r · u⃗;  (F_r − " + Punktname + ") · u⃗ = 0")});
+  S.Zeilen.push_back({T("r = (" + Punktname + " − a⃗) · u⃗ / (u⃗ · u⃗) = "), Zahl(L.Zaehler), T(" / "), Zahl(L.Nenner),
+                      Wert(L.Parameter)});
+  S.Zeilen.push_back({T("r in die Gerade  ⇒  "), Punkt("F", F)});
 }
 
-// |n|, the Hesse normal form and the distance of P from N·x = D.
-template <class Z>
-TZahlwert HnfAbstand(TWegSchritt& S, const std::string& Punktname, const TVek<Z>& P, const TEbene<Z>& E,
-                     const std::string& Ebenenname) {
-  const Z nn = Quadrat(E.N), np = Skalar(E.N, P);
-  const TZahlwert BetragN = Wurzel(nn);
-  S.Zeilen.push_back({T("|n⃗| = √("), Zahl(nn), T(")"), Ergebnis(BetragN)});
+// |n|, the Hesse normal form and the distance of P from n·x = d.
+void HnfAbstand(TWegSchritt& S, const std::string& Punktname, const TEbenenwerte& E, const TZahlwert& np,
+                const TZahlwert& d, const std::string& Ebenenname) {
+  S.Zeilen.push_back({T("|n⃗| = √("), Zahl(E.NormaleQuadrat), T(")"), Ergebnis(E.BetragNormale)});
   TWegZeile Hnf{T("HNF:  " + Ebenenname + ": (")};
-  LinearformEinsetzen(Hnf, E.N);
+  LinearformEinsetzen(Hnf, E.Form);
   Hnf.push_back(T(" − "));
-  Hnf.push_back(Zahl(E.D, true));
+  Hnf.push_back(Zahl(E.Konstante, true));
   Hnf.push_back(T(") / "));
-  Hnf.push_back(Zahl(BetragN));
+  Hnf.push_back(Zahl(E.BetragNormale));
   Hnf.push_back(T(" = 0"));
   S.Zeilen.push_back(Hnf);
-  const TZahlwert d = Wurzel(Z((np - E.D) * (np - E.D) / nn));
   S.Zeilen.push_back({T("d(" + Punktname + "; " + Ebenenname + ") = |n⃗ · p⃗ − d| / |n⃗| = |"), Zahl(np), T(" − "),
-                      Zahl(E.D, true), T("| / "), Zahl(BetragN), Ergebnis(d, "LE")});
-  return d;
+                      Zahl(E.Konstante, true), T("| / "), Zahl(E.BetragNormale), Ergebnis(d, "LE")});
 }
 
-// The foot of P on N·x = D along the perpendicular line P + t N.
-template <class Z>
-TVek<Z> LotAufEbene(TWegSchritt& S, const std::string& Punktname, const TVek<Z>& P, const TEbene<Z>& E, Z& t) {
-  t = Z((E.D - Skalar(E.N, P)) / Quadrat(E.N));
-  const TVek<Z> F = Plus(P, Mal(t, E.N));
-  S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(P), T(" + t · "), Vektor(E.N)});
-  S.Zeilen.push_back({T("l in E:  t = (d − n⃗ · " + Punktname + ") / (n⃗ · n⃗) = ("), Zahl(E.D), T(" − "),
-                      Zahl(Z(Skalar(E.N, P)), true), T(") / "), Zahl(Z(Quadrat(E.N))), Wert(t)});
-  S.Zeilen.push_back({T("t in l  ⇒  "), Punkt("F", F)});
-  return F;
+// The foot of P on n·x = d along the perpendicular line P + t n.
+void LotAufEbene(TWegSchritt& S, const std::string& Punktname, const TPunktwert& P, const TEbenenwerte& E,
+                 const TZahlwert& np, const TEbenenlot& L) {
+  S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(P), T(" + t · "), Vektor(E.Normale)});
+  S.Zeilen.push_back({T("l in E:  t = (d − n⃗ · " + Punktname + ") / (n⃗ · n⃗) = ("), Zahl(E.Konstante), T(" − "),
+                      Zahl(np, true), T(") / "), Zahl(E.NormaleQuadrat), Wert(L.Parameter)});
+  S.Zeilen.push_back({T("t in l  ⇒  "), Punkt("F", L.Fuss)});
 }
 
 // The angle between two vectors a and b, by its cosine or (a line and a
 // plane's normal) its sine.
-template <class Z>
 struct TWinkelVektoren {
   std::string a, b;
-  TVek<Z> u, v;
+  TPunktwert u, v;
   bool Sinus;
 };
 
-// cos φ or sin φ from the two vectors, and the angle in degrees as the
-// analysis gives it.
-template <class Z>
-TWegSchritt Winkelschritt(const std::string& Ueberschrift, const TWinkelVektoren<Z>& W, const TAnalyse& A,
-                          TWegErgebnis& E) {
-  const Z uv = Skalar(W.u, W.v), uu = Quadrat(W.u), vv = Quadrat(W.v);
-  E.Trig = Wurzel(Z(uv * uv / (uu * vv)));
-  const std::string f = W.Sinus ? "sin φ" : "cos φ";
-  TWegSchritt S{Ueberschrift, {{T(f + " = |" + W.a + " · " + W.b + "| / (|" + W.a + "| · |" + W.b + "|)")}}};
+// cos φ or sin φ from the two vectors, and the angle in degrees.
+TWegSchritt Winkelschritt(const std::string& Ueberschrift, const TWinkelVektoren& V, const TAnalyse& A,
+                          const TWinkelrechnung& W) {
+  const std::string f = V.Sinus ? "sin φ" : "cos φ";
+  TWegSchritt S{Ueberschrift, {{T(f + " = |" + V.a + " · " + V.b + "| / (|" + V.a + "| · |" + V.b + "|)")}}};
   TWegZeile Einsetzen{T("= |")};
-  SkalarEinsetzen(Einsetzen, W.u, W.v);
+  SkalarEinsetzen(Einsetzen, V.u, V.v);
   Einsetzen.insert(Einsetzen.end(),
-                   {T("| / ("), Zahl(Wurzel(uu)), T(" · "), Zahl(Wurzel(vv)), T(")"), Ergebnis(*E.Trig)});
+                   {T("| / ("), Zahl(W.BetragU), T(" · "), Zahl(W.BetragV), T(")"), Ergebnis(A.Winkel->Trig)});
   S.Zeilen.push_back(Einsetzen);
-  if (A.Winkel) S.Zeilen.push_back({T("φ"), Ergebnis(A.Winkel->Grad, "°")});
+  S.Zeilen.push_back({T("φ"), Ergebnis(A.Winkel->Grad, "°")});
   return S;
 }
 
 // The point of a line at the parameter t found (S of two lines, D of a
 // line and a plane), then the angle.
-template <class Z>
-void PunktUndWinkel(const TWerte<Z>& G, const Z& t, const std::string& Ueberschrift, const std::string& Name,
-                    const std::string& Winkeltitel, const TWinkelVektoren<Z>& W, const TAnalyse& A,
-                    std::vector<TWegSchritt>& S, TWegErgebnis& E) {
-  const TVek<Z> P = Plus(G.P, Mal(t, G.U));
-  E.Schnittpunkt = Punktwert(P);
-  E.Abstand = Zahlwert(Z(0));
-  S.push_back({Ueberschrift,
-               {{T("O" + Name + "⃗ = "), Vektor(G.P), T(" + "), Zahl(t, true), T(" · "), Vektor(G.U), T(" = "),
-                 Vektor(P), T("  ⇒  "), Punkt(Name, P)}}});
-  S.push_back(Winkelschritt(Winkeltitel, W, A, E));
+void PunktUndWinkel(const TPaarsicht& P, const TObjektanalyse& G, const TZahlwert& t, const std::string& Ueberschrift,
+                    const std::string& Name, const std::string& Winkeltitel, const TWinkelVektoren& V) {
+  const TPunktwert& Punktwert = *P.A.Schnittpunkt;
+  P.S.push_back({Ueberschrift,
+                 {{T("O" + Name + "⃗ = "), Vektor(G.Stuetzpunkt), T(" + "), Zahl(t, true), T(" · "),
+                   Vektor(G.Richtungen[0]), T(" = "), Vektor(Punktwert), T("  ⇒  "), Punkt(Name, Punktwert)}}});
+  P.S.push_back(Winkelschritt(Winkeltitel, V, P.A, *P.W.Winkel));
 }
 
 // Two directions or normals are collinear where their cross product w is
 // the null vector.
-template <class Z>
-TWegSchritt KollinearSchritt(const std::string& Vektoren, const std::string& Kreuzprodukt, const TVek<Z>& u,
-                             const TVek<Z>& v, const TVek<Z>& w, bool Kollinear, const std::string& Sonst) {
+TWegSchritt KollinearSchritt(const std::string& Vektoren, const std::string& Kreuzprodukt, const TPunktwert& u,
+                             const TPunktwert& v, const TPunktwert& w, bool Kollinear, const std::string& Sonst) {
   return {Vektoren + " auf Kollinearität prüfen",
           {{T(Kreuzprodukt), Vektor(u), T(" × "), Vektor(v), T(" = "), Vektor(w)},
            {T(Kollinear ? "Nullvektor  ⇒  die " + Vektoren + " sind kollinear." : "kein Nullvektor  ⇒  " + Sonst)}}};
@@ -290,258 +223,215 @@ TWegSchritt KollinearSchritt(const std::string& Vektoren, const std::string& Kre
 
 // ---- the six cases ----------------------------------------------------
 
-template <class Z>
-void PunktPunkt(const TVek<Z>& A, const TVek<Z>& B, std::vector<TWegSchritt>& S, TWegErgebnis& E) {
-  const TVek<Z> AB = Minus(B, A);
-  S.push_back({"Verbindungsvektor", {{T("AB⃗ = b⃗ − a⃗ = "), Vektor(AB)}}});
+void PunktPunkt(const TPaarsicht& P) {
+  P.S.push_back({"Verbindungsvektor", {{T("AB⃗ = b⃗ − a⃗ = "), Vektor(P.W.Verbindung)}}});
   TWegZeile Betragzeile{T("|AB⃗| = √(")};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) Betragzeile.push_back(T(" + "));
-    Betragzeile.push_back(Zahl(AB[i], true));
+    Betragzeile.push_back(Zahl(Komponente(P.W.Verbindung, i), true));
     Betragzeile.push_back(T("²"));
   }
-  E.Abstand = Wurzel(Quadrat(AB));
   Betragzeile.push_back(T(")"));
-  Betragzeile.push_back(Ergebnis(*E.Abstand, "LE"));
-  S.push_back({"Abstand", {Betragzeile}});
+  Betragzeile.push_back(Ergebnis(*P.A.Abstand, "LE"));
+  P.S.push_back({"Abstand", {Betragzeile}});
 }
 
-template <class Z>
-void PunktGerade(const TVek<Z>& P, const TWerte<Z>& G, const TAnalyse& A, std::vector<TWegSchritt>& S,
-                 TWegErgebnis& E) {
+void PunktGerade(const TPaarsicht& P, const TObjektanalyse& Pkt, const TObjektanalyse& G) {
+  const TAnalyse& A = P.A;
   TWegSchritt Probe{"Punktprobe", {}};
-  Punktprobe(Probe, "P", P, G.P, G.U, "r");
+  Punktprobe(Probe, "P", Pkt.Punkt, G.Stuetzpunkt, G.Richtungen[0], P.W.Probe);
   const bool Auf = A.Lage == TLage::auf;
   Probe.Zeilen.push_back({T(Auf ? "ein gemeinsamer Wert für r  ⇒  P liegt auf g."
                                 : "Widerspruch (verschiedene Werte für r)  ⇒  P liegt nicht auf g.")});
-  S.push_back(Probe);
+  P.S.push_back(Probe);
+  if (Auf) return;
   TWegSchritt Lot{"Lotfußpunkt", {}};
-  const TVek<Z> F = LotAufGerade(Lot, "p⃗", P, G.P, G.U, "r");
-  E.Lotfusspunkte = {Punktwert(F)};
-  E.Spiegelpunkt = Punktwert(Minus(Mal(Z(2), F), P));
-  if (Auf) {
-    E.Abstand = Zahlwert(Z(0));
-    return;
-  }
-  S.push_back(Lot);
-  const TVek<Z> PF = Minus(F, P);
-  E.Abstand = Wurzel(Quadrat(PF));
-  S.push_back(
-      {"Abstand",
-       {{T("PF⃗ = "), Vektor(PF), T(",  d(P; g) = |PF⃗| = √("), Zahl(Quadrat(PF)), T(")"), Ergebnis(*E.Abstand, "LE")}}});
-  S.push_back(
-      {"Spiegelpunkt",
-       {{T("p⃗′ = p⃗ + 2 · PF⃗ = "), Vektor(P), T(" + 2 · "), Vektor(PF), T("  ⇒  "), Punkt("P′", *E.Spiegelpunkt)}}});
+  LotAufGerade(Lot, "p⃗", *P.W.Geradenlot, A.Lotfusspunkte[0]);
+  P.S.push_back(Lot);
+  P.S.push_back({"Abstand",
+                 {{T("PF⃗ = "), Vektor(P.W.Verbindung), T(",  d(P; g) = |PF⃗| = √("), Zahl(P.W.VerbindungQuadrat),
+                   T(")"), Ergebnis(*A.Abstand, "LE")}}});
+  P.S.push_back({"Spiegelpunkt",
+                 {{T("p⃗′ = p⃗ + 2 · PF⃗ = "), Vektor(Pkt.Punkt), T(" + 2 · "), Vektor(P.W.Verbindung), T("  ⇒  "),
+                   Punkt("P′", *A.Spiegelpunkt)}}});
 }
 
-template <class Z>
-void PunktEbene(const TVek<Z>& P, const TEbene<Z>& Eb, const TAnalyse& A, std::vector<TWegSchritt>& S,
-                TWegErgebnis& E) {
+void PunktEbene(const TPaarsicht& P, const TObjektanalyse& Pkt, const TEbenenwerte& E) {
+  const TAnalyse& A = P.A;
   TWegSchritt Probe{"Punktprobe", {}};
   TWegZeile Einsetzen{T("n⃗ · p⃗ = ")};
-  SkalarEinsetzen(Einsetzen, Eb.N, P);
-  Einsetzen.push_back(Wert(Z(Skalar(Eb.N, P))));
+  SkalarEinsetzen(Einsetzen, E.Normale, Pkt.Punkt);
+  Einsetzen.push_back(Wert(P.W.NormaleMalPunkt));
   const bool In = A.Lage == TLage::in;
   Einsetzen.push_back(T(In ? " = " : " ≠ "));
-  Einsetzen.push_back(Zahl(Eb.D));
+  Einsetzen.push_back(Zahl(E.Konstante));
   Probe.Zeilen.push_back(Einsetzen);
   Probe.Zeilen.push_back({T(In ? "(wahre Aussage)  ⇒  P liegt in E." : "(falsche Aussage)  ⇒  P liegt nicht in E.")});
-  S.push_back(Probe);
-  TWegSchritt Hnf{"Abstand mit der Hesseschen Normalform", {}};
-  const TZahlwert d = HnfAbstand(Hnf, "P", P, Eb, "E");
-  TWegSchritt Lot{"Lotfußpunkt", {}};
-  Z t;
-  const TVek<Z> F = LotAufEbene(Lot, "p⃗", P, Eb, t);
-  const TVek<Z> Spiegel = Plus(P, Mal(Z(2 * t), Eb.N));
-  E.Lotfusspunkte = {Punktwert(F)};
-  E.Spiegelpunkt = Punktwert(Spiegel);
-  E.Abstand = In ? Zahlwert(Z(0)) : d;
+  P.S.push_back(Probe);
   if (In) return;
-  S.push_back(Hnf);
-  S.push_back(Lot);
-  S.push_back({"Spiegelpunkt", {{T("2t"), Wert(Z(2 * t)), T(" in l  ⇒  "), Punkt("P′", *E.Spiegelpunkt)}}});
+  TWegSchritt Hnf{"Abstand mit der Hesseschen Normalform", {}};
+  HnfAbstand(Hnf, "P", E, P.W.NormaleMalPunkt, *A.Abstand, "E");
+  P.S.push_back(Hnf);
+  TWegSchritt Lot{"Lotfußpunkt", {}};
+  LotAufEbene(Lot, "p⃗", Pkt.Punkt, E, P.W.NormaleMalPunkt, *P.W.Ebenenlot);
+  P.S.push_back(Lot);
+  P.S.push_back({"Spiegelpunkt",
+                 {{T("2t"), Wert(P.W.Ebenenlot->DoppelterParameter), T(" in l  ⇒  "), Punkt("P′", *A.Spiegelpunkt)}}});
 }
 
-template <class Z>
-void GeradeGerade(const TWerte<Z>& G, const TWerte<Z>& H, const TAnalyse& A, std::vector<TWegSchritt>& S,
-                  TWegErgebnis& E) {
-  const TVek<Z> w = Kreuz(G.U, H.U);
+void GeradeGerade(const TPaarsicht& P, const TObjektanalyse& G, const TObjektanalyse& H) {
+  const TAnalyse& A = P.A;
+  const TWegwerte& W = P.W;
   const bool Kollinear = A.Lage == TLage::identisch || A.Lage == TLage::parallel;
-  S.push_back(KollinearSchritt("Richtungsvektoren", "u⃗ × v⃗ = ", G.U, H.U, w, Kollinear,
-                               "nicht kollinear: g und h schneiden sich oder sind windschief."));
+  P.S.push_back(KollinearSchritt("Richtungsvektoren", "u⃗ × v⃗ = ", G.Richtungen[0], H.Richtungen[0], W.Kreuzprodukt,
+                                 Kollinear, "nicht kollinear: g und h schneiden sich oder sind windschief."));
   if (Kollinear) {
     TWegSchritt Probe{"Punktprobe mit dem Stützpunkt B von h", {}};
-    Punktprobe(Probe, "B", H.P, G.P, G.U, "r");
+    Punktprobe(Probe, "B", H.Stuetzpunkt, G.Stuetzpunkt, G.Richtungen[0], W.Probe);
     const bool Identisch = A.Lage == TLage::identisch;
     Probe.Zeilen.push_back({T(Identisch ? "ein gemeinsamer Wert für r  ⇒  g und h sind identisch."
                                         : "Widerspruch  ⇒  B liegt nicht auf g  ⇒  g und h sind echt parallel.")});
-    S.push_back(Probe);
-    if (Identisch) {
-      E.Abstand = Zahlwert(Z(0));
-      return;
-    }
+    P.S.push_back(Probe);
+    if (Identisch) return;
     TWegSchritt Lot{"Abstand (Lotfußpunkt von B auf g)", {}};
-    const TVek<Z> F = LotAufGerade(Lot, "b⃗", H.P, G.P, G.U, "r");
-    const TVek<Z> BF = Minus(F, H.P);
-    E.Lotfusspunkte = {Punktwert(F)};
-    E.Abstand = Wurzel(Quadrat(BF));
-    Lot.Zeilen.push_back({T("d(g; h) = |BF⃗| = |"), Vektor(BF), T("|"), Ergebnis(*E.Abstand, "LE")});
-    S.push_back(Lot);
+    LotAufGerade(Lot, "b⃗", *W.Geradenlot, A.Lotfusspunkte[0]);
+    Lot.Zeilen.push_back({T("d(g; h) = |BF⃗| = |"), Vektor(W.Verbindung), T("|"), Ergebnis(*A.Abstand, "LE")});
+    P.S.push_back(Lot);
     return;
   }
-  // r U1 − s U2 = B − A in the two rows whose determinant is largest.
-  const TVek<Z> d = Minus(H.P, G.P);
-  int i = 0, j = 1;
-  for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 2}})
-    if (Betrag(w[3 - a - b]) > Betrag(w[3 - i - j])) i = a, j = b;
-  const int k = 3 - i - j;
-  const Z Det = G.U[j] * H.U[i] - G.U[i] * H.U[j];
-  const Z r = Z((H.U[i] * d[j] - H.U[j] * d[i]) / Det), s = Z((G.U[i] * d[j] - G.U[j] * d[i]) / Det);
-  TWegSchritt Gleichsetzen{
-      "Gleichsetzen", {{Vektor(G.P), T(" + r · "), Vektor(G.U), T("  =  "), Vektor(H.P), T(" + s · "), Vektor(H.U)}}};
+  // r U1 − s U2 = B − A in the two rows the analysis solved.
+  const int i = W.Zeilen[0], j = W.Zeilen[1], k = W.Zeilen[2];
+  TWegSchritt Gleichsetzen{"Gleichsetzen",
+                           {{Vektor(G.Stuetzpunkt), T(" + r · "), Vektor(G.Richtungen[0]), T("  =  "),
+                             Vektor(H.Stuetzpunkt), T(" + s · "), Vektor(H.Richtungen[0])}}};
   for (int z = 0; z < 3; ++z)
-    Gleichsetzen.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(G.P[z]), T(" + r · "),
-                                   Zahl(G.U[z], true), T(" = "), Zahl(H.P[z]), T(" + s · "), Zahl(H.U[z], true)});
+    Gleichsetzen.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(Komponente(G.Stuetzpunkt, z)),
+                                   T(" + r · "), Zahl(Komponente(G.Richtungen[0], z), true), T(" = "),
+                                   Zahl(Komponente(H.Stuetzpunkt, z)), T(" + s · "),
+                                   Zahl(Komponente(H.Richtungen[0], z), true)});
   Gleichsetzen.Zeilen.push_back(
-      {T(std::string("aus ") + Zeilenname[i] + " und " + Zeilenname[j] + ":  r"), Wert(r), T(",  s"), Wert(s)});
-  const Z Links = G.P[k] + r * G.U[k], Rechts = H.P[k] + s * H.U[k];
+      {T(std::string("aus ") + Zeilenname[i] + " und " + Zeilenname[j] + ":  r"), Wert(W.r), T(",  s"), Wert(W.s)});
   const bool Schnitt = A.Lage == TLage::schneidend;
-  Gleichsetzen.Zeilen.push_back({T(std::string("Probe in ") + Zeilenname[k] + ":  "), Zahl(Links),
-                                 T(Schnitt ? " = " : " ≠ "), Zahl(Rechts),
+  Gleichsetzen.Zeilen.push_back({T(std::string("Probe in ") + Zeilenname[k] + ":  "), Zahl(W.Links),
+                                 T(Schnitt ? " = " : " ≠ "), Zahl(W.Rechts),
                                  T(Schnitt ? "  (wahre Aussage)" : "  (falsche Aussage)  ⇒  kein Schnittpunkt")});
-  S.push_back(Gleichsetzen);
+  P.S.push_back(Gleichsetzen);
+  const TWinkelVektoren Richtungen{"u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], false};
   if (Schnitt) {
-    PunktUndWinkel(G, r, "Schnittpunkt (r in g)", "S", "Schnittwinkel", TWinkelVektoren<Z>{"u⃗", "v⃗", G.U, H.U, false},
-                   A, S, E);
+    // The parameter of S itself: in extended precision the rows' r may
+    // differ from it in the last digits.
+    PunktUndWinkel(P, G, W.LotR, "Schnittpunkt (r in g)", "S", "Schnittwinkel", Richtungen);
     return;
   }
   TWegSchritt Abstand{"Abstand der windschiefen Geraden", {}};
-  const Z c = Skalar(w, G.P), ww = Quadrat(w);
-  Abstand.Zeilen.push_back({T("n⃗ = u⃗ × v⃗ = "), Vektor(w)});
+  Abstand.Zeilen.push_back({T("n⃗ = u⃗ × v⃗ = "), Vektor(W.Kreuzprodukt)});
   TWegZeile Hilfsebene{T("Hilfsebene H durch g, parallel zu h:  ")};
-  KoordinatenformEinsetzen(Hilfsebene, w, c);
+  KoordinatenformEinsetzen(Hilfsebene, W.Hilfsform, W.Hilfskonstante);
   Abstand.Zeilen.push_back(Hilfsebene);
-  E.Abstand = Wurzel(Z((Skalar(w, H.P) - c) * (Skalar(w, H.P) - c) / ww));
-  Abstand.Zeilen.push_back({T("d(g; h) = d(B; H) = |n⃗ · b⃗ − "), Zahl(c, true), T("| / |n⃗| = |"),
-                            Zahl(Z(Skalar(w, H.P))), T(" − "), Zahl(c, true), T("| / "), Zahl(Wurzel(ww)),
-                            Ergebnis(*E.Abstand, "LE")});
-  S.push_back(Abstand);
-  // The closest points: A + r U and B + s V differ by a multiple of n.
-  const Z rF = Skalar(Kreuz(d, H.U), w) / ww, sF = Skalar(Kreuz(d, G.U), w) / ww;
-  const TVek<Z> F1 = Plus(G.P, Mal(rF, G.U)), F2 = Plus(H.P, Mal(sF, H.U));
-  E.Lotfusspunkte = {Punktwert(F1), Punktwert(F2)};
-  S.push_back({"Lotfußpunkte des gemeinsamen Lots",
-               {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r"), Wert(rF), T(",  s"), Wert(sF)},
-                {Punkt("F₁", F1), T(" auf g,  "), Punkt("F₂", F2), T(" auf h")}}});
+  Abstand.Zeilen.push_back({T("d(g; h) = d(B; H) = |n⃗ · b⃗ − "), Zahl(W.Hilfskonstante, true), T("| / |n⃗| = |"),
+                            Zahl(W.KreuzproduktMalB), T(" − "), Zahl(W.Hilfskonstante, true), T("| / "),
+                            Zahl(W.BetragKreuzprodukt), Ergebnis(*A.Abstand, "LE")});
+  P.S.push_back(Abstand);
+  P.S.push_back({"Lotfußpunkte des gemeinsamen Lots",
+                 {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r"), Wert(W.LotR), T(",  s"), Wert(W.LotS)},
+                  {Punkt("F₁", A.Lotfusspunkte[0]), T(" auf g,  "), Punkt("F₂", A.Lotfusspunkte[1]), T(" auf h")}}});
   // Skew lines have an angle too: that of their directions.
-  S.push_back(Winkelschritt("Winkel zwischen den Geraden", TWinkelVektoren<Z>{"u⃗", "v⃗", G.U, H.U, false}, A, E));
+  P.S.push_back(Winkelschritt("Winkel zwischen den Geraden", Richtungen, A, *W.Winkel));
 }
 
-template <class Z>
-void GeradeEbene(const TWerte<Z>& G, const TEbene<Z>& Eb, const TAnalyse& A, std::vector<TWegSchritt>& S,
-                 TWegErgebnis& E) {
-  const Z na = Skalar(Eb.N, G.P), nu = Skalar(Eb.N, G.U);
+void GeradeEbene(const TPaarsicht& P, const TObjektanalyse& G, const TEbenenwerte& E) {
+  const TAnalyse& A = P.A;
+  const TWegwerte& W = P.W;
   TWegSchritt Einsetzen{"Allgemeinen Geradenpunkt in E einsetzen",
-                        {{T("n⃗ · (a⃗ + t · u⃗) = d:  "), Zahl(na), T(" + "), Zahl(nu, true), T(" · t = "), Zahl(Eb.D)}}};
+                        {{T("n⃗ · (a⃗ + t · u⃗) = d:  "), Zahl(W.NormaleMalPunkt), T(" + "),
+                          Zahl(W.NormaleMalRichtung, true), T(" · t = "), Zahl(E.Konstante)}}};
   if (A.Lage == TLage::schneidend) {
-    const Z t = (Eb.D - na) / nu;
-    Einsetzen.Zeilen.push_back({T("⇒  t = (d − n⃗ · a⃗) / (n⃗ · u⃗)"), Wert(t)});
-    S.push_back(Einsetzen);
-    PunktUndWinkel(G, t, "Durchstoßpunkt (t in g)", "D", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
-                   TWinkelVektoren<Z>{"n⃗", "u⃗", Eb.N, G.U, true}, A, S, E);
+    Einsetzen.Zeilen.push_back({T("⇒  t = (d − n⃗ · a⃗) / (n⃗ · u⃗)"), Wert(W.t)});
+    P.S.push_back(Einsetzen);
+    PunktUndWinkel(P, G, W.t, "Durchstoßpunkt (t in g)", "D", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
+                   TWinkelVektoren{"n⃗", "u⃗", E.Normale, G.Richtungen[0], true});
     return;
   }
   const bool In = A.Lage == TLage::in;
   Einsetzen.Zeilen.push_back(
-      {T("0 · t:  "), Zahl(na), T(In ? " = " : " ≠ "), Zahl(Eb.D),
+      {T("0 · t:  "), Zahl(W.NormaleMalPunkt), T(In ? " = " : " ≠ "), Zahl(E.Konstante),
        T(In ? "  (wahre Aussage)  ⇒  g liegt in E." : "  (falsche Aussage)  ⇒  g ist echt parallel zu E.")});
-  S.push_back(Einsetzen);
-  if (In) {
-    E.Abstand = Zahlwert(Z(0));
-    return;
-  }
+  P.S.push_back(Einsetzen);
+  if (In) return;
   TWegSchritt Hnf{"Abstand des Stützpunkts A von E", {}};
-  E.Abstand = HnfAbstand(Hnf, "A", G.P, Eb, "E");
-  Z t;
-  E.Lotfusspunkte = {Punktwert(LotAufEbene(Hnf, "a⃗", G.P, Eb, t))};
-  S.push_back(Hnf);
+  HnfAbstand(Hnf, "A", E, W.NormaleMalPunkt, *A.Abstand, "E");
+  LotAufEbene(Hnf, "a⃗", G.Stuetzpunkt, E, W.NormaleMalPunkt, *W.Ebenenlot);
+  P.S.push_back(Hnf);
 }
 
-template <class Z>
-void EbeneEbene(const TEbene<Z>& E1, const TEbene<Z>& E2, const TAnalyse& A, std::vector<TWegSchritt>& S,
-                TWegErgebnis& E) {
-  const TVek<Z> w = Kreuz(E1.N, E2.N);
+void EbeneEbene(const TPaarsicht& P, const TEbenenwerte& E1, const TEbenenwerte& E2) {
+  const TAnalyse& A = P.A;
+  const TWegwerte& W = P.W;
   const bool Kollinear = A.Lage == TLage::identisch || A.Lage == TLage::parallel;
-  S.push_back(KollinearSchritt("Normalenvektoren", "n⃗₁ × n⃗₂ = ", E1.N, E2.N, w, Kollinear,
-                               "E₁ und E₂ schneiden sich in einer Geraden."));
+  P.S.push_back(KollinearSchritt("Normalenvektoren", "n⃗₁ × n⃗₂ = ", E1.Normale, E2.Normale, W.Kreuzprodukt, Kollinear,
+                                 "E₁ und E₂ schneiden sich in einer Geraden."));
   if (Kollinear) {
-    const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N), d2 = E2.D / k;
     const bool Identisch = A.Lage == TLage::identisch;
-    S.push_back({"Koordinatenformen vergleichen",
-                 {{T("n⃗₂ = k · n⃗₁ mit k"), Wert(k)},
-                  {T("E₂ durch k geteilt:  n⃗₁ · x⃗"), Wert(d2), T(Identisch ? " = " : " ≠ "), Zahl(E1.D),
-                   T(Identisch ? "  ⇒  E₁ und E₂ sind identisch." : "  ⇒  E₁ und E₂ sind echt parallel.")}}});
-    if (Identisch) {
-      E.Abstand = Zahlwert(Z(0));
-      return;
-    }
-    E.Abstand = Wurzel(Z((d2 - E1.D) * (d2 - E1.D) / Quadrat(E1.N)));
-    S.push_back({"Abstand",
-                 {{T("d(E₁; E₂) = |d₂ / k − d₁| / |n⃗₁| = |"), Zahl(d2), T(" − "), Zahl(E1.D, true), T("| / "),
-                   Zahl(Wurzel(Quadrat(E1.N))), Ergebnis(*E.Abstand, "LE")}}});
+    P.S.push_back({"Koordinatenformen vergleichen",
+                   {{T("n⃗₂ = k · n⃗₁ mit k"), Wert(W.Faktor)},
+                    {T("E₂ durch k geteilt:  n⃗₁ · x⃗"), Wert(W.GeteilteKonstante), T(Identisch ? " = " : " ≠ "),
+                     Zahl(E1.Konstante),
+                     T(Identisch ? "  ⇒  E₁ und E₂ sind identisch." : "  ⇒  E₁ und E₂ sind echt parallel.")}}});
+    if (Identisch) return;
+    P.S.push_back({"Abstand",
+                   {{T("d(E₁; E₂) = |d₂ / k − d₁| / |n⃗₁| = |"), Zahl(W.GeteilteKonstante), T(" − "),
+                     Zahl(E1.Konstante, true), T("| / "), Zahl(E1.BetragNormale), Ergebnis(*A.Abstand, "LE")}}});
     return;
   }
   // The point of the line whose coordinate m is 0, by the log's rule.
-  const int j = Schnittpaar([&](int i) { return Betrag(w[(i + 1) % 3]); }, Toleranzwert<Z>());
-  const int m = (j + 1) % 3, a = (m + 1) % 3, b = (m + 2) % 3;
-  const TVek<Z> P = Schnittgeradenpunkt(E1.N, E2.N, E1.D, E2.D, j, w[m]);
-  E.Schnittgerade = TGeradenwert{Punktwert(P), Punktwert(w)};
-  E.Abstand = Zahlwert(Z(0));
+  const int m = W.NullKoordinate, a = (m + 1) % 3, b = (m + 2) % 3;
+  const TPunktwert& Punktwert = A.Schnittgerade->Stuetzpunkt;
   TWegSchritt Gerade{"Schnittgerade", {}};
-  Gerade.Zeilen.push_back({T("Richtung u⃗ = n⃗₁ × n⃗₂ = "), Vektor(w)});
+  Gerade.Zeilen.push_back({T("Richtung u⃗ = n⃗₁ × n⃗₂ = "), Vektor(W.Kreuzprodukt)});
   Gerade.Zeilen.push_back({T(std::string("ein Punkt mit ") + Koordinate[m] + " = 0")});
   for (int z = 0; z < 2; ++z) {
-    const TEbene<Z>& Eb = z == 0 ? E1 : E2;
-    Gerade.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(Eb.N[a]),
-                             T(" · " + std::string(Koordinate[a]) + " + "), Zahl(Eb.N[b], true),
-                             T(" · " + std::string(Koordinate[b]) + " = "), Zahl(Eb.D)});
+    const TEbenenwerte& Eb = z == 0 ? E1 : E2;
+    Gerade.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(Komponente(Eb.Normale, a)),
+                             T(" · " + std::string(Koordinate[a]) + " + "), Zahl(Komponente(Eb.Normale, b), true),
+                             T(" · " + std::string(Koordinate[b]) + " = "), Zahl(Eb.Konstante)});
   }
-  Gerade.Zeilen.push_back(
-      {T("⇒  " + std::string(Koordinate[a])), Wert(P[a]), T(",  " + std::string(Koordinate[b])), Wert(P[b])});
-  Gerade.Zeilen.push_back({T("s: x⃗ = "), Vektor(P), T(" + t · "), Vektor(w)});
-  S.push_back(Gerade);
-  S.push_back(Winkelschritt("Schnittwinkel", TWinkelVektoren<Z>{"n⃗₁", "n⃗₂", E1.N, E2.N, false}, A, E));
+  Gerade.Zeilen.push_back({T("⇒  " + std::string(Koordinate[a])), Wert(Komponente(Punktwert, a)),
+                           T(",  " + std::string(Koordinate[b])), Wert(Komponente(Punktwert, b))});
+  Gerade.Zeilen.push_back({T("s: x⃗ = "), Vektor(Punktwert), T(" + t · "), Vektor(W.Kreuzprodukt)});
+  P.S.push_back(Gerade);
+  P.S.push_back(
+      Winkelschritt("Schnittwinkel", TWinkelVektoren{"n⃗₁", "n⃗₂", E1.Normale, E2.Normale, false}, A, *W.Winkel));
 }
 
-template <class Z>
-void Fuehren(const TWerte<Z>& O1, const TWerte<Z>& O2, const TAnalyse& A, std::vector<TWegSchritt>& S,
-             TWegErgebnis& E) {
-  const auto Ebene = [](const TWerte<Z>& O) { return O.Art == oaEbeneNF || O.Art == oaEbenePF; };
-  if (O1.Art == oaPunkt && O2.Art == oaPunkt) {
-    PunktPunkt(O1.P, O2.P, S, E);
-  } else if (O1.Art == oaPunkt || O2.Art == oaPunkt) {
-    const TWerte<Z>& P = O1.Art == oaPunkt ? O1 : O2;
-    const TWerte<Z>& Anderes = O1.Art == oaPunkt ? O2 : O1;
-    if (Anderes.Art == oaGerade)
-      PunktGerade(P.P, Anderes, A, S, E);
-    else
-      PunktEbene(P.P, EbeneVorbereiten(Anderes, "E", S), A, S, E);
-  } else if (!Ebene(O1) && !Ebene(O2)) {
-    GeradeGerade(O1, O2, A, S, E);
-  } else if (Ebene(O1) && Ebene(O2)) {
-    const TEbene<Z> E1 = EbeneVorbereiten(O1, "E₁", S);
-    const TEbene<Z> E2 = EbeneVorbereiten(O2, "E₂", S);
-    EbeneEbene(E1, E2, A, S, E);
+void Fuehren(const TPaarsicht& P) {
+  const std::array<TObjektanalyse, 2>& O = P.A.Objekte;
+  const auto Ebene = [](const TObjektanalyse& o) { return o.Art == oaEbeneNF || o.Art == oaEbenePF; };
+  if (O[0].Art == oaPunkt && O[1].Art == oaPunkt) {
+    PunktPunkt(P);
+  } else if (O[0].Art == oaPunkt || O[1].Art == oaPunkt) {
+    const int Pkt = O[0].Art == oaPunkt ? 0 : 1;
+    if (O[1 - Pkt].Art == oaGerade) {
+      PunktGerade(P, O[Pkt], O[1 - Pkt]);
+    } else {
+      EbeneVorbereiten(P, 1 - Pkt, "E");
+      PunktEbene(P, O[Pkt], *P.W.Ebenen[1 - Pkt]);
+    }
+  } else if (!Ebene(O[0]) && !Ebene(O[1])) {
+    GeradeGerade(P, O[0], O[1]);
+  } else if (Ebene(O[0]) && Ebene(O[1])) {
+    EbeneVorbereiten(P, 0, "E₁");
+    EbeneVorbereiten(P, 1, "E₂");
+    EbeneEbene(P, *P.W.Ebenen[0], *P.W.Ebenen[1]);
   } else {
-    const TWerte<Z>& G = Ebene(O1) ? O2 : O1;
-    GeradeEbene(G, EbeneVorbereiten(Ebene(O1) ? O1 : O2, "E", S), A, S, E);
+    const int Eb = Ebene(O[0]) ? 0 : 1;
+    EbeneVorbereiten(P, Eb, "E");
+    GeradeEbene(P, O[1 - Eb], *P.W.Ebenen[Eb]);
   }
 }
 
 // ---- the answer -------------------------------------------------------
 
 TWegZeile Antwortsatz(const TAnalyse& A) {
-  const TZahlwert Null{TWurzelzahl{0, 1}, 0};
   const TZahlwert d = A.Abstand.value_or(Null);
   const auto Winkelteil = [&A]() -> TWegZeile {
     if (!A.Winkel) return {};
@@ -604,20 +494,17 @@ TWegSchritt Antwort(const TAnalyse& A, const TLogbefund& Log) {
   return S;
 }
 
-template <class Z>
-TWeg Bauen(const TWerte<Z>& O1, const TWerte<Z>& O2, const TAnalyse& A, const TLogbefund& Log) {
+TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
   TWeg W;
-  W.Ergebnis.Lage = A.Lage;
   if (A.Lage == TLage::entartet) {
     TWegSchritt S{"Entartetes Objekt", {}};
     for (int i : A.Entartet)
-      S.Zeilen.push_back(
-          {T("Objekt " + std::to_string(i) +
-             ((i == 1 ? O1 : O2).Art == oaGerade ? ": der Richtungsvektor ist der Nullvektor."
-                                                 : ": die Normale ist der Nullvektor, es gibt keine Ebene."))});
+      S.Zeilen.push_back({T("Objekt " + std::to_string(i) +
+                            (A.Objekte[i - 1].Art == oaGerade ? ": der Richtungsvektor ist der Nullvektor."
+                                                              : ": die Normale ist der Nullvektor, es gibt keine Ebene."))});
     W.Schritte.push_back(S);
-  } else {
-    Fuehren(O1, O2, A, W.Schritte, W.Ergebnis);
+  } else if (A.Weg) {
+    Fuehren(TPaarsicht{A, *A.Weg, W.Schritte});
   }
   W.Schritte.push_back(Antwort(A, Log));
   return W;
@@ -630,9 +517,6 @@ std::vector<std::string> Ergebniszeilen(const std::vector<std::string>& Block, b
   return {Block.begin() + 2, Block.end()};
 }
 
-TWeg WegBauen(const TPaarLesung& Lesung, const TAnalyse& A, const TLogbefund& Log) {
-  const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];
-  const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);
-  if (E1 && E2) return Bauen(*E1, *E2, A, Log);
-  return Bauen(Naeherungswerte(B1), Naeherungswerte(B2), A, Log);
+TWeg WegBauen(const TAnalyse& A, const TLogbefund& Log) {
+  return Bauen(A, Log);
 }

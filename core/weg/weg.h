@@ -3,7 +3,8 @@
 // each with a German heading and lines that hold the formula, the values
 // put in and the result, exact where the analysis is exact. The path
 // branches on the exact verdict and ends with the verdict and the numbers
-// of the log. Pure functions: the records are written out as log lines
+// of the log. It computes nothing: every value comes from the analysis.
+// Pure functions: the records are written out as log lines
 // (weg/darstellung.h) or as HTML.
 
 #include <optional>
@@ -39,20 +40,8 @@ struct TWegSchritt {
   std::vector<TWegZeile> Zeilen;
 };
 
-// The values the path arrives at, to be held against the analysis.
-struct TWegErgebnis {
-  TLage Lage = TLage::entartet;
-  std::optional<TZahlwert> Abstand;
-  std::optional<TZahlwert> Trig;  // the cosine or sine of the angle
-  std::optional<TPunktwert> Schnittpunkt;
-  std::optional<TGeradenwert> Schnittgerade;
-  std::vector<TPunktwert> Lotfusspunkte;
-  std::optional<TPunktwert> Spiegelpunkt;
-};
-
 struct TWeg {
   std::vector<TWegSchritt> Schritte;  // the last one is the answer
-  TWegErgebnis Ergebnis;
 };
 
 // What the pair's log says, as its calculation reported it: the result
@@ -67,5 +56,7 @@ struct TLogbefund {
 // after the case line, which is the second where the log named a case.
 std::vector<std::string> Ergebniszeilen(const std::vector<std::string>& Block, bool MitFall);
 
-// The path of the pair as the command read it, from its analysis.
-TWeg WegBauen(const TPaarLesung& Lesung, const TAnalyse& A, const TLogbefund& Log);
+// The path of a pair from its analysis, which narrates the values the
+// analysis computed on its way (Analysieren(..., true)); without them,
+// only the answer.
+TWeg WegBauen(const TAnalyse& A, const TLogbefund& Log);

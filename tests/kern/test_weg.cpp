@@ -28,14 +28,15 @@ Texte Zeilen(const std::string& Text1, const std::string& Text2) {
   return WegZeilen(WegDesPaares(Text1, Text2));
 }
 
-// The points of a path in a fixed order: the point of intersection or the
-// support point of the line of intersection, the feet, the mirror point.
-Texte Punkte(const TWegErgebnis& E) {
+// The points a path arrives at, from the analysis it narrates, in a fixed
+// order: the point of intersection or the support point of the line of
+// intersection, the feet, the mirror point.
+Texte Punkte(const TAnalyse& A) {
   Texte t;
-  if (E.Schnittpunkt) t.push_back(Cas(*E.Schnittpunkt));
-  if (E.Schnittgerade) t.push_back(Cas(E.Schnittgerade->Stuetzpunkt));
-  for (const TPunktwert& F : E.Lotfusspunkte) t.push_back(Cas(F));
-  if (E.Spiegelpunkt) t.push_back(Cas(*E.Spiegelpunkt));
+  if (A.Schnittpunkt) t.push_back(Cas(*A.Schnittpunkt));
+  if (A.Schnittgerade) t.push_back(Cas(A.Schnittgerade->Stuetzpunkt));
+  for (const TPunktwert& F : A.Lotfusspunkte) t.push_back(Cas(F));
+  if (A.Spiegelpunkt) t.push_back(Cas(*A.Spiegelpunkt));
   return t;
 }
 
@@ -191,12 +192,12 @@ TEST(Weg, PaareUndZweige) {
   };
   for (const auto& f : Faelle) {
     SCOPED_TRACE(std::string(f.o1) + " *** " + f.o2);
-    const TWeg W = Weg(f.o1, f.o2);
-    EXPECT_EQ(Ueberschriften(W), f.Schritte);
-    EXPECT_EQ(LageWort(W.Ergebnis.Lage), std::string(LageWort(f.Lage)));
-    EXPECT_EQ(Cas(W.Ergebnis.Abstand), f.Abstand);
-    EXPECT_EQ(Cas(W.Ergebnis.Trig), f.Trig);
-    EXPECT_EQ(Punkte(W.Ergebnis), f.Punkte);
+    const TPfad P = PfadDesPaares(f.o1, f.o2);
+    EXPECT_EQ(Ueberschriften(P.Weg), f.Schritte);
+    EXPECT_EQ(LageWort(P.Analyse.Lage), std::string(LageWort(f.Lage)));
+    EXPECT_EQ(Cas(P.Analyse.Abstand), f.Abstand);
+    EXPECT_EQ(Cas(P.Analyse.Winkel ? std::optional<TZahlwert>(P.Analyse.Winkel->Trig) : std::nullopt), f.Trig);
+    EXPECT_EQ(Punkte(P.Analyse), f.Punkte);
   }
 }
 
@@ -329,9 +330,19 @@ std::pair<std::string, std::string> Sonderpaar(std::mt19937& Zufall) {
 
 }  // namespace
 
+// The analysis's point that the path names so: the point of
+// intersection, the feet, the mirror point; none for the typed points.
+std::optional<TPunktwert> PunktDerAnalyse(const TAnalyse& A, const std::string& Name) {
+  if (Name == "S" || Name == "D") return A.Schnittpunkt;
+  if (Name == "F" || Name == "F₁") return A.Lotfusspunkte.at(0);
+  if (Name == "F₂") return A.Lotfusspunkte.at(1);
+  if (Name == "P′") return A.Spiegelpunkt;
+  return std::nullopt;
+}
+
 // A random corpus of every kind pair, half of them in special positions:
-// the path arrives at the analysis's values, and every log line of it fits
-// Windows-1252.
+// every point the path names and every distance it states are the
+// analysis's, and every log line of it fits Windows-1252.
 TEST(Weg, ZufallsKorpusWieAnalyse) {
   std::mt19937 Zufall(20261216);
   std::uniform_int_distribution<int> Art(0, 3);
@@ -339,29 +350,27 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
     const auto [o1, o2] =
         i % 2 == 0 ? std::pair{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))} : Sonderpaar(Zufall);
     SCOPED_TRACE(o1 + " *** " + o2);
-    const TWeg W = Weg(o1, o2);
-    const TAnalyse A = Analysieren(o1, o2);
+    const TPfad P = PfadDesPaares(o1, o2);
+    const TAnalyse& A = P.Analyse;
     ASSERT_TRUE(A.Exakt);
-    const TWegErgebnis& E = W.Ergebnis;
-    EXPECT_EQ(E.Lage, A.Lage);
-    EXPECT_EQ(Cas(E.Abstand), Cas(A.Abstand));
-    EXPECT_EQ(Cas(E.Trig), A.Winkel ? Cas(A.Winkel->Trig) : "null");
-    EXPECT_EQ(Cas(E.Schnittpunkt), Cas(A.Schnittpunkt));
-    EXPECT_EQ(E.Schnittgerade.has_value(), A.Schnittgerade.has_value());
-    if (E.Schnittgerade && A.Schnittgerade) {
-      EXPECT_EQ(Cas(E.Schnittgerade->Stuetzpunkt), Cas(A.Schnittgerade->Stuetzpunkt));
-      // Directions are equal up to a factor: their cross product is 0.
-      const auto& u = *E.Schnittgerade->Richtung.Exakt;
-      const auto& v = *A.Schnittgerade->Richtung.Exakt;
-      for (int k = 0; k < 3; ++k) EXPECT_EQ(u[(k + 1) % 3] * v[(k + 2) % 3] - u[(k + 2) % 3] * v[(k + 1) % 3], 0);
+    int Genannt = 0;
+    for (const TWegSchritt& S : P.Weg.Schritte)
+      for (const TWegZeile& Z : S.Zeilen)
+        for (const TWegTeil& t : Z) {
+          if (t.Art == TTeilArt::Punkt)
+            if (const auto Soll = PunktDerAnalyse(A, t.Text)) {
+              EXPECT_EQ(Cas(t.Punkt), Cas(*Soll)) << t.Text;
+              ++Genannt;
+            }
+          if (t.Art == TTeilArt::Ergebnis && t.Text == "LE") {
+            EXPECT_EQ(Cas(t.Zahl), Cas(A.Abstand));
+          }
+        }
+    // Every point of intersection and foot the analysis finds is named.
+    if (A.Lage != TLage::auf && A.Lage != TLage::in) {
+      EXPECT_GE(Genannt, int(A.Schnittpunkt.has_value() + A.Lotfusspunkte.size()));
     }
-    // The log states no feet where the point lies on its object; the
-    // analysis gives them all the same.
-    ASSERT_EQ(E.Lotfusspunkte.size(), A.Lotfusspunkte.size());
-    for (std::size_t k = 0; k < E.Lotfusspunkte.size(); ++k)
-      EXPECT_EQ(Cas(E.Lotfusspunkte[k]), Cas(A.Lotfusspunkte[k]));
-    EXPECT_EQ(Cas(E.Spiegelpunkt), Cas(A.Spiegelpunkt));
-    for (const std::string& Zeile : WegZeilen(W)) {
+    for (const std::string& Zeile : WegZeilen(P.Weg)) {
       EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
       EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
     }
