@@ -2,44 +2,26 @@
 
 #include <cmath>
 
+#include "input/formwerte.h"
+
 namespace {
+
+// The analysis's conversion of an object's numbers: Umwandeln turns one
+// number into a fraction or an extended value, false where it cannot.
+template <class Z, class Umwandeln>
+struct TRechner {
+  Umwandeln Wandeln;
+  bool Zahl(const TZahlbau& z, Z& x) { return Wandeln(z, x); }
+  bool Tripel(const TZahlbauTripel& T, TVek<Z>& v) { return Zahl(T[0], v[0]) && Zahl(T[1], v[1]) && Zahl(T[2], v[2]); }
+  TVek<Z> Verbindung(const TVek<Z>& a, const TVek<Z>& b) { return Minus(b, a); }
+  Z Skalar(const TVek<Z>& a, const TVek<Z>& b) { return ::Skalar(a, b); }
+};
 
 template <class Z, class Umwandeln>
 bool WerteBilden(const TObjektbau& O, Umwandeln Zahl, TWerte<Z>& W) {
-  std::array<TVek<Z>, 3> T;
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k)
-      if (!Zahl(O.T[i][k], T[i][k])) return false;
-  Z Konstante;
-  if (!Zahl(O.Konstante, Konstante)) return false;
+  TRechner<Z, Umwandeln> Rechner{Zahl};
+  if (!FormwerteBilden(O, Rechner, TFormziel<TVek<Z>, Z>{W.P, W.U, W.V, W.N, W.D})) return false;
   W.Art = O.Art;
-  W.P = T[0];
-  switch (O.Form) {
-    case sfPunkt:
-      break;
-    case sfGerade:
-      W.U = T[1];
-      break;
-    case sfZweiPunkte:
-      W.U = Minus(T[1], T[0]);
-      break;
-    case sfParameterform:
-      W.U = T[1];
-      W.V = T[2];
-      break;
-    case sfDreiPunkte:
-      W.V = Minus(T[1], T[0]);
-      W.U = Minus(T[2], T[0]);
-      break;
-    case sfNormalenform:
-      W.N = T[0];
-      W.D = Konstante;
-      break;
-    case sfPunktNormalform:
-      W.N = T[1];
-      W.D = Skalar(T[1], T[0]);
-      break;
-  }
   const auto Quadrat = [](const TVek<Z>& a) { return Skalar(a, a); };
   if (W.Art == oaEbenePF) {
     // As the log derives the plane: N = U x V through the support point.

@@ -1,40 +1,13 @@
 #pragma once
-// Vectors of the analysis over either number type: exact fractions
-// (mpq_class) or extended precision (long double). The same routines serve
-// both, so the exact and the approximate path compute alike.
+// What the analysis's two number types, exact fractions (mpq_class) and
+// extended precision (long double), need beyond the vectors of
+// base/vektoren.h: zero tests, magnitudes and the log's tolerance.
 
 #include <gmpxx.h>
 
-#include <array>
 #include <cmath>
 
-template <class Z>
-using TVek = std::array<Z, 3>;
-
-template <class Z>
-TVek<Z> Minus(const TVek<Z>& a, const TVek<Z>& b) {
-  return {Z(a[0] - b[0]), Z(a[1] - b[1]), Z(a[2] - b[2])};
-}
-
-template <class Z>
-TVek<Z> Plus(const TVek<Z>& a, const TVek<Z>& b) {
-  return {Z(a[0] + b[0]), Z(a[1] + b[1]), Z(a[2] + b[2])};
-}
-
-template <class Z>
-TVek<Z> Mal(const Z& k, const TVek<Z>& a) {
-  return {Z(k * a[0]), Z(k * a[1]), Z(k * a[2])};
-}
-
-template <class Z>
-Z Skalar(const TVek<Z>& a, const TVek<Z>& b) {
-  return Z(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
-}
-
-template <class Z>
-TVek<Z> Kreuz(const TVek<Z>& a, const TVek<Z>& b) {
-  return {Z(a[1] * b[2] - a[2] * b[1]), Z(a[2] * b[0] - a[0] * b[2]), Z(a[0] * b[1] - a[1] * b[0])};
-}
+#include "base/vektoren.h"
 
 // Zero, exactly for fractions; for extended precision relative to the
 // size of what was added up to make it, so that rounding noise counts as 0.

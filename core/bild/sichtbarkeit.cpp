@@ -9,10 +9,6 @@ TOrt Zwischen(const TOrt& A, const TOrt& B, double t) {
   return {A[0] + t * (B[0] - A[0]), A[1] + t * (B[1] - A[1]), A[2] + t * (B[2] - A[2])};
 }
 
-double Skalar(const TOrt& a, const TOrt& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
 double Kreuz2(const TBildort& a, const TBildort& b, const TBildort& p) {
   return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
 }

@@ -6,21 +6,6 @@
 
 namespace {
 
-TOrt Plus(const TOrt& a, const TOrt& b) {
-  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
-}
-TOrt Minus(const TOrt& a, const TOrt& b) {
-  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-TOrt Mal(double k, const TOrt& a) {
-  return {k * a[0], k * a[1], k * a[2]};
-}
-double Skalar(const TOrt& a, const TOrt& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-TOrt Kreuz(const TOrt& a, const TOrt& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 TOrt Einheit(const TOrt& a) {
   return Mal(1 / std::sqrt(Skalar(a, a)), a);
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "analyse/analyse.h"
+#include "base/vektoren.h"
 
-using TOrt = std::array<double, 3>;
+using TOrt = TVek<double>;
 
 // Whom a part of the picture belongs to: it picks the colour.
 enum class TRolle { Objekt1, Objekt2, Ergebnis };

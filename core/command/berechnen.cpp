@@ -39,22 +39,9 @@ TAblage AblageVon(int Nummer) {
 
 // Converts an object into its places; a plane in parametric form derives
 // its normal right after. False for a plane whose directions span none.
-bool ObjektAblegen(const TObjektbau& O, const TAblage& Ort) {
-  switch (O.Art) {
-    case oaPunkt:
-      PunktAblegen(O, Ort.P);
-      break;
-    case oaGerade:
-      GeradeAblegen(O, Ort.A, Ort.U);
-      break;
-    case oaEbeneNF:
-      EbeneNFAblegen(O, Ort.N, Ort.D);
-      break;
-    case oaEbenePF:
-      EbenePFAblegen(O, Ort.A, Ort.U, Ort.V);
-      return EbeneAbleiten(Ort.U, Ort.V, Ort.A, Ort.N, Ort.D);
-  }
-  return true;
+bool ObjektSpeichern(const TObjektbau& O, const TAblage& Ort) {
+  ObjektAblegen(O, {O.Art == oaPunkt ? Ort.P : Ort.A, Ort.U, Ort.V, Ort.N, Ort.D});
+  return O.Art != oaEbenePF || EbeneAbleiten(Ort.U, Ort.V, Ort.A, Ort.N, Ort.D);
 }
 
 bool IstEbene(TObjektArt Art) {
@@ -66,8 +53,8 @@ bool IstEbene(TObjektArt Art) {
 // nothing is evaluated beside a plane that spans none.
 void FallAusfuehren(const TObjektbau& O1, const TObjektbau& O2) {
   const TAblage Ort1 = AblageVon(1), Ort2 = AblageVon(2);
-  const bool Eben1 = ObjektAblegen(O1, Ort1);
-  const bool Eben2 = ObjektAblegen(O2, Ort2);
+  const bool Eben1 = ObjektSpeichern(O1, Ort1);
+  const bool Eben2 = ObjektSpeichern(O2, Ort2);
   if (!Eben1 || !Eben2) return;
   // The object of the lower kind (point < line < plane) and the other.
   const bool Getauscht = O2.Art < O1.Art && !(IstEbene(O1.Art) && IstEbene(O2.Art));

@@ -96,11 +96,14 @@ void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlb
 void EbeneNFLesen(Text s, TVektor& N, double& D) {
   TObjektbau Objekt;
   BisherigeSchreibweiseZerlegen(s, oaEbeneNF, Objekt);
-  EbeneNFAblegen(Objekt, N, D);
+  TVektor P, U, V;
+  ObjektAblegen(Objekt, {P, U, V, N, D});
 }
 
 void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V) {
   TObjektbau Objekt;
   BisherigeSchreibweiseZerlegen(s, oaEbenePF, Objekt);
-  EbenePFAblegen(Objekt, A, U, V);
+  TVektor N;
+  double D;
+  ObjektAblegen(Objekt, {A, U, V, N, D});
 }

@@ -45,5 +45,7 @@ void GeradeZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U) {
 void GeradeLesen(Text s, TVektor& A, TVektor& U) {
   TObjektbau Objekt;
   BisherigeSchreibweiseZerlegen(s, oaGerade, Objekt);
-  GeradeAblegen(Objekt, A, U);
+  TVektor V, N;
+  double D;
+  ObjektAblegen(Objekt, {A, U, V, N, D});
 }

@@ -7,6 +7,7 @@
 
 #include "base/texte.h"
 #include "base/vektor.h"
+#include "input/formwerte.h"
 #include "input/zahlbau.h"
 
 // A number text taken apart: its value is the whole number Ziffern times
@@ -47,11 +48,8 @@ double ZahlAblegen(const TZahlbau& Zahl);
 // The three numbers in order: a fault in x stops before y is converted.
 TVektor TripelAblegen(const TZahlbauTripel& T);
 
-// The values the calculation works with, by the object's form: every
-// spelled number stored as a double first; derived vectors and constants
-// computed from those in extended precision and stored. A plane in
-// parametric form converts V before A and U, as the existing reader reads.
-void PunktAblegen(const TObjektbau& Objekt, TVektor& P);
-void GeradeAblegen(const TObjektbau& Objekt, TVektor& A, TVektor& U);
-void EbenePFAblegen(const TObjektbau& Objekt, TVektor& A, TVektor& U, TVektor& V);
-void EbeneNFAblegen(const TObjektbau& Objekt, TVektor& N, double& D);
+// The values the calculation works with, by the object's form
+// (input/formwerte.h): every spelled number stored as a double first;
+// derived vectors and constants computed from those in extended precision
+// and stored. Only the places the form fills are written.
+void ObjektAblegen(const TObjektbau& Objekt, const TFormziel<TVektor, double>& Ziel);

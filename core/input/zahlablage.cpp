@@ -37,12 +37,29 @@ double BisherigeZahlAblegen(const TZahlbau& Zahl) {
   return Term.Negativ ? -Ergebnis : Ergebnis;
 }
 
-// The vector from a to b, each coordinate stored.
-TVektor Verbindung(TVektor a, TVektor b) {
-  TVektor v;
-  for (int i = 1; i <= 3; ++i) v[i] = Ablegen(static_cast<Erweitert>(b[i]) - a[i]);
-  return v;
-}
+// The log's conversion of an object's numbers: each stored as a double,
+// with its reports and faults; vectors derived from them in extended
+// precision and stored.
+struct TLogrechner {
+  bool Tripel(const TZahlbauTripel& T, TVektor& v) {
+    v = TripelAblegen(T);
+    return true;
+  }
+  bool Zahl(const TZahlbau& z, double& x) {
+    x = ZahlAblegen(z);
+    return true;
+  }
+  TVektor Verbindung(TVektor a, TVektor b) {
+    TVektor v;
+    for (int i = 1; i <= 3; ++i) v[i] = Ablegen(static_cast<Erweitert>(b[i]) - a[i]);
+    return v;
+  }
+  double Skalar(TVektor N, TVektor A) {
+    Erweitert Summe = 0;
+    for (int i = 1; i <= 3; ++i) Summe += static_cast<Erweitert>(N[i]) * A[i];
+    return Ablegen(Summe);
+  }
+};
 
 }  // namespace
 
@@ -77,37 +94,7 @@ TVektor TripelAblegen(const TZahlbauTripel& T) {
   return {ZahlAblegen(T[0]), ZahlAblegen(T[1]), ZahlAblegen(T[2])};
 }
 
-void PunktAblegen(const TObjektbau& Objekt, TVektor& P) {
-  P = TripelAblegen(Objekt.T[0]);
-}
-
-void GeradeAblegen(const TObjektbau& Objekt, TVektor& A, TVektor& U) {
-  A = TripelAblegen(Objekt.T[0]);
-  U = Objekt.Form == sfZweiPunkte ? Verbindung(A, TripelAblegen(Objekt.T[1])) : TripelAblegen(Objekt.T[1]);
-}
-
-void EbenePFAblegen(const TObjektbau& Objekt, TVektor& A, TVektor& U, TVektor& V) {
-  if (Objekt.Form == sfDreiPunkte) {
-    A = TripelAblegen(Objekt.T[0]);
-    V = Verbindung(A, TripelAblegen(Objekt.T[1]));
-    U = Verbindung(A, TripelAblegen(Objekt.T[2]));
-    return;
-  }
-  // The existing reader converts the first parameter term before the rest.
-  V = TripelAblegen(Objekt.T[2]);
-  A = TripelAblegen(Objekt.T[0]);
-  U = TripelAblegen(Objekt.T[1]);
-}
-
-void EbeneNFAblegen(const TObjektbau& Objekt, TVektor& N, double& D) {
-  if (Objekt.Form == sfNormalenform) {
-    N = TripelAblegen(Objekt.T[0]);
-    D = ZahlAblegen(Objekt.Konstante);
-    return;
-  }
-  const TVektor A = TripelAblegen(Objekt.T[0]);
-  N = TripelAblegen(Objekt.T[1]);
-  Erweitert Summe = 0;
-  for (int i = 1; i <= 3; ++i) Summe += static_cast<Erweitert>(N[i]) * A[i];
-  D = Ablegen(Summe);
+void ObjektAblegen(const TObjektbau& Objekt, const TFormziel<TVektor, double>& Ziel) {
+  TLogrechner Rechner;
+  FormwerteBilden(Objekt, Rechner, Ziel);
 }

@@ -49,5 +49,7 @@ void ZahlLesen(Text& s, Stelle p, Stelle q, double& Zahl) {
 void TripelLesen(Text s, TVektor& V) {
   TObjektbau Objekt;
   BisherigeSchreibweiseZerlegen(s, oaPunkt, Objekt);
-  PunktAblegen(Objekt, V);
+  TVektor U, W, N;
+  double D;
+  ObjektAblegen(Objekt, {V, U, W, N, D});
 }

@@ -53,31 +53,34 @@ void Vergleichen(const TObjektbau& O, const std::string& s) {
   TTestFenster Form;
   switch (O.Art) {
     case oaPunkt: {
-      TVektor P;
-      PunktAblegen(O, P);
+      TVektor P, U, V, N;
+      double D;
+      ObjektAblegen(O, {P, U, V, N, D});
       TVektor Q;
       TripelLesen(Tripel(P), Q);
       if (!Gleich(P, Q)) Befund("Punkt weicht ab: " + Tripel(P), s);
       break;
     }
     case oaGerade: {
-      TVektor A, U, B, W;
-      GeradeAblegen(O, A, U);
+      TVektor A, U, V, N, B, W;
+      double D;
+      ObjektAblegen(O, {A, U, V, N, D});
       GeradeLesen(Tripel(A) + "+r" + Tripel(U), B, W);
       if (!Gleich(A, B) || !Gleich(U, W)) Befund("Gerade weicht ab", s);
       break;
     }
     case oaEbenePF: {
-      TVektor A, U, V, B, X, Y;
-      EbenePFAblegen(O, A, U, V);
+      TVektor A, U, V, N, B, X, Y;
+      double D;
+      ObjektAblegen(O, {A, U, V, N, D});
       EbenePFLesen(Tripel(A) + "+r" + Tripel(V) + "+s" + Tripel(U), B, X, Y);
       if (!Gleich(A, B) || !Gleich(U, X) || !Gleich(V, Y)) Befund("Parameterform weicht ab", s);
       break;
     }
     case oaEbeneNF: {
-      TVektor N, M;
+      TVektor P, U, V, N, M;
       double D, E;
-      EbeneNFAblegen(O, N, D);
+      ObjektAblegen(O, {P, U, V, N, D});
       EbeneNFLesen(Tripel(N) + "x-" + Zahl(D), M, E);
       if (!Gleich(N, M) || D != E) Befund("Normalenform weicht ab", s);
       break;
@@ -91,20 +94,13 @@ void MitZerlegungVergleichen(const TObjektbau& O, const std::string& s) {
   const TEinfachObjekt Soll = EinfachUmwandeln(O);
   TEinfachObjekt Ist;
   try {
-    switch (O.Art) {
-      case oaPunkt:
-        PunktAblegen(O, Ist.W[0]);
-        break;
-      case oaGerade:
-        GeradeAblegen(O, Ist.W[0], Ist.W[1]);
-        break;
-      case oaEbenePF:
-        EbenePFAblegen(O, Ist.W[0], Ist.W[1], Ist.W[2]);
-        break;
-      case oaEbeneNF:
-        EbeneNFAblegen(O, Ist.W[0], Ist.D);
-        break;
-    }
+    // The places as the plain conversion numbers them: a normal form's
+    // normal first.
+    TVektor Frei;
+    if (O.Art == oaEbeneNF)
+      ObjektAblegen(O, {Frei, Frei, Frei, Ist.W[0], Ist.D});
+    else
+      ObjektAblegen(O, {Ist.W[0], Ist.W[1], Ist.W[2], Frei, Ist.D});
   } catch (const EUeberlauf&) {
     if (!Soll.Ueberlauf) Befund("läuft über, die Zerlegung nicht", s);
     return;
