@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/fehler.h"
-#include "command/berechnen.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
+#include "klick.h"
 #include "testfenster.h"
 
 namespace {
@@ -24,7 +24,7 @@ TKlick Klick(const std::string& Objekt1, const std::string& Objekt2) {
   Form.Objekt2 = Objekt2;
   TKlick K;
   try {
-    Berechnen(Form);
+    Klicken(Form);
   } catch (const EFehler& Fehler) {
     K.Meldung = FehlerMeldung(Fehler);
   }

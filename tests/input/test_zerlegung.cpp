@@ -6,9 +6,9 @@
 
 #include "base/fehler.h"
 #include "base/rechenstand.h"
-#include "command/berechnen.h"
 #include "einfachwerte.h"
 #include "input/zerlegung.h"
+#include "klick.h"
 #include "testfenster.h"
 
 namespace {
@@ -345,7 +345,7 @@ TEST(Zerlegung, LogWerteAusDerZerlegung) {
     Form.Objekt1 = Text;
     Form.Objekt2 = "(1,2,7)";
     try {
-      Berechnen(Form);
+      Klicken(Form);
     } catch (const EFehler&) {
       // A zero normal ends the evaluator; the values were read before.
     }
@@ -402,7 +402,7 @@ TEST(Zerlegung, UeberlaufWieDieZerlegung) {
     TTestFenster Form;
     Form.Objekt1 = Fall.Text;
     Form.Objekt2 = "(1,2,7)";
-    EXPECT_THROW(Berechnen(Form), EUeberlauf) << Fall.Text;
+    EXPECT_THROW(Klicken(Form), EUeberlauf) << Fall.Text;
     EXPECT_EQ(Form.Log.size(), 1u) << Fall.Text;
     EXPECT_EQ(Form.Fehler, Fall.Fehler) << Fall.Text;
   }

@@ -13,7 +13,7 @@
 
 #include "base/zeichensatz.h"
 #include "castexte.h"
-#include "command/berechnen.h"
+#include "klick.h"
 #include "testfenster.h"
 #include "weg/darstellung.h"
 #include "weg/loglage.h"
@@ -31,7 +31,7 @@ Texte LogBlock(const std::string& Text1, const std::string& Text2) {
   F.Objekt1 = Text1;
   F.Objekt2 = Text2;
   try {
-    Berechnen(F);
+    Klicken(F);
     F.Log.resize(F.Log.size() - 2);
   } catch (const std::exception&) {
   }
