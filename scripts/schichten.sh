@@ -3,6 +3,7 @@
 #   base  <  input, geometry  <  command                    <  app, rechner
 #   base  <  input  <  analyse  <  weg (with geometry)       <  app, rechner
 #                    <  analyse  <  bild  <  zeichnung        <  app, rechner
+#   datei (Qt Core: writing a whole file)  <  zeichnung, app
 # A layer includes only itself and the layers below it: input and geometry
 # never include each other, nor command and analyse, weg or bild, nor weg
 # and bild, nor app and rechner (the command computes the log without the
@@ -33,5 +34,5 @@ while IFS=: read -r datei nr zeile; do
     fehler=1
   fi
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' \
-           core zeichnung app rechner tests 2>/dev/null)
+           core datei zeichnung app rechner tests 2>/dev/null)
 exit $fehler

@@ -25,6 +25,7 @@ set(faelle
   "zentavo_weg|command/berechnen.h"
   "zentavo_bild|weg/darstellung.h"
   "zentavo_bild|zeichnung/zeichnung.h"
+  "zentavo_datei|base/fehler.h"
   "zentavo_zeichnung|app/bildfeld.h"
   "zentavo_zeichnung|command/berechnen.h"
   "zentavo-rechner|app/form1.h"

@@ -11,7 +11,7 @@ trap 'rm -rf "$d"' EXIT
 fehler=0
 
 mkdir -p "$d/baum"
-for ordner in core zeichnung app rechner tests; do
+for ordner in core datei zeichnung app rechner tests; do
   [[ -d $quelle/$ordner ]] && cp -r "$quelle/$ordner" "$d/baum/"
 done
 bash "$quelle/scripts/schichten.sh" "$d/baum" > "$d/aus" ||
@@ -41,6 +41,7 @@ rechner/zentavo_rechner.cpp|#include "../app/logdatei.h"|ja
 tests/weg/test_weg.cpp|#include "../../core/command/berechnen.h"|ja
 zeichnung/zeichnung.cpp|#include "bild/../../app/form1.h"|ja
 zeichnung/zeichnung.cpp|#include <QString>|nein
+datei/datei.cpp|#include <QFile>|nein
 core/base/texte.cpp|#include <string>|nein
 FAELLE
 
