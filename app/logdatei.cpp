@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <string>
 
 #include "base/fehler.h"
 #include "base/zeichensatz.h"
+#include "datei/datei.h"
 
 namespace {
 
@@ -73,17 +73,7 @@ TLogText LogdateiText(const QByteArray& Bytes) {
 }
 
 void LogdateiSpeichern(const QString& Name, const TLogText& Log) {
-  DateiSchreiben(Name, LogdateiBytes(Log));
-}
-
-void DateiSchreiben(const QString& Name, const QByteArray& Bytes) {
-  QSaveFile Datei(Name);
-  // In a folder where the user may not create files, the temporary file
-  // cannot be made; a file there that the user may write is then written
-  // in place rather than not at all.
-  Datei.setDirectWriteFallback(true);
-  if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Bytes) != Bytes.size() || !Datei.commit())
-    DateiFehler("Datei %1 kann nicht erstellt werden", Name);
+  if (!DateiSchreiben(Name, LogdateiBytes(Log))) DateiFehler("Datei %1 kann nicht erstellt werden", Name);
 }
 
 TLogText LogdateiLaden(const QString& Name) {

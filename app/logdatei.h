@@ -29,11 +29,8 @@ TLogText LogdateiText(const QByteArray& Bytes);
 
 // Writes the log to the file through a temporary file that replaces the
 // old one only when everything was written; where the folder allows no
-// new file, over the old file itself. Throws EDateiFehler.
+// new file, over the old file itself (DateiSchreiben). Throws EDateiFehler.
 void LogdateiSpeichern(const QString& Name, const TLogText& Log);
-// Writes bytes to a file the same way: the old file is replaced only by a
-// complete new one. Throws EDateiFehler.
-void DateiSchreiben(const QString& Name, const QByteArray& Bytes);
 // Reads the whole file. Throws EDateiFehler, also for anything but a
 // regular file or a link to one, or EFehler for a file larger than
 // GroessteLogdatei.

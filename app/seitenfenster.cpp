@@ -14,9 +14,9 @@
 
 #include "app/bildfeld.h"
 #include "app/drucken.h"
-#include "app/logdatei.h"
 #include "app/wegausgabe.h"
 #include "base/fehler.h"
+#include "datei/datei.h"
 #include "weg/darstellung.h"
 
 namespace {
@@ -106,7 +106,7 @@ void TSeitenfenster::PdfClick() {
       Pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
       if (!WegAusgeben(Pdf, Weg->toHtml(), Bildmaler())) NichtErstellt(PdfDialog.FileName);
     }
-    DateiSchreiben(PdfDialog.FileName, Puffer.data());
+    if (!DateiSchreiben(PdfDialog.FileName, Puffer.data())) NichtErstellt(PdfDialog.FileName);
   });
 }
 

@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "bild/sichtbarkeit.h"
+#include "datei/datei.h"
 
 namespace {
 
@@ -196,10 +196,8 @@ QImage SzenenBild(const TSzene& Szene, const TAnsicht& Ansicht, const QSize& Gro
 }
 
 bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString& Datei, const QSize& Groesse) {
-  // Drawn into memory first, and written through a temporary file: a file
-  // of the same name is replaced only by a complete picture. Where the
-  // folder allows no new file, a file there that may be written is written
-  // in place.
+  // Drawn into memory first, then written as a whole (DateiSchreiben): a
+  // file of the same name is replaced only by a complete picture.
   QBuffer Puffer;
   Puffer.open(QIODevice::WriteOnly);
   if (QFileInfo(Datei).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) != 0) {
@@ -216,7 +214,5 @@ bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString&
     SzeneZeichnen(Maler, Szene, Ansicht, QRectF(QPointF(0, 0), Groesse));
     if (!Maler.end()) return false;
   }
-  QSaveFile Ziel(Datei);
-  Ziel.setDirectWriteFallback(true);
-  return Ziel.open(QIODevice::WriteOnly) && Ziel.write(Puffer.data()) == Puffer.data().size() && Ziel.commit();
+  return DateiSchreiben(Datei, Puffer.data());
 }

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "analyse/objektwerte.h"
-#include "geometry/schnittgerade.h"
+#include "base/schnittgerade.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/rechenstand.h"
 #include "geometry/auswertung.h"
 #include "geometry/logtexte.h"
-#include "geometry/schnittgerade.h"
+#include "base/schnittgerade.h"
 #include "geometry/zahltext.h"
 
 namespace {

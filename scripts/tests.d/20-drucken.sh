@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 bau=${ZENTAVO_BAU:-build-test}
-pruefling=$bau/tests/fenster/test_drucken
+pruefling=$bau/tests/app/test_drucken
 [[ -x $pruefling ]] || { echo "missing $pruefling: build first" >&2; exit 1; }
 if [[ $(id -u) -ne 0 ]]; then
   echo "printing test needs root to run cupsd; skipped"

@@ -3,9 +3,11 @@
 # checks its control data and contents, its copyright file, changelog and
 # AppStream metadata, runs lintian on it, installs it with apt-get (needs
 # root; otherwise only the package itself is checked) and runs the installed
-# programs. A tree without the window is configured too (not built) to check
-# what its package would say and hold. A package that was not installed
-# before is removed again at the end; ZENTAVO_PAKET_BEHALTEN=1 keeps it.
+# programs: the golden files through the installed calculator, its help and
+# other calls against the same calls of the one just built. A tree without
+# the window is configured too (not built) to check what its package would
+# say and hold. A package that was not installed before is removed again
+# at the end; ZENTAVO_PAKET_BEHALTEN=1 keeps it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -176,80 +178,45 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "./$paket" >/d
   melde "/usr/share/doc/zentavo/copyright fehlt"
 
 rechner=/usr/bin/zentavo-rechner
-trenner=$(printf '_%.0s' {1..73})
-pruefe() {  # name, expected exit code, expected stdout, expected stderr, command...
-  local name=$1 code=$2 aus=$3 err=$4 ist_code=0 ist_aus ist_err
-  shift 4
-  ist_aus=$("$@" 2>/tmp/zentavo_paket_err.$$) || ist_code=$?
-  ist_err=$(cat /tmp/zentavo_paket_err.$$)
-  rm -f /tmp/zentavo_paket_err.$$
-  if [[ $ist_code != "$code" || $ist_aus != "$aus" || $ist_err != "$err" ]]; then
-    melde "$name: exit $ist_code (erwartet $code)"
-    diff <(echo "$aus") <(echo "$ist_aus") | sed 's/^/  /' || true
-    diff <(echo "$err") <(echo "$ist_err") | sed 's/^/  /' || true
+gebaut=$bau/zentavo-rechner
+
+# The golden files, the README's examples among them, through the installed
+# calculator.
+echo "golden.sh $rechner:"
+golden=0
+bash tests/golden/golden.sh "$rechner" README.md tests/golden/*.golden >"$entpackt/golden" 2>&1 || golden=$?
+sed 's/^/  /' "$entpackt/golden"
+[[ $golden == 0 ]] || melde "goldene Dateien mit $rechner"
+
+# A call of the installed calculator against the same call of the one just
+# built: the same standard output, error output and exit status.
+wie_gebaut() {  # name, command of the installed calculator..., --, arguments of the built one...
+  local name=$1 soll_code=0 ist_code=0 ist=()
+  shift
+  while [[ $1 != -- ]]; do ist+=("$1"); shift; done
+  shift
+  "$gebaut" "$@" >"$entpackt/soll_aus" 2>"$entpackt/soll_err" || soll_code=$?
+  "${ist[@]}" >"$entpackt/ist_aus" 2>"$entpackt/ist_err" || ist_code=$?
+  if [[ $ist_code != "$soll_code" ]] || ! cmp -s "$entpackt/soll_aus" "$entpackt/ist_aus" ||
+     ! cmp -s "$entpackt/soll_err" "$entpackt/ist_err"; then
+    melde "$name: exit $ist_code, gebaut $soll_code"
+    diff -u --label gebaut --label installiert "$entpackt/soll_aus" "$entpackt/ist_aus" | sed 's/^/  /'
+    diff -u --label gebaut --label installiert "$entpackt/soll_err" "$entpackt/ist_err" | sed 's/^/  /'
   fi
 }
 
-pruefe "zwei Punkte" 0 "Punkt (1, 2, 3) *** Punkt (4, 6, 3)
-Erkannter Fall: Zwei Punkte
-Abstand: 5 LE
-$trenner
- " "" "$rechner" "(1, 2, 3)" "(4, 6, 3)"
-
-pruefe "Ebene und Gerade" 0 "Ebene (PF) (1,2,3)+s(3,4,-5.3)+t(4,-5,-7) *** Gerade (1,0,0)+r(1,1,1)
-Erkannter Fall: Gerade - Ebene
-Durchstoßpunkt: D(2.089848, 1.089848, 1.089848)
-Schnittwinkel: 52.10498°
-$trenner
- " "" "$rechner" "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)" "(1,0,0)+r(1,1,1)"
-
-pruefe "windschiefe Geraden" 0 "Gerade (0,0,0)+r(1,1,0) *** Gerade (1,0,0)+s(0,1,1)
-Erkannter Fall: Zwei Geraden
-Die Geraden sind windschief.
-Abstand: 0.5773503 LE
-$trenner
- " "" "$rechner" "(0,0,0)+r(1,1,0)" "(1,0,0)+s(0,1,1)"
-
-pruefe "Wurzeln" 0 "Punkt (w2, 0, 0) *** Punkt (0, w2, 0)
-Erkannter Fall: Zwei Punkte
-Abstand: 2 LE
-$trenner
- " "" "$rechner" "(w2, 0, 0)" "(0, w2, 0)"
-
-pruefe "Standardeingabe" 1 "Ebene (NF) (1,1,0)x-2 *** Ebene (NF) (0,2,2)x-4
-Erkannter Fall: Zwei Ebenen
-Schnittgeradengleichung: x= (0, 2, 0) + r (1, -1, 1)
-Schnittwinkel: 60°
-$trenner
- 
-Punkt (1,a,3) *** Punkt (0,0,0)
-Erkannter Fall: Zwei Punkte
-Abstand: 3.162278 LE
-$trenner
- " "2: Fehler beim Umwandeln!" \
-  bash -c "printf '(1,1,0)x-2\r\n(0,2,2)x-4\r\n(1,a,3)\n(0,0,0)\n' | $rechner -"
-
-aufruf="Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
-        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)"
-hilfe="$aufruf
-        zentavo-rechner --json OBJEKT1 OBJEKT2 | -
-                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)
-        zentavo-rechner --weg OBJEKT1 OBJEKT2 | -
-                            (mit dem Lösungsweg im Protokoll, vor der Trennlinie;
-                             mit --json steht er im Feld \"log\")
-        zentavo-rechner --bild DATEI.svg OBJEKT1 OBJEKT2
-                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600)"
-pruefe "Hilfe" 0 "$hilfe" "" "$rechner" --help
-pruefe "Aufruffehler" 2 "" "$aufruf" "$rechner" "(1,2,3)"
+# The help and a wrong call say what the program says.
+[[ -n $("$gebaut" --help) ]] || melde "$gebaut --help: keine Hilfe"
+wie_gebaut "Hilfe" "$rechner" --help -- --help
+wie_gebaut "Aufruffehler" "$rechner" "(1,2,3)" -- "(1,2,3)"
+wie_gebaut "zwei Objekte" "$rechner" "(1, 2, 3)" "(4, 6, 3)" -- "(1, 2, 3)" "(4, 6, 3)"
 
 # The picture through the installed helper in libexec, without a display;
-# a runtime folder of its own, as a desktop session has one.
+# a runtime folder of its own, as a desktop session has one. The log is the
+# one without --bild.
 ablage=$(mktemp -d)
-pruefe "Bild" 0 "Punkt (1, 2, 3) *** Punkt (4, 6, 3)
-Erkannter Fall: Zwei Punkte
-Abstand: 5 LE
-$trenner
- " "" env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$ablage" "$rechner" --bild "$ablage/paar.svg" "(1, 2, 3)" "(4, 6, 3)"
+wie_gebaut "Bild" env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$ablage" \
+  "$rechner" --bild "$ablage/paar.svg" "(1, 2, 3)" "(4, 6, 3)" -- "(1, 2, 3)" "(4, 6, 3)"
 grep -q "<svg" "$ablage/paar.svg" 2>/dev/null || melde "--bild: $ablage/paar.svg ist kein SVG"
 rm -rf "$ablage"
 

@@ -1,16 +1,10 @@
 #pragma once
-// One click of "Berechnen" as the window makes it with the solution path
-// off: the pair's block, then the separator that closes it. A fault leaves
-// as EFehler with the block as far as it got, unclosed.
+// A click on "Berechnen" in a window, as the window makes it with the
+// solution path off: the pair's block, then the separator that closes it;
+// a fault leaves as EFehler with the block as far as it got, unclosed.
+// The tests of the layers below the command link this (zentavo_testklick)
+// rather than the command, so their own code still cannot include it.
 
-#include "command/berechnen.h"
+#include "base/fenster.h"
 
-inline void Klicken(TFensterSicht& Form, TRechnung& Rechnung) {
-  Berechnen(Form, Rechnung);
-  BlockAbschliessen(Form);
-}
-
-inline void Klicken(TFensterSicht& Form) {
-  TRechnung Rechnung;
-  Klicken(Form, Rechnung);
-}
+void Klicken(TFensterSicht& Form);

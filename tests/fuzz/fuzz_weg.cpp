@@ -10,6 +10,7 @@
 
 #include "base/zeichensatz.h"
 #include "fuzzhilfe.h"
+#include "weg/darstellung.h"
 #include "wegklick.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {

@@ -13,6 +13,7 @@
 
 #include "base/zeichensatz.h"
 #include "castexte.h"
+#include "weg/darstellung.h"
 #include "wegklick.h"
 #include "zufallsobjekt.h"
 

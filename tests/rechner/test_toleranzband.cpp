@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "analyse/analyse.h"
 #include "castexte.h"
-#include "wegklick.h"
+#include "command/berechnen.h"
+#include "testfenster.h"
+#include "weg/darstellung.h"
+#include "weg/weg.h"
 
 namespace {
 
@@ -77,8 +81,8 @@ TEST(Toleranzband, LogAnalyseUndWegNennenDieselbenPunkte) {
     TTestFenster Form(f.o1, f.o2);
     TRechnung R;
     Berechnen(Form, R);
-    const TAnalyse A = Analysieren(R.Lesung);
-    const std::vector<std::string> Weg = WegZeilen(WegDerRechnung(Form, R));
+    const TAnalyse A = Analysieren(R.Lesung, true);
+    const std::vector<std::string> Weg = WegZeilen(WegBauen(A, {Ergebniszeilen(Form.Log, R.Fall), R.Urteil}));
 
     EXPECT_EQ(R.Urteil, f.LogUrteil);
     if (*f.LogZeile) {

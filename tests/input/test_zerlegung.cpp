@@ -6,7 +6,6 @@
 
 #include "base/fehler.h"
 #include "base/rechenstand.h"
-#include "command/berechnen.h"
 #include "klick.h"
 #include "einfachwerte.h"
 #include "input/zerlegung.h"

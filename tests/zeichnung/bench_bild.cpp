@@ -1,7 +1,7 @@
 // Speed of the picture: one frame at 800 × 600 into a QImage, the oblique
 // and a free view (target: at most 5 ms, so turning stays smooth without a
 // GPU), and the scene of a pair alone.
-//   QT_QPA_PLATFORM=offscreen build-test/tests/bild/bench_bild
+//   QT_QPA_PLATFORM=offscreen build-test/tests/zeichnung/bench_bild
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/fehler.h"
-#include "command/berechnen.h"
 #include "klick.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"

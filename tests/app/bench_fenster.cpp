@@ -1,6 +1,6 @@
 // Speed of the results log: one "Berechnen" on a short and on a long log,
 // and saving and loading a log of 10 MiB.
-//   QT_QPA_PLATFORM=offscreen build-test/tests/fenster/bench_fenster
+//   QT_QPA_PLATFORM=offscreen build-test/tests/app/bench_fenster
 
 #include <benchmark/benchmark.h>
 

@@ -1,62 +1,10 @@
-// Speed of the number reader, the number text, the whole command, the
-// simplified roots of the exact analysis and the solution path.
-//   build-test/tests/kern/bench_kern
+// Speed of the simplified roots of the exact analysis and of one analysis.
+//   build-test/tests/analyse/bench_analyse
 
 #include <benchmark/benchmark.h>
 
 #include "analyse/analyse.h"
 #include "analyse/zahlen.h"
-#include "command/berechnen.h"
-#include "klick.h"
-#include "geometry/zahltext.h"
-#include "input/leser.h"
-#include "testfenster.h"
-#include "wegklick.h"
-
-static void ZahlLesenBench(benchmark::State& Zustand) {
-  TTestFenster Form;
-  for (auto _ : Zustand) {
-    Text s = "-1234.5678e-3,";
-    double Zahl;
-    ZahlLesen(s, 1, 14, Zahl);
-    benchmark::DoNotOptimize(Zahl);
-  }
-}
-BENCHMARK(ZahlLesenBench);
-
-static void TripelLesenBench(benchmark::State& Zustand) {
-  TTestFenster Form;
-  TVektor V;
-  for (auto _ : Zustand) {
-    TripelLesen("(1.5,-w2,3e2)", V);
-    benchmark::DoNotOptimize(V);
-  }
-}
-BENCHMARK(TripelLesenBench);
-
-static void ZahltextBench(benchmark::State& Zustand) {
-  const double Werte[] = {1.0 / 3, -1234.5678, 12345678, 0.00012345678, 89.99999999516, 0};
-  std::size_t i = 0;
-  for (auto _ : Zustand) benchmark::DoNotOptimize(Zahltext(Werte[i++ % 6]));
-}
-BENCHMARK(ZahltextBench);
-
-// One click for each of the 16 ordered pairs of kinds, in turn.
-static void BerechnenBench(benchmark::State& Zustand) {
-  const char* Objekte[] = {"(1, 2, 3)", "(1, 0, 0) + r (1, 2, 3)", "(1, 2, 3) + s (1, 0, 1) + t (0, 1, 1)",
-                           "(1, 2, 2) x - 3"};
-  TTestFenster Form;
-  std::size_t i = 0;
-  for (auto _ : Zustand) {
-    Form.Objekt1 = Objekte[i % 4];
-    Form.Objekt2 = Objekte[i / 4 % 4];
-    ++i;
-    Klicken(Form);
-    Form.Log.clear();
-  }
-  Zustand.SetItemsProcessed(Zustand.iterations());
-}
-BENCHMARK(BerechnenBench);
 
 // Radicands as squared lengths and cosines of small inputs bring them, in turn.
 static void WurzelAusBench(benchmark::State& Zustand) {
@@ -112,24 +60,5 @@ BENCHMARK_CAPTURE(AnalyseBench, groesste,
                   "0.886613539599452945593468733162e1,0.229847886291971374228437645667e16)+t("
                   "0.657691435913748116213396358117e31,-0.412345678912345678912345678912e-29,"
                   "0.987654321987654321987654321987e31)");
-
-// One solution path, built and written both ways (log lines and HTML), as
-// the window does on a click with the side window open and the path in
-// the log. The window must answer at once: at most 20 ms each.
-static void WegBench(benchmark::State& Zustand, const char* Objekt1, const char* Objekt2) {
-  TTestFenster Form;
-  Form.Objekt1 = Objekt1;
-  Form.Objekt2 = Objekt2;
-  TRechnung R;
-  Berechnen(Form, R);
-  for (auto _ : Zustand) {
-    const TWeg Weg = WegDerRechnung(Form, R);
-    benchmark::DoNotOptimize(WegZeilen(Weg));
-    benchmark::DoNotOptimize(WegHtml(Weg));
-  }
-}
-BENCHMARK_CAPTURE(WegBench, windschief, "(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)");
-BENCHMARK_CAPTURE(WegBench, ebenen_pf, "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)", "(0,0,1)+s(1,0.5,0)+t(2,-1,3)");
-BENCHMARK_CAPTURE(WegBench, naeherung, "(w2,w3,0)+r(1,w5,2)", "(w7,1,2)x-w11");
 
 BENCHMARK_MAIN();

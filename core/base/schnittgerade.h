@@ -1,8 +1,9 @@
 #pragma once
 // The rule by which the log finds a point of the line of intersection of
 // two planes N1.x = D1 and N2.x = D2, over any number type: the log's
-// doubles, the analysis's fractions and extended values. Written once, so
-// that the log, the analysis and the path name the same point.
+// doubles, the analysis's fractions and extended values. Written once,
+// below both, so that the log, the analysis and the path name the same
+// point.
 
 #include <array>
 

@@ -1,0 +1,37 @@
+#include "wegklick.h"
+
+#include <exception>
+
+#include "command/berechnen.h"
+#include "weg/darstellung.h"
+
+namespace {
+
+TPfad PfadDerRechnung(const TTestFenster& Form, const TRechnung& R) {
+  TPfad P{Analysieren(R.Lesung, true), {}};
+  P.Weg = WegBauen(P.Analyse, {Ergebniszeilen(Form.Log, R.Fall), R.Urteil});
+  return P;
+}
+
+}  // namespace
+
+TPfad PfadDesPaares(const std::string& Text1, const std::string& Text2) {
+  TTestFenster Form(Text1, Text2);
+  TRechnung R;
+  try {
+    Berechnen(Form, R);
+  } catch (const std::exception&) {
+  }
+  return PfadDerRechnung(Form, R);
+}
+
+TWeg WegDesPaares(const std::string& Text1, const std::string& Text2) {
+  return PfadDesPaares(Text1, Text2).Weg;
+}
+
+void KlickenMitWeg(TTestFenster& Form) {
+  TRechnung R;
+  Berechnen(Form, R);
+  for (const std::string& Zeile : WegZeilen(PfadDerRechnung(Form, R).Weg)) Form.ZeileAnhaengen(Zeile);
+  BlockAbschliessen(Form);
+}

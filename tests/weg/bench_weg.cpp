@@ -1,0 +1,26 @@
+// Speed of the solution path.
+//   build-test/tests/weg/bench_weg
+
+#include <benchmark/benchmark.h>
+
+#include "analyse/analyse.h"
+#include "weg/darstellung.h"
+
+// One solution path as a click with the side window open and the path in
+// the log builds it: the analysis with the path's values, the path, and
+// both spellings (log lines and HTML). The window must answer at once: at
+// most 20 ms each.
+static void WegBench(benchmark::State& Zustand, const char* Objekt1, const char* Objekt2) {
+  TPaarLesung Lesung;
+  PaarLesen(Objekt1, Objekt2, Lesung);
+  for (auto _ : Zustand) {
+    const TWeg Weg = WegBauen(Analysieren(Lesung, true), {});
+    benchmark::DoNotOptimize(WegZeilen(Weg));
+    benchmark::DoNotOptimize(WegHtml(Weg));
+  }
+}
+BENCHMARK_CAPTURE(WegBench, windschief, "(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)");
+BENCHMARK_CAPTURE(WegBench, ebenen_pf, "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)", "(0,0,1)+s(1,0.5,0)+t(2,-1,3)");
+BENCHMARK_CAPTURE(WegBench, naeherung, "(w2,w3,0)+r(1,w5,2)", "(w7,1,2)x-w11");
+
+BENCHMARK_MAIN();
