@@ -74,11 +74,9 @@ void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D) {
 }
 
 void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlbauTripel& V) {
-  Stelle i = 0;
-  for (char c : {'r', 's', 't', 'u', 'v'}) {
-    const Stelle p = Position(c, s);
-    if (p > 0 && (i == 0 || p < i)) i = p;
-  }
+  // The first parameter letter, whichever it is.
+  const std::size_t Buchstabe = s.find_first_of("rstuv");
+  const Stelle i = Buchstabe == Text::npos ? 0 : static_cast<Stelle>(Buchstabe) + 1;
   const bool Negiert = ZeichenIst(s, i - 1, '-');
   const Stelle a = ZeichenSuchen(i, '(', s);
   const Stelle b = ZeichenSuchen(i, ')', s);
