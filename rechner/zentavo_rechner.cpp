@@ -54,8 +54,10 @@ public:
       Block.push_back(Zeile);
       return;
     }
-    std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
-    std::fputc('\n', stdout);
+    // Unlocked: the calculator writes standard output from one thread, and
+    // the plain log is a few million short lines.
+    fwrite_unlocked(Zeile.data(), 1, Zeile.size(), stdout);
+    putc_unlocked('\n', stdout);
   }
   void FehlerZeigen(const std::string& Text) override { Fehlertext = Text; }
   void ArtenSichtbar(bool) override {}
