@@ -3,6 +3,7 @@
 
 #include <locale.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,11 +21,15 @@ void Leerzeichen(const Text& s, std::size_t& i) {
   while (i < s.size() && s[i] == ' ') ++i;
 }
 
-// Appends a run of digits from s[i] on; returns how many there were.
+// Appends a run of digits from s[i] on, in one piece, without the zeros
+// that lead the number; returns how many there were.
 std::size_t ZiffernLesen(const Text& s, std::size_t& i, std::string& Ziffern) {
   const std::size_t Anfang = i;
-  for (; i < s.size() && IstZiffer(s[i]); ++i)
-    if (!Ziffern.empty() || s[i] != '0') Ziffern += s[i];
+  while (i < s.size() && IstZiffer(s[i])) ++i;
+  std::size_t Erste = Anfang;
+  if (Ziffern.empty())
+    while (Erste < i && s[Erste] == '0') ++Erste;
+  Ziffern.append(s, Erste, i - Erste);
   return i - Anfang;
 }
 
@@ -36,14 +41,21 @@ long long ExponentLesen(const Text& s, std::size_t& i) {
   return Wert;
 }
 
+// The powers of ten up to 10^27, each exact in the extended type.
+constexpr std::array<Erweitert, 28> Zehnerpotenzen = [] {
+  std::array<Erweitert, 28> Potenzen{};
+  Potenzen[0] = 1;
+  for (std::size_t k = 1; k < Potenzen.size(); ++k) Potenzen[k] = Potenzen[k - 1] * 10;
+  return Potenzen;
+}();
+
 // Up to 19 digits and a power of ten up to 10^27 are both exact in the
 // extended type, so one multiplication or division rounds correctly.
 bool SchnellUmwandeln(const TZahlTeile& Teile, Erweitert& Wert) {
   if (Teile.Ziffern.size() > 19 || Teile.Exponent < -27 || Teile.Exponent > 27) return false;
   std::uint64_t Ganz = 0;
   for (char c : Teile.Ziffern) Ganz = Ganz * 10 + (c - '0');
-  Erweitert Zehnerpotenz = 1;
-  for (long long k = 0; k < std::llabs(Teile.Exponent); ++k) Zehnerpotenz *= 10;
+  const Erweitert Zehnerpotenz = Zehnerpotenzen[std::llabs(Teile.Exponent)];
   Wert = Teile.Exponent < 0 ? Ganz / Zehnerpotenz : Ganz * Zehnerpotenz;
   return true;
 }
