@@ -1,10 +1,13 @@
 #include "geometry/zahltext.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/fenster.h"
 
@@ -44,30 +47,53 @@ void AufAchtzehnStellen(TZiffern& Z, bool Rest) {
   }
 }
 
-// The exact decimal digits of |x| = m / 2^s, with 128-bit integers: the
-// fraction times 10 stays below 2^128 while s <= 124. That covers every
-// magnitude from about 4e-19 to 9e18; false outside it.
+// 10^0 to 10^19, the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> Zehnerpotenzen = [] {
+  std::array<std::uint64_t, 20> Potenzen{};
+  Potenzen[0] = 1;
+  for (std::size_t k = 1; k < Potenzen.size(); ++k) Potenzen[k] = Potenzen[k - 1] * 10;
+  return Potenzen;
+}();
+
+// Appends the next k decimal places of a number, given as their value
+// Lauf < 10^k; zeros that lead the number are no digits but lower X.
+void StellenAnhaengen(TZiffern& Z, std::uint64_t Lauf, int k) {
+  char Puffer[20];
+  const int n = Lauf ? static_cast<int>(std::to_chars(Puffer, Puffer + sizeof Puffer, Lauf).ptr - Puffer) : 0;
+  if (Z.Anzahl == 0)
+    Z.X -= k - n;
+  else
+    for (int i = n; i < k; ++i) Z.Anhaengen('0');
+  for (int i = 0; i < n; ++i) Z.Anhaengen(Puffer[i]);
+}
+
+// The exact decimal digits of |x| = m / 2^s, with 128-bit integers, for
+// 1 <= s <= 124: every magnitude from about 4e-19 to 9e18; false outside
+// it. m and s are read from the 80-bit format (|x| = m · 2^(e - 16446)),
+// which is frexp and ldexp without their library calls.
 bool ExakteZiffern(Erweitert x, TZiffern& Z) {
-  int Exponent;
-  const Erweitert Mantisse = std::frexp(std::fabs(x), &Exponent);
-  const int s = 64 - Exponent;
+  std::uint64_t m;
+  std::uint16_t e;
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&e, reinterpret_cast<const char*>(&x) + sizeof m, sizeof e);
+  e &= 0x7FFF;
+  const int s = 16446 - e;
   if (s <= 0 || s > 124) return false;
   using U128 = unsigned __int128;
-  const auto m = static_cast<std::uint64_t>(std::ldexp(Mantisse, 64));
   const U128 Maske = (static_cast<U128>(1) << s) - 1;
   const std::uint64_t Ganz = s >= 64 ? 0 : m >> s;
   U128 Bruch = m & Maske;
   // The whole part has at most 19 digits, since m >> s < 2^63.
   Z.Anzahl = Ganz ? static_cast<int>(std::to_chars(Z.Stelle, Z.Stelle + 19, Ganz).ptr - Z.Stelle) : 0;
   Z.X = Z.Anzahl;
+  // The places of the fraction, as many at a time as the fraction times a
+  // power of ten stays below 2^128: 10^k < 2^(128 - s) for
+  // k = (128 - s) * 3 / 10, at least one place since s <= 124.
   while (Z.Anzahl < 19 && Bruch != 0) {
-    Bruch *= 10;
-    const char Ziffer = static_cast<char>('0' + static_cast<int>(Bruch >> s));
-    Bruch &= Maske;
-    if (Z.Anzahl == 0 && Ziffer == '0')
-      --Z.X;
-    else
-      Z.Anhaengen(Ziffer);
+    const int k = std::min(19 - Z.Anzahl, (128 - s) * 3 / 10);
+    const U128 Produkt = Bruch * Zehnerpotenzen[k];
+    Bruch = Produkt & Maske;
+    StellenAnhaengen(Z, static_cast<std::uint64_t>(Produkt >> s), k);
   }
   AufAchtzehnStellen(Z, Bruch != 0);
   return true;
