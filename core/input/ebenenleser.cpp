@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
@@ -52,9 +50,9 @@ void KonstanteZerlegen(const Text& s, TZahlbau& D) {
     D.Terme[0].Negativ = true;
     return;
   }
-  Text Zahltext = Kopie(s, f, l - f + 1);
-  if (ZeichenIst(s, f - 1, 'w')) Zahltext = "w" + Zahltext;
-  BisherigeZahlSetzen(std::move(Zahltext), lrKonstante, D);
+  // A "w" in front goes with the number.
+  const Stelle Anfang = ZeichenIst(s, f - 1, 'w') ? f - 1 : f;
+  BisherigeZahlSetzen(Ausschnitt(s, Anfang, l - Anfang + 1), lrKonstante, D);
   // The second test makes a minus in front of the "w" count.
   D.Terme[0].Negativ = ZeichenIst(s, f - 1, '-') == ZeichenIst(s, f - 2, '-');
 }
@@ -66,7 +64,7 @@ void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D) {
   const bool Negiert = ZeichenIst(s, X - 1, '-');
   Stelle Anfang, Ende;
   NormalenStrecke(s, X, Anfang, Ende);
-  TripelZerlegen(Kopie(s, Anfang, Ende - Anfang + 1), N);
+  TripelZerlegen(Ausschnitt(s, Anfang, Ende - Anfang + 1), N);
   if (Negiert) Negieren(N);
   Text Rest = s;
   Entfernen(Rest, Anfang, Ende - Anfang + 1);
@@ -80,7 +78,7 @@ void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlb
   const bool Negiert = ZeichenIst(s, i - 1, '-');
   const Stelle a = ZeichenSuchen(i, '(', s);
   const Stelle b = ZeichenSuchen(i, ')', s);
-  TripelZerlegen(Kopie(s, a, b - a + 1), V);
+  TripelZerlegen(Ausschnitt(s, a, b - a + 1), V);
   if (Negiert) Negieren(V);
   // The term goes with the sign that joins it to the rest.
   Text Rest = s;
