@@ -26,7 +26,14 @@ TZeichenMenge BuchstabenVon(const Text& s) {
 }  // namespace
 
 Text LeerzeichenEntfernen(Text s) {
-  std::erase(s, ' ');
+  // Every character is copied and only the blanks leave the position
+  // unmoved: no branch on where the blanks fall.
+  std::size_t n = 0;
+  for (const char c : s) {
+    s[n] = c;
+    n += c != ' ';
+  }
+  s.resize(n);
   return s;
 }
 
