@@ -1,7 +1,5 @@
 #include "base/texte.h"
 
-#include <algorithm>
-
 Stelle Position(char c, std::string_view s) {
   return ZeichenSuchen(1, c, s);
 }
@@ -32,9 +30,6 @@ bool ZeichenIst(std::string_view s, Stelle i, char c) {
 Stelle ZeichenSuchen(Stelle Start, char c, std::string_view s) {
   if (Start < 1) Start = 1;
   if (Start > static_cast<Stelle>(s.size())) return 0;
-  // A plain search rather than the library's memchr: the readers look for
-  // the next delimiter a few characters on, where the call costs more
-  // than the search.
-  const auto Fund = std::find(s.begin() + (Start - 1), s.end(), c);
-  return Fund == s.end() ? 0 : static_cast<Stelle>(Fund - s.begin()) + 1;
+  const auto Fund = s.find(c, Start - 1);
+  return Fund == std::string_view::npos ? 0 : static_cast<Stelle>(Fund) + 1;
 }
