@@ -56,8 +56,10 @@ public:
   void ZeileAnhaengen(const std::string& Zeile) override {
     if (Json || Weg) Block.push_back(Zeile);
     if (Json) return;
-    std::fwrite(Zeile.data(), 1, Zeile.size(), stdout);
-    std::fputc('\n', stdout);
+    // Unlocked: the calculator writes standard output from one thread, and
+    // the plain log is a few million short lines.
+    fwrite_unlocked(Zeile.data(), 1, Zeile.size(), stdout);
+    putc_unlocked('\n', stdout);
   }
   void FehlerZeigen(const std::string& Text) override { Fehlertext = Text; }
   void ArtenSichtbar(bool) override {}

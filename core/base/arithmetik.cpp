@@ -5,13 +5,8 @@
 
 #include "base/fehler.h"
 
-bool PasstInDouble(Erweitert Wert) {
-  return !std::isinf(static_cast<double>(Wert)) || std::isinf(Wert);
-}
-
-double Ablegen(Erweitert Wert) {
-  if (!PasstInDouble(Wert)) throw EUeberlauf();
-  return static_cast<double>(Wert);
+void UeberlaufAusloesen() {
+  throw EUeberlauf();
 }
 
 Erweitert Teilen(Erweitert a, Erweitert b) {

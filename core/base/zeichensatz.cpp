@@ -1,6 +1,5 @@
 #include "base/zeichensatz.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -86,8 +85,11 @@ char32_t Utf8Lesen(const std::string& s, std::size_t& i) {
 }  // namespace
 
 std::string NachWindows1252(const std::string& Utf8) {
-  const auto IstAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-  if (std::all_of(Utf8.begin(), Utf8.end(), IstAscii)) return Utf8;
+  // Plain ASCII, as nearly every typed text is, stays as it is: tested by
+  // the high bits of all bytes together, without a branch per byte.
+  unsigned char HoheBits = 0;
+  for (const char c : Utf8) HoheBits |= static_cast<unsigned char>(c);
+  if (HoheBits < 0x80) return Utf8;
   std::string Ergebnis;
   Ergebnis.reserve(Utf8.size());
   for (std::size_t i = 0; i < Utf8.size();) Ergebnis += ByteVon(Utf8Lesen(Utf8, i));

@@ -1,9 +1,13 @@
 #include "geometry/zahltext.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/fenster.h"
 #include "base/rechenstand.h"
@@ -11,50 +15,89 @@
 
 namespace {
 
-// Rounds a digit string to 18 places, ties to even; Rest tells whether
-// anything beyond its digits is not zero.
-void AufAchtzehnStellen(std::string& Ziffern, int& X, bool Rest) {
-  Ziffern.resize(19, '0');
-  const char Neunzehnte = Ziffern[18];
-  Ziffern.resize(18);
-  const bool Ungerade = (Ziffern[17] - '0') % 2 == 1;
+// The significant digits of a number and its decimal exponent X, with
+// |x| = 0.d1d2... * 10^X. Held in place: the log writes several numbers
+// for every pair, and a string of 19 digits would be allocated each time.
+struct TZiffern {
+  char Stelle[24];
+  int Anzahl = 0;
+  int X = 0;
+
+  void Anhaengen(char Ziffer) { Stelle[Anzahl++] = Ziffer; }
+  // Cuts or pads with zeros to n digits.
+  void Laenge(int n) {
+    while (Anzahl < n) Stelle[Anzahl++] = '0';
+    Anzahl = n;
+  }
+};
+
+// Rounds to 18 digits, ties to even; Rest tells whether anything beyond the
+// digits is not zero.
+void AufAchtzehnStellen(TZiffern& Z, bool Rest) {
+  Z.Laenge(19);
+  const char Neunzehnte = Z.Stelle[18];
+  Z.Laenge(18);
+  const bool Ungerade = (Z.Stelle[17] - '0') % 2 == 1;
   if (Neunzehnte < '5' || (Neunzehnte == '5' && !Rest && !Ungerade)) return;
   int i = 17;
-  while (i >= 0 && Ziffern[i] == '9') Ziffern[i--] = '0';
+  while (i >= 0 && Z.Stelle[i] == '9') Z.Stelle[i--] = '0';
   if (i >= 0) {
-    ++Ziffern[i];
+    ++Z.Stelle[i];
   } else {
-    Ziffern.assign(18, '0');
-    Ziffern[0] = '1';
-    ++X;
+    Z.Stelle[0] = '1';
+    ++Z.X;
   }
 }
 
-// The exact decimal digits of |x| = m / 2^s, with 128-bit integers: the
-// fraction times 10 stays below 2^128 while s <= 124. That covers every
-// magnitude from about 4e-19 to 9e18; false outside it.
-bool ExakteZiffern(Erweitert x, std::string& Ziffern, int& X) {
-  int Exponent;
-  const Erweitert Mantisse = std::frexp(std::fabs(x), &Exponent);
-  const int s = 64 - Exponent;
+// 10^0 to 10^19, the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> Zehnerpotenzen = [] {
+  std::array<std::uint64_t, 20> Potenzen{};
+  Potenzen[0] = 1;
+  for (std::size_t k = 1; k < Potenzen.size(); ++k) Potenzen[k] = Potenzen[k - 1] * 10;
+  return Potenzen;
+}();
+
+// Appends the next k decimal places of a number, given as their value
+// Lauf < 10^k; zeros that lead the number are no digits but lower X.
+void StellenAnhaengen(TZiffern& Z, std::uint64_t Lauf, int k) {
+  char Puffer[20];
+  const int n = Lauf ? static_cast<int>(std::to_chars(Puffer, Puffer + sizeof Puffer, Lauf).ptr - Puffer) : 0;
+  if (Z.Anzahl == 0)
+    Z.X -= k - n;
+  else
+    for (int i = n; i < k; ++i) Z.Anhaengen('0');
+  for (int i = 0; i < n; ++i) Z.Anhaengen(Puffer[i]);
+}
+
+// The exact decimal digits of |x| = m / 2^s, with 128-bit integers, for
+// 1 <= s <= 124: every magnitude from about 4e-19 to 9e18; false outside
+// it. m and s are read from the 80-bit format (|x| = m · 2^(e - 16446)),
+// which is frexp and ldexp without their library calls.
+bool ExakteZiffern(Erweitert x, TZiffern& Z) {
+  std::uint64_t m;
+  std::uint16_t e;
+  std::memcpy(&m, &x, sizeof m);
+  std::memcpy(&e, reinterpret_cast<const char*>(&x) + sizeof m, sizeof e);
+  e &= 0x7FFF;
+  const int s = 16446 - e;
   if (s <= 0 || s > 124) return false;
   using U128 = unsigned __int128;
-  const auto m = static_cast<std::uint64_t>(std::ldexp(Mantisse, 64));
   const U128 Maske = (static_cast<U128>(1) << s) - 1;
   const std::uint64_t Ganz = s >= 64 ? 0 : m >> s;
   U128 Bruch = m & Maske;
-  Ziffern = Ganz ? std::to_string(Ganz) : "";
-  X = static_cast<int>(Ziffern.size());
-  while (Ziffern.size() < 19 && Bruch != 0) {
-    Bruch *= 10;
-    const char Ziffer = static_cast<char>('0' + static_cast<int>(Bruch >> s));
-    Bruch &= Maske;
-    if (Ziffern.empty() && Ziffer == '0')
-      --X;
-    else
-      Ziffern += Ziffer;
+  // The whole part has at most 19 digits, since m >> s < 2^63.
+  Z.Anzahl = Ganz ? static_cast<int>(std::to_chars(Z.Stelle, Z.Stelle + 19, Ganz).ptr - Z.Stelle) : 0;
+  Z.X = Z.Anzahl;
+  // The places of the fraction, as many at a time as the fraction times a
+  // power of ten stays below 2^128: 10^k < 2^(128 - s) for
+  // k = (128 - s) * 3 / 10, at least one place since s <= 124.
+  while (Z.Anzahl < 19 && Bruch != 0) {
+    const int k = std::min(19 - Z.Anzahl, (128 - s) * 3 / 10);
+    const U128 Produkt = Bruch * Zehnerpotenzen[k];
+    Bruch = Produkt & Maske;
+    StellenAnhaengen(Z, static_cast<std::uint64_t>(Produkt >> s), k);
   }
-  AufAchtzehnStellen(Ziffern, X, Bruch != 0);
+  AufAchtzehnStellen(Z, Bruch != 0);
   return true;
 }
 
@@ -62,97 +105,140 @@ bool ExakteZiffern(Erweitert x, std::string& Ziffern, int& X) {
 // exact binary value) and the decimal exponent X with |x| = 0.d1d2... * 10^X.
 // The C library's conversion is read digit by digit, so the locale's
 // decimal separator does not matter.
-void AchtzehnStellen(Erweitert x, std::string& Ziffern, int& X) {
-  if (ExakteZiffern(x, Ziffern, X)) return;
+void AchtzehnStellen(Erweitert x, TZiffern& Z) {
+  if (ExakteZiffern(x, Z)) return;
   char Puffer[64];
   std::snprintf(Puffer, sizeof Puffer, "%.17Le", std::fabs(x));
-  Ziffern.clear();
+  Z.Anzahl = 0;
   const char* p = Puffer;
   for (; *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') Ziffern += *p;
-  X = std::atoi(p + 1) + 1;
+    if (*p >= '0' && *p <= '9') Z.Anhaengen(*p);
+  Z.X = std::atoi(p + 1) + 1;
 }
 
 // Rounds to seven digits by the eighth (half away from zero) and drops
 // trailing zeros.
-void AufSiebenStellen(std::string& Ziffern, int& X) {
-  const bool Aufrunden = Ziffern[7] >= '5';
-  Ziffern.resize(7);
+void AufSiebenStellen(TZiffern& Z) {
+  const bool Aufrunden = Z.Stelle[7] >= '5';
+  Z.Laenge(7);
   if (Aufrunden) {
     int i = 6;
-    while (i >= 0 && Ziffern[i] == '9') Ziffern[i--] = '0';
+    while (i >= 0 && Z.Stelle[i] == '9') Z.Stelle[i--] = '0';
     if (i >= 0) {
-      ++Ziffern[i];
+      ++Z.Stelle[i];
     } else {
-      Ziffern.assign(1, '1');
-      ++X;
+      Z.Stelle[0] = '1';
+      ++Z.X;
     }
   }
-  Ziffern.erase(Ziffern.find_last_not_of('0') + 1);
+  while (Z.Anzahl > 0 && Z.Stelle[Z.Anzahl - 1] == '0') --Z.Anzahl;
 }
 
-std::string FesteForm(const std::string& Ziffern, int X) {
-  if (X <= 0) return "0." + std::string(-X, '0') + Ziffern;
-  std::string Ganz = Ziffern.substr(0, X);
-  Ganz.resize(X, '0');
-  const std::string Rest = static_cast<int>(Ziffern.size()) > X ? Ziffern.substr(X) : "";
-  return Rest.empty() ? Ganz : Ganz + "." + Rest;
+void FesteForm(const TZiffern& Z, std::string& Text) {
+  if (Z.X <= 0) {
+    Text.append("0.").append(-Z.X, '0').append(Z.Stelle, Z.Anzahl);
+    return;
+  }
+  if (Z.Anzahl <= Z.X) {
+    Text.append(Z.Stelle, Z.Anzahl).append(Z.X - Z.Anzahl, '0');
+    return;
+  }
+  Text.append(Z.Stelle, Z.X).append(1, '.').append(Z.Stelle + Z.X, Z.Anzahl - Z.X);
 }
 
-std::string WissenschaftlicheForm(const std::string& Ziffern, int X) {
-  std::string Text(1, Ziffern[0]);
-  if (Ziffern.size() > 1) Text.append(1, '.').append(Ziffern, 1);
-  return Text.append(1, 'E').append(std::to_string(X - 1));
+void WissenschaftlicheForm(const TZiffern& Z, std::string& Text) {
+  Text += Z.Stelle[0];
+  if (Z.Anzahl > 1) Text.append(1, '.').append(Z.Stelle + 1, Z.Anzahl - 1);
+  char Exponent[8];
+  Text.append(1, 'E').append(Exponent, std::to_chars(Exponent, Exponent + sizeof Exponent, Z.X - 1).ptr);
+}
+
+void Tripel(TVektor p, std::string& Text) {
+  ZahltextAnhaengen(p.x, Text);
+  Text += ", ";
+  ZahltextAnhaengen(p.y, Text);
+  Text += ", ";
+  ZahltextAnhaengen(p.z, Text);
+}
+
+// The line being built: one buffer kept from line to line, so that writing
+// the log allocates nothing once it has grown. The window copies what it
+// keeps.
+std::string& NeueZeile(const char* Anfang) {
+  static std::string Zeile;
+  return Zeile.assign(Anfang);
 }
 
 void Anhaengen(const std::string& Zeile) {
   Fenster->ZeileAnhaengen(Zeile);
 }
 
-std::string Tripel(TVektor p) {
-  return Zahltext(p.x) + ", " + Zahltext(p.y) + ", " + Zahltext(p.z);
-}
-
 }  // namespace
 
+void ZahltextAnhaengen(Erweitert x, std::string& Text) {
+  if (x == 0) {
+    Text += '0';
+    return;
+  }
+  if (std::isnan(x)) {
+    Text += "NAN";
+    return;
+  }
+  if (std::isinf(x)) {
+    Text += x > 0 ? "INF" : "-INF";
+    return;
+  }
+  TZiffern Z;
+  AchtzehnStellen(x, Z);
+  AufSiebenStellen(Z);
+  if (x < 0) Text += '-';
+  if (Z.X >= -3 && Z.X <= 7)
+    FesteForm(Z, Text);
+  else
+    WissenschaftlicheForm(Z, Text);
+}
+
 std::string Zahltext(Erweitert x) {
-  if (x == 0) return "0";
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
-  std::string Ziffern;
-  int X;
-  AchtzehnStellen(x, Ziffern, X);
-  AufSiebenStellen(Ziffern, X);
-  const std::string Vorzeichen = x < 0 ? "-" : "";
-  if (X >= -3 && X <= 7) return Vorzeichen + FesteForm(Ziffern, X);
-  return Vorzeichen + WissenschaftlicheForm(Ziffern, X);
+  std::string Text;
+  ZahltextAnhaengen(x, Text);
+  return Text;
 }
 
 void FallZeile(const char* Fall) {
   Rechenstand.Fall = Fall;
-  Anhaengen(std::string(Fallmarke) + Fall);
+  Anhaengen(NeueZeile(Fallmarke).append(Fall));
 }
 
 void AbstandZeile(Erweitert d) {
-  Anhaengen(MarkeAbstand + Zahltext(d) + " LE");
+  std::string& Zeile = NeueZeile(MarkeAbstand);
+  ZahltextAnhaengen(d, Zeile);
+  Anhaengen(Zeile.append(" LE"));
 }
 
 void SchnittpunktZeile(const char* Marke, TVektor p) {
-  Anhaengen(Marke + Tripel(p) + ")");
+  std::string& Zeile = NeueZeile(Marke);
+  Tripel(p, Zeile);
+  Anhaengen(Zeile.append(")"));
   UrteilMelden(TLage::schneidend);
 }
 
 void WinkelZeile(Erweitert w) {
-  Anhaengen(MarkeWinkel + Zahltext(w) + "°");
+  std::string& Zeile = NeueZeile(MarkeWinkel);
+  ZahltextAnhaengen(w, Zeile);
+  Anhaengen(Zeile.append("°"));
 }
 
 void SchnittgeradenZeile(TVektor p, TVektor r) {
-  Anhaengen(MarkeSchnittgerade + Tripel(p) + ") + r (" + Tripel(r) + ")");
+  std::string& Zeile = NeueZeile(MarkeSchnittgerade);
+  Tripel(p, Zeile);
+  Zeile += ") + r (";
+  Tripel(r, Zeile);
+  Anhaengen(Zeile.append(")"));
   UrteilMelden(TLage::schneidend);
 }
 
 void UrteilZeile(TLage Urteil, const char* Satz) {
-  Anhaengen(Satz);
+  Anhaengen(NeueZeile(Satz));
   UrteilMelden(Urteil);
 }
 

@@ -9,6 +9,8 @@
 // A number in the general format with 7 significant digits and "." as
 // decimal separator, whatever the locale.
 std::string Zahltext(Erweitert x);
+// The same appended to a text, for lines built in one piece.
+void ZahltextAnhaengen(Erweitert x, std::string& Text);
 
 // One result line each, appended to the results log. The case line and
 // the verdict lines also record the case and the verdict in the state

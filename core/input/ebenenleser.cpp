@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
@@ -52,9 +50,9 @@ void KonstanteZerlegen(const Text& s, TZahlbau& D) {
     D.Terme[0].Negativ = true;
     return;
   }
-  Text Zahltext = Kopie(s, f, l - f + 1);
-  if (ZeichenIst(s, f - 1, 'w')) Zahltext = "w" + Zahltext;
-  BisherigeZahlSetzen(std::move(Zahltext), lrKonstante, D);
+  // A "w" in front goes with the number.
+  const Stelle Anfang = ZeichenIst(s, f - 1, 'w') ? f - 1 : f;
+  BisherigeZahlSetzen(Ausschnitt(s, Anfang, l - Anfang + 1), lrKonstante, D);
   // The second test makes a minus in front of the "w" count.
   D.Terme[0].Negativ = ZeichenIst(s, f - 1, '-') == ZeichenIst(s, f - 2, '-');
 }
@@ -66,7 +64,7 @@ void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D) {
   const bool Negiert = ZeichenIst(s, X - 1, '-');
   Stelle Anfang, Ende;
   NormalenStrecke(s, X, Anfang, Ende);
-  TripelZerlegen(Kopie(s, Anfang, Ende - Anfang + 1), N);
+  TripelZerlegen(Ausschnitt(s, Anfang, Ende - Anfang + 1), N);
   if (Negiert) Negieren(N);
   Text Rest = s;
   Entfernen(Rest, Anfang, Ende - Anfang + 1);
@@ -74,15 +72,13 @@ void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D) {
 }
 
 void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlbauTripel& V) {
-  Stelle i = 0;
-  for (char c : {'r', 's', 't', 'u', 'v'}) {
-    const Stelle p = Position(c, s);
-    if (p > 0 && (i == 0 || p < i)) i = p;
-  }
+  // The first parameter letter, whichever it is.
+  const std::size_t Buchstabe = s.find_first_of("rstuv");
+  const Stelle i = Buchstabe == Text::npos ? 0 : static_cast<Stelle>(Buchstabe) + 1;
   const bool Negiert = ZeichenIst(s, i - 1, '-');
   const Stelle a = ZeichenSuchen(i, '(', s);
   const Stelle b = ZeichenSuchen(i, ')', s);
-  TripelZerlegen(Kopie(s, a, b - a + 1), V);
+  TripelZerlegen(Ausschnitt(s, a, b - a + 1), V);
   if (Negiert) Negieren(V);
   // The term goes with the sign that joins it to the rest.
   Text Rest = s;

@@ -1,7 +1,6 @@
 #include "input/erkennung.h"
 
-#include <algorithm>
-#include <iterator>
+#include <bit>
 
 const char* const ObjektNamen[4] = {"Punkt", "Gerade", "Ebene (PF)", "Ebene (NF)"};
 
@@ -9,19 +8,33 @@ namespace {
 
 const char ParameterBuchstaben[] = "rstuv";
 
-TZeichenMenge ZeichenMengeVon(const Text& s) {
+// The letters r to x that occur in s, as the set of their characters. Only
+// these decide the kind; they are gathered as bits of a register, since a
+// set of all 256 characters updated in memory costs a store per character
+// of every typed text.
+TZeichenMenge BuchstabenVon(const Text& s) {
+  std::uint32_t Bits = 0;
+  for (unsigned char c : s) {
+    const unsigned k = c - static_cast<unsigned>('r');
+    if (k <= 'x' - 'r') Bits |= 1u << k;
+  }
   TZeichenMenge Menge;
-  for (unsigned char c : s) Menge.set(c);
+  for (; Bits != 0; Bits &= Bits - 1) Menge.set('r' + std::countr_zero(Bits));
   return Menge;
 }
 
 }  // namespace
 
-Text LeerzeichenEntfernen(const Text& s) {
-  Text Ergebnis;
-  Ergebnis.reserve(s.size());
-  std::remove_copy(s.begin(), s.end(), std::back_inserter(Ergebnis), ' ');
-  return Ergebnis;
+Text LeerzeichenEntfernen(Text s) {
+  // Every character is copied and only the blanks leave the position
+  // unmoved: no branch on where the blanks fall.
+  std::size_t n = 0;
+  for (const char c : s) {
+    s[n] = c;
+    n += c != ' ';
+  }
+  s.resize(n);
+  return s;
 }
 
 int ParameterAnzahl(const TZeichenMenge& Menge) {
@@ -32,7 +45,7 @@ int ParameterAnzahl(const TZeichenMenge& Menge) {
 }
 
 void ObjektArtErkennen(const Text& s, TObjektArt& Art) {
-  const TZeichenMenge Menge = ZeichenMengeVon(s);
+  const TZeichenMenge Menge = BuchstabenVon(s);
   switch (ParameterAnzahl(Menge)) {
     case 0:
       Art = Menge.test('x') ? oaEbeneNF : oaPunkt;

@@ -11,6 +11,7 @@ extern const char* const ObjektNamen[4];
 
 using TZeichenMenge = std::bitset<256>;
 
-Text LeerzeichenEntfernen(const Text& s);
+// The text without its blanks (code 32); an rvalue is cleaned in place.
+Text LeerzeichenEntfernen(Text s);
 int ParameterAnzahl(const TZeichenMenge& Menge);
 void ObjektArtErkennen(const Text& s, TObjektArt& Art);

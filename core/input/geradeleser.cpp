@@ -4,10 +4,18 @@
 namespace {
 
 // The sum of the first positions of the five parameter letters; in a line
-// only one occurs, so this is its position.
+// only one occurs, so this is its position. One pass over the text rather
+// than a search for each letter.
 Stelle BuchstabenPosition(const Text& s) {
   Stelle Summe = 0;
-  for (char c : {'r', 's', 't', 'u', 'v'}) Summe += Position(c, s);
+  unsigned Gesehen = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const unsigned k = static_cast<unsigned char>(s[i]) - static_cast<unsigned>('r');
+    if (k < 5 && !(Gesehen & 1u << k)) {
+      Gesehen |= 1u << k;
+      Summe += static_cast<Stelle>(i) + 1;
+    }
+  }
   return Summe;
 }
 

@@ -1,5 +1,7 @@
 #include "input/schulschrift.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "base/zeichensatz.h"
@@ -383,9 +385,15 @@ bool RumpfLesen(TLeser& L, TObjektbau& O) {
 }  // namespace
 
 bool NurBisherigeZeichen(const std::string& Utf8) {
-  for (char c : Utf8)
-    if (!((c >= '0' && c <= '9') || std::string_view(" .,+-()eEwxrstuv").find(c) != std::string_view::npos))
-      return false;
+  // A table, since every typed text is asked this before anything else.
+  static constexpr std::array<bool, 256> Bisherig = [] {
+    std::array<bool, 256> Tabelle{};
+    for (char c = '0'; c <= '9'; ++c) Tabelle[static_cast<unsigned char>(c)] = true;
+    for (char c : std::string_view(" .,+-()eEwxrstuv")) Tabelle[static_cast<unsigned char>(c)] = true;
+    return Tabelle;
+  }();
+  for (unsigned char c : Utf8)
+    if (!Bisherig[c]) return false;
   return true;
 }
 

@@ -1,19 +1,21 @@
-#include <utility>
+#include <algorithm>
 
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
-void BisherigeZahlSetzen(Text Zahltext, TLogregel Regel, TZahlbau& Zahl) {
-  const Stelle w = Position('w', Zahltext);
-  if (w > 0) Entfernen(Zahltext, w, 1);
-  if (Zahltext.empty()) Zahltext = KeineZahl;
+void BisherigeZahlSetzen(std::string_view Zahltext, TLogregel Regel, TZahlbau& Zahl) {
+  const auto w = std::find(Zahltext.begin(), Zahltext.end(), 'w');
+  const bool MitWurzel = w != Zahltext.end();
   // The term is overwritten in place, so that a record used again keeps
   // its storage.
   Zahl.Regel = Regel;
   Zahl.Terme.resize(1);
   TZahlterm& Term = Zahl.Terme[0];
-  (w > 0 ? Term.Wurzel : Term.Faktor) = std::move(Zahltext);
-  (w > 0 ? Term.Faktor : Term.Wurzel).clear();
+  Text& Ziel = MitWurzel ? Term.Wurzel : Term.Faktor;
+  Ziel.assign(Zahltext.begin(), w);
+  if (MitWurzel) Ziel.append(w + 1, Zahltext.end());
+  if (Ziel.empty()) Ziel = KeineZahl;
+  (MitWurzel ? Term.Faktor : Term.Wurzel).clear();
   Term.Nenner.clear();
   Term.Nennerwurzel.clear();
   Term.Negativ = false;
@@ -24,7 +26,7 @@ void Negieren(TZahlbauTripel& T) {
     for (TZahlterm& Term : Zahl.Terme) Term.Negativ = !Term.Negativ;
 }
 
-void TripelZerlegen(const Text& s, TZahlbauTripel& T, Stelle Ab) {
+void TripelZerlegen(std::string_view s, TZahlbauTripel& T, Stelle Ab) {
   // Only the one character before the "(" can negate the triple.
   const Stelle k = ZeichenSuchen(Ab, '(', s);
   const bool Negiert = k > Ab && ZeichenIst(s, k - 1, '-');
@@ -33,7 +35,7 @@ void TripelZerlegen(const Text& s, TZahlbauTripel& T, Stelle Ab) {
   Stelle p = k > 0 ? k + 1 : Ab;
   for (int i = 0; i < 3; ++i) {
     const Stelle q = ZeichenSuchen(p, i < 2 ? ',' : ')', s);
-    BisherigeZahlSetzen(q > 0 ? Kopie(s, p, q - p) : Text(), lrTripelzahl, T[i]);
+    BisherigeZahlSetzen(q > 0 ? Ausschnitt(s, p, q - p) : std::string_view(), lrTripelzahl, T[i]);
     if (q > 0) p = q + 1;
   }
   if (Negiert) Negieren(T);
@@ -41,7 +43,7 @@ void TripelZerlegen(const Text& s, TZahlbauTripel& T, Stelle Ab) {
 
 void ZahlLesen(Text& s, Stelle p, Stelle q, double& Zahl) {
   TZahlbau Zerlegt;
-  BisherigeZahlSetzen(Kopie(s, p, q - p), lrTripelzahl, Zerlegt);
+  BisherigeZahlSetzen(Ausschnitt(s, p, q - p), lrTripelzahl, Zerlegt);
   Entfernen(s, p, q - p + 1);
   Zahl = ZahlAblegen(Zerlegt);
 }

@@ -3,6 +3,7 @@
 
 #include <locale.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,11 +21,30 @@ void Leerzeichen(const Text& s, std::size_t& i) {
   while (i < s.size() && s[i] == ' ') ++i;
 }
 
-// Appends a run of digits from s[i] on; returns how many there were.
-std::size_t ZiffernLesen(const Text& s, std::size_t& i, std::string& Ziffern) {
+// The significant digits as a whole number, exact while there are at most
+// 19: all the conversion's fast path needs, without building a string.
+struct TGanzzahl {
+  std::uint64_t Wert = 0;
+  std::size_t Anzahl = 0;
+
+  bool empty() const { return Anzahl == 0; }
+  void append(const char* Ziffern, std::size_t n) {
+    for (std::size_t k = 0; k < n && Anzahl + k < 19; ++k) Wert = Wert * 10 + (Ziffern[k] - '0');
+    Anzahl += n;
+  }
+};
+
+// Appends a run of digits from s[i] on, in one piece, without the zeros
+// that lead the number; returns how many there were. Ziffern is a string
+// or a TGanzzahl.
+template <class TZiffern>
+std::size_t ZiffernLesen(const Text& s, std::size_t& i, TZiffern& Ziffern) {
   const std::size_t Anfang = i;
-  for (; i < s.size() && IstZiffer(s[i]); ++i)
-    if (!Ziffern.empty() || s[i] != '0') Ziffern += s[i];
+  while (i < s.size() && IstZiffer(s[i])) ++i;
+  std::size_t Erste = Anfang;
+  if (Ziffern.empty())
+    while (Erste < i && s[Erste] == '0') ++Erste;
+  Ziffern.append(s.data() + Erste, i - Erste);
   return i - Anfang;
 }
 
@@ -36,57 +56,68 @@ long long ExponentLesen(const Text& s, std::size_t& i) {
   return Wert;
 }
 
-// Up to 19 digits and a power of ten up to 10^27 are both exact in the
-// extended type, so one multiplication or division rounds correctly.
-bool SchnellUmwandeln(const TZahlTeile& Teile, Erweitert& Wert) {
-  if (Teile.Ziffern.size() > 19 || Teile.Exponent < -27 || Teile.Exponent > 27) return false;
-  std::uint64_t Ganz = 0;
-  for (char c : Teile.Ziffern) Ganz = Ganz * 10 + (c - '0');
-  Erweitert Zehnerpotenz = 1;
-  for (long long k = 0; k < std::llabs(Teile.Exponent); ++k) Zehnerpotenz *= 10;
-  Wert = Teile.Exponent < 0 ? Ganz / Zehnerpotenz : Ganz * Zehnerpotenz;
-  return true;
-}
+// The powers of ten up to 10^27, each exact in the extended type.
+constexpr std::array<Erweitert, 28> Zehnerpotenzen = [] {
+  std::array<Erweitert, 28> Potenzen{};
+  Potenzen[0] = 1;
+  for (std::size_t k = 1; k < Potenzen.size(); ++k) Potenzen[k] = Potenzen[k - 1] * 10;
+  return Potenzen;
+}();
 
 locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return c;
 }
 
-}  // namespace
-
 // Grammar: blanks, sign, digits with an optional "." (at least one of
 // them), an optional exponent "e"/"E" with sign and digits (which may be
-// missing), blanks.
-bool ZahlZerlegen(const Text& s, TZahlTeile& Teile) {
-  Teile = {};
+// missing), blanks. The significant digits go to Ziffern (see ZiffernLesen),
+// the power of ten to Exponent.
+template <class TZiffern>
+bool Zerlegen(const Text& s, bool& Negativ, long long& Exponent, TZiffern& Ziffern) {
   std::size_t i = 0;
   Leerzeichen(s, i);
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) Teile.Negativ = s[i++] == '-';
-  const std::size_t Ganz = ZiffernLesen(s, i, Teile.Ziffern);
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) Negativ = s[i++] == '-';
+  const std::size_t Ganz = ZiffernLesen(s, i, Ziffern);
   const bool Punkt = i < s.size() && s[i] == '.';
   if (!Punkt && Ganz == 0) return false;
-  if (Punkt) Teile.Exponent -= ZiffernLesen(s, ++i, Teile.Ziffern);
+  if (Punkt) Exponent -= ZiffernLesen(s, ++i, Ziffern);
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    bool Negativ = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) Negativ = s[i++] == '-';
-    const long long Exponent = ExponentLesen(s, i);
-    Teile.Exponent += Negativ ? -Exponent : Exponent;
+    bool Abwaerts = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) Abwaerts = s[i++] == '-';
+    const long long Hochzahl = ExponentLesen(s, i);
+    Exponent += Abwaerts ? -Hochzahl : Hochzahl;
   }
   Leerzeichen(s, i);
   return i == s.size();
 }
 
+}  // namespace
+
+bool ZahlZerlegen(const Text& s, TZahlTeile& Teile) {
+  Teile = {};
+  return Zerlegen(s, Teile.Negativ, Teile.Exponent, Teile.Ziffern);
+}
+
 bool ZahlUmwandeln(const Text& s, Erweitert& Wert) {
-  TZahlTeile Teile;
-  if (!ZahlZerlegen(s, Teile)) return false;
-  if (Teile.Ziffern.empty()) {
+  bool Negativ = false;
+  long long Exponent = 0;
+  TGanzzahl Ziffern;
+  if (!Zerlegen(s, Negativ, Exponent, Ziffern)) return false;
+  if (Ziffern.empty()) {
     Wert = 0;
-  } else if (!SchnellUmwandeln(Teile, Wert)) {
+  } else if (Ziffern.Anzahl <= 19 && Exponent >= -27 && Exponent <= 27) {
+    // Up to 19 digits and a power of ten up to 10^27 are both exact in the
+    // extended type, so one multiplication or division rounds correctly.
+    const Erweitert Zehnerpotenz = Zehnerpotenzen[std::llabs(Exponent)];
+    Wert = Exponent < 0 ? Ziffern.Wert / Zehnerpotenz : Ziffern.Wert * Zehnerpotenz;
+  } else {
+    TZahlTeile Teile;
+    ZahlZerlegen(s, Teile);
     const std::string Norm = Teile.Ziffern + "e" + std::to_string(Teile.Exponent);
     Wert = strtold_l(Norm.c_str(), nullptr, CLocale());
   }
-  if (Teile.Negativ) Wert = -Wert;
+  if (Negativ) Wert = -Wert;
   return !std::isinf(Wert);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "input/zahlbau.h"
 
@@ -14,7 +15,7 @@
 // name converts, in the same places, each number of one term under the
 // rule lrTripelzahl (the constant D: lrKonstante). TripelZerlegen reads
 // from position Ab on, as if the characters before it were gone.
-void TripelZerlegen(const Text& s, TZahlbauTripel& T, Stelle Ab = 1);
+void TripelZerlegen(std::string_view s, TZahlbauTripel& T, Stelle Ab = 1);
 void GeradeZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U);
 void EbeneNFZerlegen(const Text& s, TZahlbauTripel& N, TZahlbau& D);
 void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlbauTripel& V);
@@ -22,7 +23,7 @@ void EbenePFZerlegen(const Text& s, TZahlbauTripel& A, TZahlbauTripel& U, TZahlb
 // Sets Zahl to one number text of the existing notation under the given
 // rule: a "w" in it puts it under a root and goes (only the first "w",
 // wherever it stands); an empty text is KeineZahl.
-void BisherigeZahlSetzen(Text Zahltext, TLogregel Regel, TZahlbau& Zahl);
+void BisherigeZahlSetzen(std::string_view Zahltext, TLogregel Regel, TZahlbau& Zahl);
 // Turns each number of the triple into its negative, term by term.
 void Negieren(TZahlbauTripel& T);
 

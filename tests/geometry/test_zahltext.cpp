@@ -51,6 +51,29 @@ TEST(Zahltext, AchtzehnStellenVorDemRunden) {
   EXPECT_EQ(Zahltext(0.12345674999999999999L), "0.1234568");
 }
 
+// Powers of two at both ends of the exact digit range (|x| = m / 2^s with
+// 1 <= s <= 124) and just beyond them; the digits are those of 2^k.
+TEST(Zahltext, RaenderDerExaktenZiffern) {
+  const struct {
+    Erweitert x;
+    const char* Text;
+  } Faelle[] = {
+      {0x1p-61L, "4.336809E-19"},  // 4.3368086899...E-19, s = 124
+      {0x1p-62L, "2.168404E-19"},  // 2.1684043449...E-19, beyond
+      {0x1p-50L, "8.881784E-16"},  // 8.8817841970...E-16
+      {0x1p62L, "4.611686E18"},    // 4611686018427387904, s = 1
+      {0x1p63L, "9.223372E18"},    // 9223372036854775808, beyond
+      {-0x1p-61L, "-4.336809E-19"},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(Zahltext(Fall.x), Fall.Text) << static_cast<double>(Fall.x);
+}
+
+TEST(Zahltext, AnhaengenLaesstDenAnfangStehen) {
+  std::string Zeile = "Abstand: ";
+  ZahltextAnhaengen(-2.5, Zeile);
+  EXPECT_EQ(Zeile, "Abstand: -2.5");
+}
+
 TEST(Zahltext, UnabhaengigVomGebietsschema) {
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
   EXPECT_EQ(Zahltext(2.5), "2.5");
