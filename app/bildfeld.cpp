@@ -7,6 +7,9 @@
 
 #include "zeichnung/zeichnung.h"
 
+namespace zentavo::app {
+using namespace zentavo::zeichnung;
+
 TBildfeld::TBildfeld(QWidget* Eltern) : QWidget(Eltern), FSzene(Achsenkreuz()) {
   FKnopf = new QPushButton(QStringLiteral("Schrägbild"), this);
   FKnopf->move(4, 4);
@@ -66,3 +69,5 @@ void TBildfeld::wheelEvent(QWheelEvent* Ereignis) {
   FAnsicht.Zoom = std::clamp(FAnsicht.Zoom * std::pow(1.0015, Ereignis->angleDelta().y()), 0.2, 20.0);
   update();
 }
+
+}  // namespace zentavo::app

@@ -15,6 +15,10 @@
 #include "analyse/analyse.h"
 #include "bild/projektion.h"
 
+namespace zentavo::app {
+using namespace zentavo::analyse;
+using namespace zentavo::bild;
+
 class TBildfeld : public QWidget {
   Q_OBJECT
 public:
@@ -50,3 +54,5 @@ private:
   QPoint FLetzte;
   QPushButton* FKnopf;
 };
+
+}  // namespace zentavo::app

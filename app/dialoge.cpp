@@ -7,6 +7,9 @@
 
 #include "base/fehler.h"
 
+namespace zentavo::app {
+using namespace zentavo::base;
+
 namespace {
 
 // Log files carry the extension in capitals; on a case-sensitive file
@@ -51,3 +54,5 @@ void Ausfuehren(QWidget* Eltern, TDialoge& Dialoge, const std::function<void()>&
     Dialoge.Fehler(Eltern, QString::fromStdString(FehlerMeldung(Fehler)));
   }
 }
+
+}  // namespace zentavo::app

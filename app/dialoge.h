@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace zentavo::app {
+
 // A file dialog's settings that outlive one use: the last confirmed name.
 // Without a filter of its own it offers the log files.
 struct TDateiDialog {
@@ -43,3 +45,5 @@ public:
 // message box, and what it had done stays done. No exception may reach
 // Qt's event loop.
 void Ausfuehren(QWidget* Eltern, TDialoge& Dialoge, const std::function<void()>& Handler);
+
+}  // namespace zentavo::app

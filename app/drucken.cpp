@@ -9,6 +9,9 @@
 
 #include "base/fehler.h"
 
+namespace zentavo::app {
+using namespace zentavo::base;
+
 namespace {
 
 // The channel's failures, each with the text the user is shown.
@@ -150,3 +153,5 @@ void DruckerZeileSchreiben(TDruckKanal& Kanal, const QString& Text) {
 void DruckerSchliessen(TDruckKanal& Kanal) {
   Pruefen(Beenden(Kanal));
 }
+
+}  // namespace zentavo::app

@@ -13,6 +13,8 @@
 
 class QPrinter;
 
+namespace zentavo::app {
+
 struct TDruckKanal {
   std::unique_ptr<QPrinter> Drucker;
   QPainter Maler;
@@ -37,3 +39,5 @@ void DruckerSchliessen(TDruckKanal& Kanal);
 // margins, high resolution), for documents drawn page by page. Throws
 // EDruckerFehler where none is chosen.
 std::unique_ptr<QPrinter> StandardDrucker();
+
+}  // namespace zentavo::app

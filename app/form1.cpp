@@ -16,6 +16,10 @@
 #include "command/berechnen.h"
 #include "weg/darstellung.h"
 
+namespace zentavo::app {
+using namespace zentavo::command;
+using namespace zentavo::weg;
+
 namespace {
 
 const QString Trennlinie(73, u'-');
@@ -208,7 +212,7 @@ void TForm1::MenueAnlegen() {
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& Handler) {
-  ::Ausfuehren(this, *Dialoge, Handler);
+  app::Ausfuehren(this, *Dialoge, Handler);
 }
 
 void TForm1::Button1Click() {
@@ -331,3 +335,5 @@ void TForm1::AusgabeFett() {
   Fett.setBold(true);
   Memo2->setFont(Fett);
 }
+
+}  // namespace zentavo::app

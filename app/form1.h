@@ -22,6 +22,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zentavo::app {
+using namespace zentavo::base;
+using namespace zentavo::command;
+using namespace zentavo::weg;
+
 class TForm1 : public QMainWindow, public TFensterSicht {
   Q_OBJECT
 
@@ -109,3 +114,5 @@ private:
   // Runs a handler; an error that ends it is shown in the error message box.
   void Ausfuehren(const std::function<void()>& Handler);
 };
+
+}  // namespace zentavo::app

@@ -9,6 +9,9 @@
 #include "app/form1.h"
 #include "base/rechenstand.h"
 
+namespace zentavo::app {
+using namespace zentavo::base;
+
 namespace {
 
 const QString Einzug(20, u' ');
@@ -70,3 +73,5 @@ void TForm1::Drucken1Click() {
     DruckerSchliessen(Kanal);
   });
 }
+
+}  // namespace zentavo::app

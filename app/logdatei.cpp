@@ -10,6 +10,10 @@
 #include "base/zeichensatz.h"
 #include "datei/datei.h"
 
+namespace zentavo::app {
+using namespace zentavo::base;
+using namespace zentavo::datei;
+
 namespace {
 
 const QByteArray Bytereihenfolge("\xEF\xBB\xBF");
@@ -95,3 +99,5 @@ QString MitZtvEndung(const QString& Name) {
   if (QFileInfo(Name).fileName().contains(u'.')) return Name;
   return Name + QStringLiteral(".ZTV");
 }
+
+}  // namespace zentavo::app

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zentavo::app {
+
 // The log as its file holds it. A log built by appending ends every line
 // with a break; a log loaded from a file whose last line has none keeps
 // that, so saving it again gives the same bytes.
@@ -39,3 +41,5 @@ TLogText LogdateiLaden(const QString& Name);
 // The name a log is saved under: ".ZTV" appended when the file's own name
 // holds no ".", whatever the folders are called.
 QString MitZtvEndung(const QString& Name);
+
+}  // namespace zentavo::app

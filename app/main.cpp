@@ -8,6 +8,8 @@
 
 #include "app/form1.h"
 
+using namespace zentavo::app;
+
 int main(int argc, char* argv[]) {
   QApplication Anwendung(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Zentavo"));

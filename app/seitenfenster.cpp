@@ -19,6 +19,11 @@
 #include "datei/datei.h"
 #include "weg/darstellung.h"
 
+namespace zentavo::app {
+using namespace zentavo::base;
+using namespace zentavo::weg;
+using namespace zentavo::datei;
+
 namespace {
 
 const QString Leer = QStringLiteral(
@@ -124,3 +129,5 @@ void TSeitenfenster::BildKopierenClick() {
 TBildMaler TSeitenfenster::Bildmaler() const {
   return [this](QPainter& Maler, const QRectF& Ziel) { Bild->Zeichnen(Maler, Ziel); };
 }
+
+}  // namespace zentavo::app

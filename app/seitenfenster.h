@@ -14,9 +14,12 @@
 #include "weg/weg.h"
 
 class QPushButton;
-class TBildfeld;
 class QSplitter;
 class QTextBrowser;
+
+namespace zentavo::app {
+using namespace zentavo::weg;
+class TBildfeld;
 
 class TSeitenfenster : public QWidget {
   Q_OBJECT
@@ -54,3 +57,5 @@ private:
   TBildMaler Bildmaler() const;
   QString Klartext;
 };
+
+}  // namespace zentavo::app

@@ -8,6 +8,8 @@
 #include <QTextObjectInterface>
 #include <algorithm>
 
+namespace zentavo::app {
+
 namespace {
 
 const int Bildobjekt = QTextFormat::UserObject + 1;
@@ -70,3 +72,5 @@ bool WegAusgeben(QPagedPaintDevice& Geraet, const QString& Html, const TBildMale
 }
 
 #include "wegausgabe.moc"
+
+}  // namespace zentavo::app

@@ -10,6 +10,8 @@ class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 
+namespace zentavo::app {
+
 // Draws the picture into the given rectangle of the painter's device.
 using TBildMaler = std::function<void(QPainter&, const QRectF&)>;
 
@@ -17,3 +19,5 @@ using TBildMaler = std::function<void(QPainter&, const QRectF&)>;
 // picture first where there is one. False when the device cannot be drawn
 // on or refuses a new page.
 bool WegAusgeben(QPagedPaintDevice& Geraet, const QString& Html, const TBildMaler& Bild);
+
+}  // namespace zentavo::app

@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+namespace zentavo::datei {
+
 bool DateiSchreiben(const QString& Name, const QByteArray& Bytes) {
   QSaveFile Datei(Name);
   // In a folder where the user may not create files, the temporary file
@@ -10,3 +12,5 @@ bool DateiSchreiben(const QString& Name, const QByteArray& Bytes) {
   Datei.setDirectWriteFallback(true);
   return Datei.open(QIODevice::WriteOnly) && Datei.write(Bytes) == Bytes.size() && Datei.commit();
 }
+
+}  // namespace zentavo::datei

@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace zentavo::rechner {
+
 namespace {
 
 // The helper beside this program (the build tree), else where the package
@@ -40,3 +42,5 @@ bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const s
     if (errno != EINTR) return false;
   return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
 }
+
+}  // namespace zentavo::rechner

@@ -4,7 +4,11 @@
 
 #include <string>
 
+namespace zentavo::rechner {
+
 // Writes the picture of the pair, 800 × 600, as SVG (or PNG when the name
 // does not end in ".svg"); false when the file cannot be written or the
 // helper cannot be run.
 bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const std::string& Objekt2);
+
+}  // namespace zentavo::rechner

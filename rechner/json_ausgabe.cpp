@@ -8,6 +8,9 @@
 #include "input/erkennung.h"
 #include "json_schreiben.h"
 
+namespace zentavo::rechner {
+using namespace zentavo::input;
+
 namespace {
 
 void TextOderNull(std::string& j, const char* t) {
@@ -195,3 +198,5 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
   JsonZu(j, ']');
   JsonZu(j, '}');
 }
+
+}  // namespace zentavo::rechner

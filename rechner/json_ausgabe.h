@@ -8,6 +8,9 @@
 
 #include "analyse/analyse.h"
 
+namespace zentavo::rechner {
+using namespace zentavo::analyse;
+
 struct TPaarAusgabe {
   long long Paar = 0;  // counted from 1
   std::string Eingabe1, Eingabe2;
@@ -19,3 +22,5 @@ struct TPaarAusgabe {
 
 // Appends the pair's JSON object to Zeile, without a line end.
 void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse, std::string& Zeile);
+
+}  // namespace zentavo::rechner

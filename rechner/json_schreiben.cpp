@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+namespace zentavo::rechner {
+
 namespace {
 
 // The length of the well-formed UTF-8 sequence that starts at Text[i] with
@@ -145,3 +147,5 @@ void JsonNull(std::string& Ziel) {
   JsonTrennen(Ziel);
   Ziel += "null";
 }
+
+}  // namespace zentavo::rechner

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace zentavo::rechner {
+
 // The comma before a value or key that follows one in the same object or
 // array; every piece below puts it itself.
 void JsonTrennen(std::string& Ziel);
@@ -34,3 +36,5 @@ void JsonZahl(std::string& Ziel, double x);
 void JsonGanzzahl(std::string& Ziel, long long n);
 void JsonWahrheit(std::string& Ziel, bool b);
 void JsonNull(std::string& Ziel);
+
+}  // namespace zentavo::rechner

@@ -11,6 +11,10 @@
 #include "bild/szene.h"
 #include "zeichnung/zeichnung.h"
 
+using namespace zentavo::analyse;
+using namespace zentavo::bild;
+using namespace zentavo::zeichnung;
+
 int main(int argc, char** argv) {
   if (argc != 4) return std::fputs("Aufruf: zentavo-bild DATEI OBJEKT1 OBJEKT2\n", stderr), 2;
   // Fonts and painting need a Qt application; without a chosen platform it

@@ -26,6 +26,12 @@
 #include "weg/darstellung.h"
 #include "weg/weg.h"
 
+using namespace zentavo::base;
+using namespace zentavo::analyse;
+using namespace zentavo::command;
+using namespace zentavo::weg;
+using namespace zentavo::rechner;
+
 namespace {
 
 const char Aufruf[] =

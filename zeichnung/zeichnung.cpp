@@ -14,6 +14,10 @@
 #include "bild/sichtbarkeit.h"
 #include "datei/datei.h"
 
+namespace zentavo::zeichnung {
+using namespace zentavo::bild;
+using namespace zentavo::datei;
+
 namespace {
 
 // Object 1 blue, object 2 orange, results red: apart also for the colour
@@ -216,3 +220,5 @@ bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString&
   }
   return DateiSchreiben(Datei, Puffer.data());
 }
+
+}  // namespace zentavo::zeichnung

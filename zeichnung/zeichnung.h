@@ -10,6 +10,9 @@
 
 #include "bild/projektion.h"
 
+namespace zentavo::zeichnung {
+using namespace zentavo::bild;
+
 // Draws the scene, fitted into Ziel, on a white ground.
 void SzeneZeichnen(QPainter& Maler, const TSzene& Szene, const TAnsicht& Ansicht, const QRectF& Ziel);
 
@@ -20,3 +23,5 @@ QImage SzenenBild(const TSzene& Szene, const TAnsicht& Ansicht, const QSize& Gro
 // case); false when the file cannot be written. A file of that name is
 // replaced only by a complete picture.
 bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString& Datei, const QSize& Groesse);
+
+}  // namespace zentavo::zeichnung

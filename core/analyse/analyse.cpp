@@ -6,6 +6,10 @@
 #include "base/zaehler.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 namespace {
 
 // The angle in degrees from the square of its cosine or sine: exact for
@@ -92,3 +96,5 @@ TAnalyse Analysieren(const std::string& Text1, const std::string& Text2) {
   PaarLesen(Text1, Text2, Lesung);
   return Analysieren(Lesung);
 }
+
+}  // namespace zentavo::analyse

@@ -15,6 +15,10 @@
 #include "base/objektart.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 struct TWinkelwert {
   TZahlwert Grad;
   bool Sinus = false;  // the sine (line and plane), else the cosine
@@ -65,3 +69,5 @@ struct TAnalyse {
 TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg = false);
 // The pair of two typed texts (UTF-8), read first.
 TAnalyse Analysieren(const std::string& Text1, const std::string& Text2);
+
+}  // namespace zentavo::analyse

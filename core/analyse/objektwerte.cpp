@@ -4,6 +4,9 @@
 
 #include "input/formwerte.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::input;
+
 namespace {
 
 // The analysis's conversion of an object's numbers: Umwandeln turns one
@@ -14,7 +17,7 @@ struct TRechner {
   bool Zahl(const TZahlbau& z, Z& x) { return Wandeln(z, x); }
   bool Tripel(const TZahlbauTripel& T, TVek<Z>& v) { return Zahl(T[0], v[0]) && Zahl(T[1], v[1]) && Zahl(T[2], v[2]); }
   TVek<Z> Verbindung(const TVek<Z>& a, const TVek<Z>& b) { return Minus(b, a); }
-  Z Skalar(const TVek<Z>& a, const TVek<Z>& b) { return ::Skalar(a, b); }
+  Z Skalar(const TVek<Z>& a, const TVek<Z>& b) { return base::Skalar(a, b); }
 };
 
 template <class Z, class Umwandeln>
@@ -151,3 +154,5 @@ TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt) {
 TZahlwert Wurzelwert(long double Quadrat, bool&) {
   return {std::nullopt, static_cast<double>(std::sqrt(Quadrat))};
 }
+
+}  // namespace zentavo::analyse

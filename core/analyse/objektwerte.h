@@ -7,6 +7,9 @@
 #include "analyse/paar.h"
 #include "input/zahlbau.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::input;
+
 // Exactly; nullopt where one of its numbers is not exact.
 std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt);
 TWerte<long double> Naeherungswerte(const TObjektbau& Objekt);
@@ -27,3 +30,5 @@ TPunktwert Punktwert(const TVek<long double>& p);
 // be drawn exactly within the limits.
 TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt);
 TZahlwert Wurzelwert(long double Quadrat, bool& Exakt);
+
+}  // namespace zentavo::analyse

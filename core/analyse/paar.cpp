@@ -6,6 +6,9 @@
 #include "analyse/objektwerte.h"
 #include "base/schnittgerade.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::base;
+
 namespace {
 
 template <class Z>
@@ -357,3 +360,5 @@ template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq
 template TPaar<long double> PaarRechnen(const TWerte<long double>&, const TWerte<long double>&, TWegwerte*);
 template std::optional<TVek<mpq_class>> Spurpunkt(const TWerte<mpq_class>&, int);
 template std::optional<TVek<long double>> Spurpunkt(const TWerte<long double>&, int);
+
+}  // namespace zentavo::analyse

@@ -11,6 +11,8 @@
 #include "analyse/analyse.h"
 #include "analyse/vektoren.h"
 
+namespace zentavo::analyse {
+
 // An object's vectors as the log reads them: a point P; a line through P
 // with direction U; a plane N.x = D, from the parametric form P, U, V (V
 // the direction written first) with N = U x V and D = N.P as the log
@@ -44,3 +46,5 @@ TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* Weg = 
 // parallel to it.
 template <class Z>
 std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i);
+
+}  // namespace zentavo::analyse

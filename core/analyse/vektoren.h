@@ -9,6 +9,9 @@
 
 #include "base/vektoren.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::base;
+
 // Zero, exactly for fractions; for extended precision relative to the
 // size of what was added up to make it, so that rounding noise counts as 0.
 // That size comes as a routine, Massstab(): the exact path never asks for
@@ -40,3 +43,5 @@ template <>
 inline long double Toleranzwert() {
   return 1e-5L;
 }
+
+}  // namespace zentavo::analyse

@@ -9,6 +9,8 @@
 
 #include "analyse/werte.h"
 
+namespace zentavo::analyse {
+
 // One row of P = A + r·U: without the parameter (its component of U is 0)
 // a true or false statement; with it the parameter's value (p − a) / u.
 struct TProbezeile {
@@ -87,3 +89,5 @@ struct TWegwerte {
   int NullKoordinate = 2;
   std::optional<TWinkelrechnung> Winkel;
 };
+
+}  // namespace zentavo::analyse

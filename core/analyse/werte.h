@@ -7,6 +7,8 @@
 
 #include "analyse/zahlen.h"
 
+namespace zentavo::analyse {
+
 // A number: exact where it is, and always as the double nearest it.
 struct TZahlwert {
   std::optional<TWurzelzahl> Exakt;
@@ -18,3 +20,5 @@ struct TPunktwert {
   std::optional<std::array<mpq_class, 3>> Exakt;
   std::array<double, 3> Wert{};
 };
+
+}  // namespace zentavo::analyse

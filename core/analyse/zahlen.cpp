@@ -14,6 +14,9 @@
 
 #include "input/leser.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::input;
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -503,3 +506,5 @@ double Gerundet(const TWurzelzahl& w) {
   HalbZuGerade(S, cmp(4 * Z, Mitte * Mitte * N));
   return Zusammensetzen(w.Faktor < 0, S, k);
 }
+
+}  // namespace zentavo::analyse

@@ -10,6 +10,9 @@
 
 #include "input/zahlbau.h"
 
+namespace zentavo::analyse {
+using namespace zentavo::input;
+
 // The limits of the exact path. A typed number with more significant
 // digits, or a decimal exponent beyond the bound, is not converted exactly;
 // the analysis then works in extended precision.
@@ -49,3 +52,5 @@ void CasTextAnhaengen(std::string& s, const TWurzelzahl& w);
 // The double nearest the exact value, ties to even.
 double Gerundet(const mpq_class& q);
 double Gerundet(const TWurzelzahl& w);
+
+}  // namespace zentavo::analyse

@@ -5,6 +5,8 @@
 
 #include "base/fehler.h"
 
+namespace zentavo::base {
+
 void UeberlaufAusloesen() {
   throw EUeberlauf();
 }
@@ -21,3 +23,5 @@ Erweitert Wurzel(Erweitert a) {
   if (a < 0) throw EUngueltigeOperation();
   return std::sqrt(a);
 }
+
+}  // namespace zentavo::base

@@ -6,6 +6,8 @@
 
 #include "base/vektor.h"
 
+namespace zentavo::base {
+
 // Whether an extended value fits the double range.
 inline bool PasstInDouble(Erweitert Wert) {
   return !std::isinf(static_cast<double>(Wert)) || std::isinf(Wert);
@@ -25,3 +27,5 @@ inline double Ablegen(Erweitert Wert) {
 Erweitert Teilen(Erweitert a, Erweitert b);
 // Square root; a negative argument raises the invalid operation.
 Erweitert Wurzel(Erweitert a);
+
+}  // namespace zentavo::base

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace zentavo::base {
+
 class EFehler : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
@@ -40,3 +42,5 @@ public:
 std::string MeldungMitPunkt(const std::string& Meldung);
 // The message of any exception, for the message box.
 std::string FehlerMeldung(const std::exception& Fehler);
+
+}  // namespace zentavo::base

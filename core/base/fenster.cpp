@@ -1,3 +1,7 @@
 #include "base/fenster.h"
 
+namespace zentavo::base {
+
 TFensterSicht* Fenster = nullptr;
+
+}  // namespace zentavo::base

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace zentavo::base {
+
 class TFensterSicht {
 public:
   virtual ~TFensterSicht() = default;
@@ -29,3 +31,5 @@ public:
 
 // The window the running command writes to; set by Berechnen.
 extern TFensterSicht* Fenster;
+
+}  // namespace zentavo::base

@@ -1,5 +1,7 @@
 #include "base/lage.h"
 
+namespace zentavo::base {
+
 const char* LageWort(TLage Lage) {
   switch (Lage) {
     case TLage::identisch:
@@ -23,3 +25,5 @@ const char* LageWort(TLage Lage) {
   }
   return "entartet";
 }
+
+}  // namespace zentavo::base

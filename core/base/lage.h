@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zentavo::base {
+
 enum class TLage : std::uint8_t {
   identisch,
   verschieden,
@@ -18,3 +20,5 @@ enum class TLage : std::uint8_t {
 
 // The word of a verdict as the JSON output writes it.
 const char* LageWort(TLage Lage);
+
+}  // namespace zentavo::base

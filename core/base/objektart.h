@@ -3,4 +3,8 @@
 
 #include <cstdint>
 
+namespace zentavo::base {
+
 enum TObjektArt : std::uint8_t { oaPunkt = 0, oaGerade = 1, oaEbenePF = 2, oaEbeneNF = 3 };
+
+}  // namespace zentavo::base

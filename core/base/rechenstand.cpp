@@ -1,3 +1,7 @@
 #include "base/rechenstand.h"
 
+namespace zentavo::base {
+
 TRechenstand Rechenstand;
+
+}  // namespace zentavo::base

@@ -11,6 +11,8 @@
 #include "base/texte.h"
 #include "base/vektor.h"
 
+namespace zentavo::base {
+
 struct TRechenstand {
   Text Text1, Text2;
   TObjektArt Art1 = oaPunkt, Art2 = oaPunkt;
@@ -39,3 +41,5 @@ struct TRechenstand {
 };
 
 extern TRechenstand Rechenstand;
+
+}  // namespace zentavo::base

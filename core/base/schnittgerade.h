@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace zentavo::base {
+
 // The coordinate pair (j, j+1), j = 1, 2, 3 counted cyclically, to solve
 // with: the first whose determinant N1[j] N2[j+1] - N1[j+1] N2[j] (the
 // component j+2 of N1 x N2) exceeds the tolerance in size; failing that,
@@ -41,3 +43,5 @@ std::array<Z, 3> Schnittgeradenpunkt(const std::array<Z, 3>& N1, const std::arra
   S[b] = (D2 * N1[a] - D1 * N2[a]) / Det;
   return S;
 }
+
+}  // namespace zentavo::base

@@ -1,5 +1,7 @@
 #include "base/texte.h"
 
+namespace zentavo::base {
+
 Stelle Position(char c, std::string_view s) {
   return ZeichenSuchen(1, c, s);
 }
@@ -33,3 +35,5 @@ Stelle ZeichenSuchen(Stelle Start, char c, std::string_view s) {
   const auto Fund = s.find(c, Start - 1);
   return Fund == std::string_view::npos ? 0 : static_cast<Stelle>(Fund) + 1;
 }
+
+}  // namespace zentavo::base

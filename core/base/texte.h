@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace zentavo::base {
+
 using Text = std::string;
 // A position or a count of characters in a text. Signed, since 0 means
 // "none" and the readers step before a position; as wide as a size, since
@@ -29,3 +31,5 @@ bool ZeichenIst(std::string_view s, Stelle i, char c);
 // The smallest position i >= Start holding c; 0 when there is none.
 // A start below 1 behaves as 1.
 Stelle ZeichenSuchen(Stelle Start, char c, std::string_view s);
+
+}  // namespace zentavo::base

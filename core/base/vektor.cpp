@@ -5,6 +5,8 @@
 #include "base/arithmetik.h"
 #include "base/rechenstand.h"
 
+namespace zentavo::base {
+
 void Differenz(TVektor a, TVektor b) {
   for (int i = 1; i <= 3; ++i) Rechenstand.DiffVektor[i] = Ablegen(static_cast<Erweitert>(a[i]) - b[i]);
 }
@@ -68,3 +70,5 @@ std::uint64_t ggT(std::int64_t a, std::int64_t b) {
   }
   return x == 0 ? 1 : x;
 }
+
+}  // namespace zentavo::base

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace zentavo::base {
+
 // Extended precision: the 80-bit type with a 64-bit significand.
 using Erweitert = long double;
 static_assert(sizeof(Erweitert) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the x87 extended type");
@@ -35,3 +37,5 @@ bool IstVielfaches(TVektor a, TVektor b);    // leaves Index1, Faktor
 // Greatest common divisor of |a| and |b|; 1 when both are zero. 64 bits
 // wide, so that large whole-numbered directions reduce too.
 std::uint64_t ggT(std::int64_t a, std::int64_t b);
+
+}  // namespace zentavo::base

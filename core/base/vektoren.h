@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace zentavo::base {
+
 template <class Z>
 using TVek = std::array<Z, 3>;
 
@@ -33,3 +35,5 @@ template <class Z>
 TVek<Z> Kreuz(const TVek<Z>& a, const TVek<Z>& b) {
   return {Z(a[1] * b[2] - a[2] * b[1]), Z(a[2] * b[0] - a[0] * b[2]), Z(a[0] * b[1] - a[1] * b[0])};
 }
+
+}  // namespace zentavo::base

@@ -1,3 +1,7 @@
 #include "base/zaehler.h"
 
+namespace zentavo::base {
+
 TZaehler Zaehler;
+
+}  // namespace zentavo::base

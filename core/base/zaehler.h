@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace zentavo::base {
+
 struct TZaehler {
   std::atomic<std::uint64_t> Lesungen{0};  // texts read into an object
   std::atomic<std::uint64_t> Analysen{0};  // pairs analysed
@@ -16,3 +18,5 @@ extern TZaehler Zaehler;
 inline void Zaehlen(std::atomic<std::uint64_t>& Zahl) {
   Zahl.fetch_add(1, std::memory_order_relaxed);
 }
+
+}  // namespace zentavo::base

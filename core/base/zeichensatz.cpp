@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zentavo::base {
+
 namespace {
 
 // Unicode of the Windows-1252 bytes 0x80 to 0x9F; the five unassigned
@@ -109,3 +111,5 @@ std::u32string NachUnicode(const std::string& Utf8) {
   for (std::size_t i = 0; i < Utf8.size();) Ergebnis += Utf8Lesen(Utf8, i);
   return Ergebnis;
 }
+
+}  // namespace zentavo::base

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zentavo::base {
+
 // UTF-8 to Windows-1252; a character the code page cannot hold, and any
 // byte that is no valid UTF-8, becomes "?".
 std::string NachWindows1252(const std::string& Utf8);
@@ -12,3 +14,5 @@ std::string NachWindows1252(const std::string& Utf8);
 std::string AusWindows1252(const std::string& Bytes);
 // UTF-8 to code points; a byte that is no valid UTF-8 becomes U+FFFD.
 std::u32string NachUnicode(const std::string& Utf8);
+
+}  // namespace zentavo::base

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zentavo::bild {
+
 TBildort Projizieren(const TAnsicht& A, const TOrt& p) {
   if (A.Schraeg) return {p[1] - p[0] / 2, p[2] - p[0] / 2};
   const double Grad = 3.14159265358979323846 / 180;
@@ -58,3 +60,5 @@ TEinpassung Einpassen(const TSzene& S, const TAnsicht& A, double Links, double O
 TBildort Pixel(const TEinpassung& E, const TBildort& uv) {
   return {E.x0 + E.Massstab * uv[0], E.y0 - E.Massstab * uv[1]};
 }
+
+}  // namespace zentavo::bild

@@ -13,6 +13,8 @@
 
 #include "bild/szene.h"
 
+namespace zentavo::bild {
+
 struct TAnsicht {
   bool Schraeg = true;
   double Drehung = 30, Neigung = 20;  // the free view only
@@ -41,3 +43,5 @@ TEinpassung Einpassen(const TSzene& Szene, const TAnsicht& Ansicht, double Links
                       double Hoehe);
 
 TBildort Pixel(const TEinpassung& E, const TBildort& uv);
+
+}  // namespace zentavo::bild

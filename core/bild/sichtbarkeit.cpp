@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zentavo::bild {
+
 namespace {
 
 TOrt Zwischen(const TOrt& A, const TOrt& B, double t) {
@@ -95,3 +97,5 @@ std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzen
   Teile.back().B = B;
   return Teile;
 }
+
+}  // namespace zentavo::bild

@@ -8,6 +8,8 @@
 
 #include "bild/projektion.h"
 
+namespace zentavo::bild {
+
 struct TTeilstrecke {
   TOrt A{}, B{};
   bool Verdeckt = false;
@@ -16,3 +18,5 @@ struct TTeilstrecke {
 // The segment A–B in consecutive pieces, each hidden or not; neighbours
 // differ. A segment no patch hides is one visible piece.
 std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& Szene, const TAnsicht& Ansicht);
+
+}  // namespace zentavo::bild

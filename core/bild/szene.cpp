@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+namespace zentavo::bild {
+
 namespace {
 
 TOrt Einheit(const TOrt& a) {
@@ -356,3 +358,5 @@ TSzene SzeneBauen(const TAnalyse& A) {
     }
   return S;
 }
+
+}  // namespace zentavo::bild

@@ -11,6 +11,10 @@
 #include "analyse/analyse.h"
 #include "base/vektoren.h"
 
+namespace zentavo::bild {
+using namespace zentavo::base;
+using namespace zentavo::analyse;
+
 using TOrt = TVek<double>;
 
 // Whom a part of the picture belongs to: it picks the colour.
@@ -69,3 +73,5 @@ TSzene Achsenkreuz();
 // The scene of a pair. Degenerate objects add what they still have (a
 // support point); values that are not finite are left out.
 TSzene SzeneBauen(const TAnalyse& Analyse);
+
+}  // namespace zentavo::bild

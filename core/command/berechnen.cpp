@@ -6,6 +6,11 @@
 #include "input/erkennung.h"
 #include "input/leser.h"
 
+namespace zentavo::command {
+using namespace zentavo::base;
+using namespace zentavo::input;
+using namespace zentavo::geometry;
+
 namespace {
 
 // Normal and constant of a plane in parametric form with directions U, V
@@ -114,3 +119,5 @@ void BlockAbschliessen(TFensterSicht& Form) {
   Form.ZeileAnhaengen(Trennlinie);
   Form.ZeileAnhaengen(Blockschluss);
 }
+
+}  // namespace zentavo::command

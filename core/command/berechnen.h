@@ -13,6 +13,10 @@
 #include "base/lage.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::command {
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 // What one calculation arrives at besides its lines.
 struct TRechnung {
   TPaarLesung Lesung;           // the pair as read
@@ -25,3 +29,5 @@ void Berechnen(TFensterSicht& Form, TRechnung& Rechnung);
 
 // The separator line and the blank line that end a block.
 void BlockAbschliessen(TFensterSicht& Form);
+
+}  // namespace zentavo::command

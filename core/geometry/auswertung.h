@@ -3,6 +3,9 @@
 
 #include "base/vektor.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 void PunktPunkt(TVektor P, TVektor Q);
 void PunktGerade(TVektor P, TVektor A, TVektor u);
 void PunktEbene(TVektor P, TVektor N, double d);
@@ -10,3 +13,5 @@ void GeradeGerade(TVektor A1, TVektor U1, TVektor A2, TVektor U2);
 void GeradenSchnitt(TVektor A1, TVektor U1, TVektor A2, TVektor U2);
 void GeradeEbene(TVektor A, TVektor U, TVektor N, double D);
 void EbeneEbene(TVektor N1, TVektor N2, double D1, double D2);
+
+}  // namespace zentavo::geometry

@@ -8,6 +8,9 @@
 #include "base/schnittgerade.h"
 #include "geometry/zahltext.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 namespace {
 
 // The distance of two parallel planes, N2 being about Faktor times N1: the
@@ -95,3 +98,5 @@ void EbeneEbene(TVektor N1, TVektor N2, double D1, double D2) {
     WinkelZeile(Winkel(N1, N2));
   }
 }
+
+}  // namespace zentavo::geometry

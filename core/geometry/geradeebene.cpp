@@ -6,6 +6,9 @@
 #include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
   TRechenstand& R = Rechenstand;
   R.Parallel = R.InEbene = R.Schnitt = 0;
@@ -34,3 +37,5 @@ void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
     WinkelZeile(90 - static_cast<Erweitert>(Winkel(N, U)));
   }
 }
+
+}  // namespace zentavo::geometry

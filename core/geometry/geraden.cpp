@@ -6,6 +6,9 @@
 #include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 namespace {
 
 // Parallel directions: identical when U1 is a multiple of A1 - A2 as well.
@@ -86,3 +89,5 @@ void GeradenSchnitt(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
     R.Windschief = 1;
   }
 }
+
+}  // namespace zentavo::geometry

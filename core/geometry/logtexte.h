@@ -1,3 +1,5 @@
+
+namespace zentavo::geometry {
 #pragma once
 // The fixed texts of the results log: the markers of a block and the
 // sentences of the evaluators. The writer (geometry/zahltext.h) and the
@@ -36,3 +38,5 @@ inline constexpr char MarkeSchnittpunkt[] = "Schnittpunkt: S(";
 inline constexpr char MarkeDurchstosspunkt[] = "Durchstoßpunkt: D(";
 inline constexpr char MarkeWinkel[] = "Schnittwinkel: ";
 inline constexpr char MarkeSchnittgerade[] = "Schnittgeradengleichung: x= (";
+
+}  // namespace zentavo::geometry

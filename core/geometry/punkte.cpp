@@ -6,6 +6,9 @@
 #include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 void PunktPunkt(TVektor P, TVektor Q) {
   Differenz(P, Q);
   FallZeile(FallZweiPunkte);
@@ -38,3 +41,5 @@ void PunktEbene(TVektor P, TVektor N, double d) {
     UrteilMelden(TLage::ausserhalb);
   }
 }
+
+}  // namespace zentavo::geometry

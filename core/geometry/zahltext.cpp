@@ -13,6 +13,9 @@
 #include "base/rechenstand.h"
 #include "geometry/logtexte.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 namespace {
 
 // The significant digits of a number and its decimal exponent X, with
@@ -245,3 +248,5 @@ void UrteilZeile(TLage Urteil, const char* Satz) {
 void UrteilMelden(TLage Urteil) {
   Rechenstand.Urteil = Urteil;
 }
+
+}  // namespace zentavo::geometry

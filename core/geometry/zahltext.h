@@ -6,6 +6,9 @@
 #include "base/lage.h"
 #include "base/vektor.h"
 
+namespace zentavo::geometry {
+using namespace zentavo::base;
+
 // A number in the general format with 7 significant digits and "." as
 // decimal separator, whatever the locale.
 std::string Zahltext(Erweitert x);
@@ -25,3 +28,5 @@ void UrteilZeile(TLage Urteil, const char* Satz);          // a fixed verdict li
 // The verdict of a line written without its own words (the distance of a
 // point beside a line or plane).
 void UrteilMelden(TLage Urteil);
+
+}  // namespace zentavo::geometry

@@ -1,6 +1,8 @@
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::input {
+
 namespace {
 
 bool IstZiffer(char c) {
@@ -103,3 +105,5 @@ void EbenePFLesen(Text s, TVektor& A, TVektor& U, TVektor& V) {
   double D;
   ObjektAblegen(Objekt, {A, U, V, N, D});
 }
+
+}  // namespace zentavo::input

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace zentavo::input {
+
 const char* const ObjektNamen[4] = {"Punkt", "Gerade", "Ebene (PF)", "Ebene (NF)"};
 
 namespace {
@@ -58,3 +60,5 @@ void ObjektArtErkennen(const Text& s, TObjektArt& Art) {
       break;
   }
 }
+
+}  // namespace zentavo::input

@@ -7,6 +7,9 @@
 #include "base/objektart.h"
 #include "base/texte.h"
 
+namespace zentavo::input {
+using namespace zentavo::base;
+
 extern const char* const ObjektNamen[4];
 
 using TZeichenMenge = std::bitset<256>;
@@ -15,3 +18,5 @@ using TZeichenMenge = std::bitset<256>;
 Text LeerzeichenEntfernen(Text s);
 int ParameterAnzahl(const TZeichenMenge& Menge);
 void ObjektArtErkennen(const Text& s, TObjektArt& Art);
+
+}  // namespace zentavo::input

@@ -8,6 +8,8 @@
 
 #include "input/zahlbau.h"
 
+namespace zentavo::input {
+
 // Where the vectors of an object go: P the point or support point, U and V
 // the directions (V the one a parametric plane writes first), N and D the
 // plane N.x = D of a normal form. A parametric plane's normal is derived
@@ -57,3 +59,5 @@ bool FormwerteBilden(const TObjektbau& O, R& Rechner, const TFormziel<TV, TZ>& Z
   }
   return false;
 }
+
+}  // namespace zentavo::input

@@ -1,6 +1,8 @@
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::input {
+
 namespace {
 
 // The sum of the first positions of the five parameter letters; in a line
@@ -57,3 +59,5 @@ void GeradeLesen(Text s, TVektor& A, TVektor& U) {
   double D;
   ObjektAblegen(Objekt, {A, U, V, N, D});
 }
+
+}  // namespace zentavo::input

@@ -10,6 +10,9 @@
 #include "input/formwerte.h"
 #include "input/zahlbau.h"
 
+namespace zentavo::input {
+using namespace zentavo::base;
+
 // A number text taken apart: its value is the whole number Ziffern times
 // 10^Exponent, with the sign.
 struct TZahlTeile {
@@ -53,3 +56,5 @@ TVektor TripelAblegen(const TZahlbauTripel& T);
 // derived vectors and constants computed from those in extended precision
 // and stored. Only the places the form fills are written.
 void ObjektAblegen(const TObjektbau& Objekt, const TFormziel<TVektor, double>& Ziel);
+
+}  // namespace zentavo::input

@@ -8,6 +8,9 @@
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::input {
+using namespace zentavo::base;
+
 namespace {
 
 // The normalised text and the reading position; every routine below either
@@ -412,3 +415,5 @@ bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt) {
   }
   return false;
 }
+
+}  // namespace zentavo::input

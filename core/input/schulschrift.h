@@ -18,6 +18,8 @@
 
 #include "input/zahlbau.h"
 
+namespace zentavo::input {
+
 // Whether the text holds only characters of the existing notation: digits,
 // blanks, ". , + - ( )", e and E, w, x and the parameter letters r s t u v.
 // Such a text is never read in the school notation.
@@ -32,3 +34,5 @@ bool NurBisherigeZeichen(const std::string& Utf8);
 // them with ZahlAblegen and the object Ablegen routines (leser.h), which
 // store each spelled number as a double before deriving anything from it.
 bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt);
+
+}  // namespace zentavo::input

@@ -7,6 +7,9 @@
 #include "base/fenster.h"
 #include "input/leser.h"
 
+namespace zentavo::input {
+using namespace zentavo::base;
+
 namespace {
 
 // Faktor · √Wurzel of a term's numerator or denominator; an empty part is
@@ -98,3 +101,5 @@ void ObjektAblegen(const TObjektbau& Objekt, const TFormziel<TVektor, double>& Z
   TLogrechner Rechner;
   FormwerteBilden(Objekt, Rechner, Ziel);
 }
+
+}  // namespace zentavo::input

@@ -12,6 +12,9 @@
 #include "base/objektart.h"
 #include "base/texte.h"
 
+namespace zentavo::input {
+using namespace zentavo::base;
+
 // One term of a number: ±(Faktor · √Wurzel) / (Nenner · √Nennerwurzel).
 // Each part is a number text in the grammar of ZahlUmwandeln ("2.5",
 // "-3e2"); an empty part is 1. A root is taken of its part's absolute value.
@@ -80,3 +83,5 @@ struct TObjektbau {
   std::array<TZahlbauTripel, 3> T;
   TZahlbau Konstante;
 };
+
+}  // namespace zentavo::input

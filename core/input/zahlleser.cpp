@@ -3,6 +3,8 @@
 #include "input/leser.h"
 #include "input/zerlegung.h"
 
+namespace zentavo::input {
+
 void BisherigeZahlSetzen(std::string_view Zahltext, TLogregel Regel, TZahlbau& Zahl) {
   const auto w = std::find(Zahltext.begin(), Zahltext.end(), 'w');
   const bool MitWurzel = w != Zahltext.end();
@@ -55,3 +57,5 @@ void TripelLesen(Text s, TVektor& V) {
   double D;
   ObjektAblegen(Objekt, {V, U, W, N, D});
 }
+
+}  // namespace zentavo::input

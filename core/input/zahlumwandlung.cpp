@@ -11,6 +11,8 @@
 
 #include "input/leser.h"
 
+namespace zentavo::input {
+
 namespace {
 
 bool IstZiffer(char c) {
@@ -121,3 +123,5 @@ bool ZahlUmwandeln(const Text& s, Erweitert& Wert) {
   if (Negativ) Wert = -Wert;
   return !std::isinf(Wert);
 }
+
+}  // namespace zentavo::input

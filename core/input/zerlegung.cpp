@@ -5,6 +5,9 @@
 #include "input/erkennung.h"
 #include "input/schulschrift.h"
 
+namespace zentavo::input {
+using namespace zentavo::base;
+
 namespace {
 
 void Leeren(TZahlbau& Zahl) {
@@ -69,3 +72,5 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
     ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i]);
   }
 }
+
+}  // namespace zentavo::input

@@ -10,6 +10,8 @@
 
 #include "input/zahlbau.h"
 
+namespace zentavo::input {
+
 // The readers of the existing notation on a normalised 8-bit text, with
 // the quirks the log has: each gives the numbers the reader of the same
 // name converts, in the same places, each number of one term under the
@@ -54,3 +56,5 @@ struct TPaarLesung {
 
 // Reads both texts into the record; a record used again keeps its storage.
 void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung);
+
+}  // namespace zentavo::input

@@ -5,6 +5,10 @@
 #include "base/zeichensatz.h"
 #include "geometry/zahltext.h"
 
+namespace zentavo::weg {
+using namespace zentavo::base;
+using namespace zentavo::geometry;
+
 namespace {
 
 // ---- the log: Windows-1252, decimal point, roots as "w6" ---------------
@@ -239,3 +243,5 @@ std::string WegHtml(const TWeg& Weg) {
   }
   return s + "</body></html>\n";
 }
+
+}  // namespace zentavo::weg

@@ -9,7 +9,11 @@
 
 #include "weg/weg.h"
 
+namespace zentavo::weg {
+
 // One line per step heading and per line of a step; UTF-8 like the rest
 // of the log.
 std::vector<std::string> WegZeilen(const TWeg& Weg);
 std::string WegHtml(const TWeg& Weg);
+
+}  // namespace zentavo::weg

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace zentavo::weg {
+
 namespace {
 
 // ---- pieces of a line -------------------------------------------------
@@ -520,3 +522,5 @@ std::vector<std::string> Ergebniszeilen(const std::vector<std::string>& Block, b
 TWeg WegBauen(const TAnalyse& A, const TLogbefund& Log) {
   return Bauen(A, Log);
 }
+
+}  // namespace zentavo::weg

@@ -13,6 +13,9 @@
 
 #include "analyse/analyse.h"
 
+namespace zentavo::weg {
+using namespace zentavo::analyse;
+
 // A piece of a line. A text is written in display characters (−, ≈, ⇒,
 // √, φ, x₁, n⃗); the log's plain spelling is derived from it.
 enum class TTeilArt {
@@ -60,3 +63,5 @@ std::vector<std::string> Ergebniszeilen(const std::vector<std::string>& Block, b
 // analysis computed on its way (Analysieren(..., true)); without them,
 // only the answer.
 TWeg WegBauen(const TAnalyse& A, const TLogbefund& Log);
+
+}  // namespace zentavo::weg

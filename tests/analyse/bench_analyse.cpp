@@ -6,6 +6,8 @@
 #include "analyse/analyse.h"
 #include "analyse/zahlen.h"
 
+using namespace zentavo::analyse;
+
 // Radicands as squared lengths and cosines of small inputs bring them, in turn.
 static void WurzelAusBench(benchmark::State& Zustand) {
   const mpq_class Radikanden[] = {mpq_class(14),      mpq_class(50),       mpq_class(77, 9),      mpq_class(12345, 64),

@@ -9,6 +9,8 @@
 #include "analyse/analyse.h"
 #include "castexte.h"
 
+using namespace zentavo::analyse;
+
 namespace {
 
 using Texte = std::vector<std::string>;

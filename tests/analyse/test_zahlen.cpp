@@ -13,6 +13,8 @@
 
 #include "analyse/zahlen.h"
 
+using namespace zentavo::analyse;
+
 namespace {
 
 const char* const Keine = "keine";

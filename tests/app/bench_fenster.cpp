@@ -10,6 +10,8 @@
 #include "app/form1.h"
 #include "testdialoge.h"
 
+using namespace zentavo::app;
+
 namespace {
 
 // A log of Bloecke blocks of the two-point case.

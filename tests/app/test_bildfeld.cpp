@@ -10,6 +10,8 @@
 
 #include "app/bildfeld.h"
 
+using namespace zentavo::app;
+
 namespace {
 
 void Maus(QWidget& w, QEvent::Type Art, QPoint Ort, Qt::MouseButtons Tasten) {

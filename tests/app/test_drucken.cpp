@@ -13,6 +13,8 @@
 #include "app/form1.h"
 #include "testdialoge.h"
 
+using namespace zentavo::app;
+
 namespace {
 
 const QString Spool = qEnvironmentVariable("ZENTAVO_DRUCK_SPOOL");

@@ -14,6 +14,9 @@
 #include "input/schulschrift.h"
 #include "testdialoge.h"
 
+using namespace zentavo::input;
+using namespace zentavo::app;
+
 namespace {
 
 const QString Trenner(73, u'_');

@@ -19,6 +19,8 @@
 #include "app/form1.h"
 #include "testdialoge.h"
 
+using namespace zentavo::app;
+
 namespace {
 
 QByteArray Lesen(const QString& Name) {

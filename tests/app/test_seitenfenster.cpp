@@ -22,6 +22,9 @@
 #include "testdialoge.h"
 #include "wegklick.h"
 
+using namespace zentavo::base;
+using namespace zentavo::app;
+
 namespace {
 
 // What a program that reads PDF finds in the file: its text, and its pages.

@@ -9,6 +9,8 @@
 #include "app/dialoge.h"
 #include "app/form1.h"
 
+using namespace zentavo::app;
+
 class TTestDialoge : public TDialoge {
 public:
   // Answers of the next file dialogs in order; an empty name cancels.

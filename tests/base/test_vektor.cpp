@@ -7,6 +7,8 @@
 #include "base/rechenstand.h"
 #include "base/vektor.h"
 
+using namespace zentavo::base;
+
 TEST(Kern, DifferenzSkalarBetragKreuz) {
   TRechenstand& R = Rechenstand;
   Differenz({1, 2, 3}, {4, 6, 8});

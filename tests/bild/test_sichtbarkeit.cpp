@@ -12,6 +12,8 @@
 
 #include "bild/sichtbarkeit.h"
 
+using namespace zentavo::bild;
+
 namespace {
 
 TSzene Dreieck() {

@@ -14,6 +14,8 @@
 #include "bild/projektion.h"
 #include "bild/szene.h"
 
+using namespace zentavo::bild;
+
 namespace {
 
 using Namen = std::set<std::string>;

@@ -6,6 +6,8 @@
 #include "command/berechnen.h"
 #include "testfenster.h"
 
+using namespace zentavo::command;
+
 // One click for each of the 16 ordered pairs of kinds, in turn.
 static void BerechnenBench(benchmark::State& Zustand) {
   const char* Objekte[] = {"(1, 2, 3)", "(1, 0, 0) + r (1, 2, 3)", "(1, 2, 3) + s (1, 0, 1) + t (0, 1, 1)",

@@ -8,6 +8,9 @@
 #include "klick.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::command;
+
 namespace {
 
 using Zeilen = std::vector<std::string>;

@@ -15,6 +15,9 @@
 #include "pruefregeln.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::command;
+
 namespace {
 
 const std::string Trenner(73, '_');

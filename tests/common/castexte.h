@@ -7,6 +7,8 @@
 
 #include "analyse/analyse.h"
 
+using namespace zentavo::analyse;
+
 inline std::string Cas(const std::optional<TZahlwert>& z) {
   return z && z->Exakt ? CasText(*z->Exakt) : "null";
 }

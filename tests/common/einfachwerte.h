@@ -10,6 +10,9 @@
 #include "input/leser.h"
 #include "input/zahlbau.h"
 
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 // The values of an object as the calculation takes them: a point in W[0];
 // a line's support point and direction in W[0], W[1]; a plane's support
 // point and directions U, V in W[0], W[1], W[2]; a normal form's normal in

@@ -2,6 +2,8 @@
 
 #include "command/berechnen.h"
 
+using namespace zentavo::command;
+
 void Klicken(TFensterSicht& Form) {
   TRechnung Rechnung;
   Berechnen(Form, Rechnung);

@@ -7,4 +7,6 @@
 
 #include "base/fenster.h"
 
+using namespace zentavo::base;
+
 void Klicken(TFensterSicht& Form);

@@ -7,6 +7,8 @@
 
 #include "base/fenster.h"
 
+using namespace zentavo::base;
+
 class TTestFenster : public TFensterSicht {
 public:
   std::string Objekt1, Objekt2;

@@ -5,6 +5,9 @@
 #include "command/berechnen.h"
 #include "weg/darstellung.h"
 
+using namespace zentavo::command;
+using namespace zentavo::weg;
+
 namespace {
 
 TPfad PfadDerRechnung(const TTestFenster& Form, const TRechnung& R) {

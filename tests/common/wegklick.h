@@ -10,6 +10,9 @@
 #include "testfenster.h"
 #include "weg/weg.h"
 
+using namespace zentavo::analyse;
+using namespace zentavo::weg;
+
 // The analysis with the path's values, and the path that narrates it.
 struct TPfad {
   TAnalyse Analyse;

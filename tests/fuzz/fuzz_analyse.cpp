@@ -9,6 +9,8 @@
 #include "analyse/analyse.h"
 #include "fuzzhilfe.h"
 
+using namespace zentavo::analyse;
+
 namespace {
 
 void Pruefen(const TZahlwert& z, bool PaarExakt, const char* Was, const std::string& s) {

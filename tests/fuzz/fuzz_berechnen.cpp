@@ -16,6 +16,9 @@
 #include "fuzzhilfe.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::command;
+
 namespace {
 
 // More clicks add little once the state has been carried a few times.

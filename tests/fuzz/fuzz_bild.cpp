@@ -15,6 +15,8 @@
 #include "bild/szene.h"
 #include "fuzzhilfe.h"
 
+using namespace zentavo::bild;
+
 namespace {
 
 void Endlich(const TOrt& p, const char* Was, const std::string& s) {

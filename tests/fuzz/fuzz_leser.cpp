@@ -20,6 +20,9 @@
 #include "input/zerlegung.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 namespace {
 
 void Endlich(const TVektor& V, const char* Leser, const Text& s) {

@@ -9,6 +9,8 @@
 #include "app/logdatei.h"
 #include "fuzzhilfe.h"
 
+using namespace zentavo::app;
+
 namespace {
 
 std::string Zeigen(const QByteArray& Bytes) {

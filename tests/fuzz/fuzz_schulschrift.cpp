@@ -17,6 +17,9 @@
 #include "input/schulschrift.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 namespace {
 
 std::string Zahl(double x) {

@@ -13,6 +13,9 @@
 #include "weg/darstellung.h"
 #include "wegklick.h"
 
+using namespace zentavo::base;
+using namespace zentavo::weg;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
   const std::size_t Umbruch = s.find('\n');

@@ -18,6 +18,8 @@
 #include "fuzzhilfe.h"
 #include "geometry/zahltext.h"
 
+using namespace zentavo::geometry;
+
 namespace {
 
 std::string Beschreibung(Erweitert x) {

@@ -5,6 +5,8 @@
 
 #include "geometry/zahltext.h"
 
+using namespace zentavo::geometry;
+
 static void ZahltextBench(benchmark::State& Zustand) {
   const double Werte[] = {1.0 / 3, -1234.5678, 12345678, 0.00012345678, 89.99999999516, 0};
   std::size_t i = 0;

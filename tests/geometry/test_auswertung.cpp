@@ -7,6 +7,9 @@
 #include "geometry/auswertung.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::geometry;
+
 namespace {
 
 using Zeilen = std::vector<std::string>;

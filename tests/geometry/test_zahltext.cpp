@@ -6,6 +6,8 @@
 
 #include "geometry/zahltext.h"
 
+using namespace zentavo::geometry;
+
 TEST(Zahltext, BeispielWerte) {
   const struct {
     Erweitert x;

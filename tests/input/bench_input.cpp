@@ -6,6 +6,8 @@
 #include "input/leser.h"
 #include "testfenster.h"
 
+using namespace zentavo::input;
+
 static void ZahlLesenBench(benchmark::State& Zustand) {
   TTestFenster Form;
   for (auto _ : Zustand) {

@@ -2,6 +2,8 @@
 
 #include "input/erkennung.h"
 
+using namespace zentavo::input;
+
 TEST(Erkennung, LeerzeichenEntfernen) {
   EXPECT_EQ(LeerzeichenEntfernen("(1, 2, 3) + r (3, 4, -5.3)"), "(1,2,3)+r(3,4,-5.3)");
   EXPECT_EQ(LeerzeichenEntfernen("   "), "");

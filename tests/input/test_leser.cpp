@@ -8,6 +8,9 @@
 #include "input/leser.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 namespace {
 
 const double W2 = std::sqrt(2.0);

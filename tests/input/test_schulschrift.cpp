@@ -11,6 +11,9 @@
 #include "input/schulschrift.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 namespace {
 
 struct TKlick {

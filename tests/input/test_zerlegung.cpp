@@ -11,6 +11,9 @@
 #include "input/zerlegung.h"
 #include "testfenster.h"
 
+using namespace zentavo::base;
+using namespace zentavo::input;
+
 namespace {
 
 // A number as the tables below spell it: each term its sign, then

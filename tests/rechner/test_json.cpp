@@ -21,6 +21,9 @@
 #include "geometry/zahltext.h"
 #include "zufallsobjekt.h"
 
+using namespace zentavo::geometry;
+using namespace zentavo::analyse;
+
 using nlohmann::json;
 
 namespace {

@@ -14,6 +14,8 @@
 
 #include "json_schreiben.h"
 
+using namespace zentavo::rechner;
+
 using json = nlohmann::ordered_json;
 
 namespace {

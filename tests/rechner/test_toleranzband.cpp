@@ -18,6 +18,10 @@
 #include "weg/darstellung.h"
 #include "weg/weg.h"
 
+using namespace zentavo::analyse;
+using namespace zentavo::command;
+using namespace zentavo::weg;
+
 namespace {
 
 // The exact point the analysis names first: the point of intersection, the

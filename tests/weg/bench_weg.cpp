@@ -6,6 +6,9 @@
 #include "analyse/analyse.h"
 #include "weg/darstellung.h"
 
+using namespace zentavo::analyse;
+using namespace zentavo::weg;
+
 // One solution path as a click with the side window open and the path in
 // the log builds it: the analysis with the path's values, the path, and
 // both spellings (log lines and HTML). The window must answer at once: at

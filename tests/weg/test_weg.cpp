@@ -17,6 +17,9 @@
 #include "wegklick.h"
 #include "zufallsobjekt.h"
 
+using namespace zentavo::base;
+using namespace zentavo::weg;
+
 namespace {
 
 using Texte = std::vector<std::string>;

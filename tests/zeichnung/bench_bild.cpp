@@ -10,6 +10,9 @@
 #include "bild/szene.h"
 #include "zeichnung/zeichnung.h"
 
+using namespace zentavo::bild;
+using namespace zentavo::zeichnung;
+
 namespace {
 
 const char* const Paare[][2] = {

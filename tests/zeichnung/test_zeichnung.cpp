@@ -13,6 +13,9 @@
 #include "bild/szene.h"
 #include "zeichnung/zeichnung.h"
 
+using namespace zentavo::bild;
+using namespace zentavo::zeichnung;
+
 namespace {
 
 struct TSvgInhalt {
