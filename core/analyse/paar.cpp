@@ -296,12 +296,12 @@ TEbenenwerte Ebenenwerte(const TWerte<Z>& E) {
 }
 
 // A parametric plane with the normal a textbook takes, the direction
-// written first times the second: the opposite of the log's.
+// written first times the second: the opposite of the log's U x V.
 template <class Z>
 TWerte<Z> Schulform(TWerte<Z> O) {
   if (O.Art == oaEbenePF) {
-    O.N = Kreuz(O.V, O.U);
-    O.D = Skalar(O.N, O.P);
+    O.N = Mal(Z(-1), O.N);
+    O.D = -O.D;
   }
   return O;
 }
