@@ -33,7 +33,7 @@ done <<'FAELLE'
 core/analyse/zahlen.cpp|#include <QtCore/QString>|ja
 core/base/texte.cpp|#include <QString>|ja
 core/command/berechnen.h|#include <QtCore/QObject>|ja
-core/weg/loglage.cpp|#include <QString>|ja
+core/weg/weg.cpp|#include <QString>|ja
 core/bild/projektion.h|#include <QPointF>|ja
 core/input/zahlleser.cpp|  #  include <qglobal.h>|ja
 core/input/zahlleser.cpp|#include "../../app/dialoge.h"|ja
