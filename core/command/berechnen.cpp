@@ -27,26 +27,24 @@ bool EbeneAbleiten(TVektor U, TVektor V, TVektor A, TVektor& N, double& D) {
   return true;
 }
 
-// The state's places of object 1 or 2: its point, support point, normal
-// and constant; a line's direction is U1 or U2, a plane's two directions
-// U1, U2 or U2, U3 (a plane derives its normal before the second object
-// is stored, so object 2 may take U2 over).
-struct TAblage {
-  TVektor &P, &A, &U, &V, &N;
-  double& D;
-};
+using TAblage = TFormziel<TVektor, double>;
 
-TAblage AblageVon(int Nummer) {
+// The state's places of object 1 or 2 of the given kind: a point's P1 or
+// P2, else the support point A1 or A2; a line's direction U1 or U2, a
+// plane's two directions U1, U2 or U2, U3 (a plane derives its normal
+// before the second object is stored, so object 2 may take U2 over); the
+// normal and constant N1, D1 or N2, D2.
+TAblage AblageVon(int Nummer, TObjektArt Art) {
   TRechenstand& R = Rechenstand;
-  if (Nummer == 1) return {R.P1, R.A1, R.U1, R.U2, R.N1, R.D1};
-  return {R.P2, R.A2, R.U2, R.U3, R.N2, R.D2};
+  if (Nummer == 1) return {Art == oaPunkt ? R.P1 : R.A1, R.U1, R.U2, R.N1, R.D1};
+  return {Art == oaPunkt ? R.P2 : R.A2, R.U2, R.U3, R.N2, R.D2};
 }
 
 // Converts an object into its places; a plane in parametric form derives
 // its normal right after. False for a plane whose directions span none.
 bool ObjektSpeichern(const TObjektbau& O, const TAblage& Ort) {
-  ObjektAblegen(O, {O.Art == oaPunkt ? Ort.P : Ort.A, Ort.U, Ort.V, Ort.N, Ort.D});
-  return O.Art != oaEbenePF || EbeneAbleiten(Ort.U, Ort.V, Ort.A, Ort.N, Ort.D);
+  ObjektAblegen(O, Ort);
+  return O.Art != oaEbenePF || EbeneAbleiten(Ort.U, Ort.V, Ort.P, Ort.N, Ort.D);
 }
 
 bool IstEbene(TObjektArt Art) {
@@ -57,7 +55,7 @@ bool IstEbene(TObjektArt Art) {
 // their pair of kinds, the point first, then the line, then the plane;
 // nothing is evaluated beside a plane that spans none.
 void FallAusfuehren(const TObjektbau& O1, const TObjektbau& O2) {
-  const TAblage Ort1 = AblageVon(1), Ort2 = AblageVon(2);
+  const TAblage Ort1 = AblageVon(1, O1.Art), Ort2 = AblageVon(2, O2.Art);
   const bool Eben1 = ObjektSpeichern(O1, Ort1);
   const bool Eben2 = ObjektSpeichern(O2, Ort2);
   if (!Eben1 || !Eben2) return;
@@ -69,13 +67,13 @@ void FallAusfuehren(const TObjektbau& O1, const TObjektbau& O2) {
   if (Erste == oaPunkt && Zweite == oaPunkt)
     PunktPunkt(a.P, b.P);
   else if (Erste == oaPunkt && Zweite == oaGerade)
-    PunktGerade(a.P, b.A, b.U);
+    PunktGerade(a.P, b.P, b.U);
   else if (Erste == oaPunkt)
     PunktEbene(a.P, b.N, b.D);
   else if (Zweite == oaGerade)
-    GeradeGerade(a.A, a.U, b.A, b.U);
+    GeradeGerade(a.P, a.U, b.P, b.U);
   else if (Erste == oaGerade)
-    GeradeEbene(a.A, a.U, b.N, b.D);
+    GeradeEbene(a.P, a.U, b.N, b.D);
   else
     EbeneEbene(a.N, b.N, a.D, b.D);
 }
