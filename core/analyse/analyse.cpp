@@ -50,6 +50,18 @@ TWinkelwert Winkelwert(const Z& TrigQuadrat, bool Sinus, bool& Exakt) {
   return W;
 }
 
+bool MitWurzel(const TObjektbau& O) {
+  const auto Zahl = [](const TZahlbau& z) {
+    for (const TZahlterm& t : z.Terme)
+      if (!t.Wurzel.empty() || !t.Nennerwurzel.empty()) return true;
+    return false;
+  };
+  for (const TZahlbauTripel& T : O.T)
+    for (const TZahlbau& z : T)
+      if (Zahl(z)) return true;
+  return Zahl(O.Konstante);
+}
+
 template <class Z>
 void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg) {
   A.Objekte = {ObjektBeschreiben(O1, A.Exakt), ObjektBeschreiben(O2, A.Exakt)};
@@ -57,6 +69,7 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg)
   if (O2.Entartet) A.Entartet.push_back(2);
   if (!A.Entartet.empty()) {
     A.Lage = TLage::entartet;
+    if (MitWeg) WegObjekte(O1, O2, A.Weg.emplace());
     return;
   }
   if (MitWeg) A.Weg.emplace();
@@ -87,7 +100,9 @@ TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
         "Eine Zahl ist nicht exakt (Wurzel einer Nichtquadratzahl) oder überschreitet die Grenzen der exakten "
         "Rechnung; alle Werte in erweiterter Genauigkeit.");
     Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2), MitWeg);
+    A.WurzelEingabe = MitWurzel(B1) || MitWurzel(B2);
   }
+  for (int i = 0; i < 2; ++i) A.Objekte[i].Parameter = Lesung.Objekt[i].Parameter;
   return A;
 }
 

@@ -33,6 +33,7 @@ struct TGeradenwert {
 struct TObjektanalyse {
   TObjektArt Art = oaPunkt;
   bool Entartet = false;
+  std::array<char32_t, 2> Parameter{};                  // the parameter letters as typed, 0 where none
   TPunktwert Punkt;                                     // a point
   TPunktwert Stuetzpunkt;                               // a line, a plane in parametric form
   std::vector<TPunktwert> Richtungen;                   // one for a line, two for a plane in parametric form
@@ -49,6 +50,7 @@ struct TObjektanalyse {
 
 struct TAnalyse {
   bool Exakt = false;                 // every value of both objects and the pair is exact
+  bool WurzelEingabe = false;         // not exact because a typed number holds a root
   std::vector<std::string> Hinweise;  // why a value is not exact (German)
   TLage Lage = TLage::entartet;
   std::vector<int> Entartet;  // the degenerate objects, 1 and/or 2
@@ -60,7 +62,7 @@ struct TAnalyse {
   std::optional<TPunktwert> Spiegelpunkt;
   std::array<TObjektanalyse, 2> Objekte;
   // What the analysis computed on the way, for the solution path; only
-  // where asked for, and not for a degenerate object.
+  // where asked for. Of a pair with a degenerate object only its planes.
   std::optional<TWegwerte> Weg;
 };
 

@@ -39,25 +39,6 @@ bool WerteBilden(const TObjektbau& O, Umwandeln Zahl, TWerte<Z>& W) {
   return true;
 }
 
-// The normal as coprime whole numbers with the first that is not 0
-// positive, and the factor that turns the typed normal into it.
-mpq_class Normierungsfaktor(const TVek<mpq_class>& N) {
-  mpz_class Nenner = 1, Zaehler = 0;
-  for (const mpq_class& k : N) Nenner = lcm(Nenner, mpz_class(k.get_den()));
-  for (const mpq_class& k : N) Zaehler = gcd(Zaehler, mpz_class(k.get_num()));
-  mpq_class f(Nenner, Zaehler);
-  f.canonicalize();
-  for (const mpq_class& k : N)
-    if (sgn(k) != 0) return sgn(k) < 0 ? mpq_class(-f) : f;
-  return f;
-}
-
-long double Normierungsfaktor(const TVek<long double>& N) {
-  for (long double k : N)
-    if (k != 0) return k < 0 ? -1.0L : 1.0L;
-  return 1;
-}
-
 template <class Z>
 void EbeneBeschreiben(const TWerte<Z>& W, TObjektanalyse& A, bool& Exakt) {
   const Z f = Normierungsfaktor(W.N);
@@ -103,6 +84,23 @@ TObjektanalyse Beschreiben(const TWerte<Z>& W, bool& Exakt) {
 }
 
 }  // namespace
+
+mpq_class Normierungsfaktor(const TVek<mpq_class>& N) {
+  mpz_class Nenner = 1, Zaehler = 0;
+  for (const mpq_class& k : N) Nenner = lcm(Nenner, mpz_class(k.get_den()));
+  for (const mpq_class& k : N) Zaehler = gcd(Zaehler, mpz_class(k.get_num()));
+  mpq_class f(Nenner, Zaehler);
+  f.canonicalize();
+  for (const mpq_class& k : N)
+    if (sgn(k) != 0) return sgn(k) < 0 ? mpq_class(-f) : f;
+  return f;
+}
+
+long double Normierungsfaktor(const TVek<long double>& N) {
+  for (long double k : N)
+    if (k != 0) return k < 0 ? -1.0L : 1.0L;
+  return 1;
+}
 
 std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
   TWerte<mpq_class> W;

@@ -21,6 +21,11 @@ TWerte<long double> Naeherungswerte(const TObjektbau& Objekt);
 TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt);
 TObjektanalyse ObjektBeschreiben(const TWerte<long double>& W, bool& Exakt);
 
+// The factor that turns a normal into coprime whole numbers with the
+// first that is not 0 positive; in extended precision only the sign.
+mpq_class Normierungsfaktor(const TVek<mpq_class>& N);
+long double Normierungsfaktor(const TVek<long double>& N);
+
 // Output values from either number type.
 TZahlwert Zahlwert(const mpq_class& q);
 TZahlwert Zahlwert(long double x);

@@ -79,6 +79,23 @@ TWinkelrechnung Winkelrechnung(const TVek<Z>& u, const TVek<Z>& v) {
   return {Zahlwert(Z(Skalar(u, v))), Wurzel(Quadrat(u)), Wurzel(Quadrat(v))};
 }
 
+// What turns a normal into the coprime whole numbers a textbook writes
+// ("vereinfacht"): 1 where it is such numbers already, or the null vector;
+// in extended precision always 1.
+mpq_class Kuerzungsfaktor(const TVek<mpq_class>& N) {
+  mpz_class Teiler = 0;
+  bool Ganz = true;
+  for (const mpq_class& k : N) {
+    Ganz = Ganz && k.get_den() == 1;
+    Teiler = gcd(Teiler, mpz_class(k.get_num()));
+  }
+  if (Teiler == 0 || (Ganz && Teiler == 1)) return 1;
+  return Normierungsfaktor(N);
+}
+long double Kuerzungsfaktor(const TVek<long double>&) {
+  return 1;
+}
+
 // ---- the six cases ----------------------------------------------------
 
 template <class Z>
@@ -95,7 +112,7 @@ template <class Z>
 TVek<Z> LotAufGerade(const TVek<Z>& P, const TVek<Z>& A, const TVek<Z>& U, TWegwerte* W) {
   const Z Zaehler = Skalar(Minus(P, A), U), Nenner = Quadrat(U);
   const Z t = Zaehler / Nenner;
-  if (W) W->Geradenlot = TGeradenlot{Zahlwert(Zaehler), Zahlwert(Nenner), Zahlwert(t)};
+  if (W) W->Geradenlot = TGeradenlot{Punktwert(Minus(A, P)), Zahlwert(Nenner), Zahlwert(Z(-Zaehler)), Zahlwert(t)};
   return Plus(A, Mal(t, U));
 }
 
@@ -142,20 +159,84 @@ void Winkel(const TVek<Z>& a, const TVek<Z>& b, bool Sinus, TPaar<Z>& R, TWegwer
   if (W) W->Winkel = Winkelrechnung(a, b);
 }
 
-// Two lines that are not parallel, equated: r U1 - s U2 = A2 - A1 solved
-// in the two rows whose determinant is largest, checked in the third.
+// ---- systems of two rows ----------------------------------------------
+
+template <class Z>
+struct TReihe {
+  Z a, b, c;
+};
+
+template <class Z>
+TGleichungsreihe Reihenwert(const TReihe<Z>& R) {
+  return {Zahlwert(R.a), Zahlwert(R.b), Zahlwert(R.c)};
+}
+
+template <class Z>
+bool NullIn(const Z& x, const TReihe<Z>& R) {
+  return IstNull(x, [&] { return Z(Betrag(R.a) + Betrag(R.b)); });
+}
+
+// Whether the row holds exactly one of the unknowns; which in Unbekannte.
+template <class Z>
+bool Einzeln(const TReihe<Z>& R, int& Unbekannte) {
+  const bool a = NullIn(R.a, R), b = NullIn(R.b, R);
+  Unbekannte = b ? 0 : 1;
+  return a != b;
+}
+
+// Two rows with one solution, solved as a school does: a row with one
+// unknown alone first, else a₂·I − a₁·II without x; the value into the
+// other row. The unknowns also come out as numbers, x and y.
+template <class Z>
+TZweiersystem ZweiLoesen(const TReihe<Z>& I, const TReihe<Z>& II, Z& x, Z& y) {
+  const std::array<TReihe<Z>, 2> R{I, II};
+  TZweiersystem S;
+  S.Reihen = {Reihenwert(I), Reihenwert(II)};
+  TReihe<Z> Allein{};
+  if (Einzeln(I, S.Unbekannte) || (S.Zuerst = 1, Einzeln(II, S.Unbekannte))) {
+    Allein = R[S.Zuerst];
+  } else {
+    S.Zuerst = 0;
+    S.Unbekannte = 1;
+    S.Eliminiert = true;
+    Allein = {Z(0), Z(II.a * I.b - I.a * II.b), Z(II.a * I.c - I.a * II.c)};
+  }
+  S.Kombiniert = Reihenwert(Allein);
+  const bool ZuerstX = S.Unbekannte == 0;
+  const Z Erster = Allein.c / (ZuerstX ? Allein.a : Allein.b);
+  const TReihe<Z>& Andere = R[S.Eliminiert ? 0 : 1 - S.Zuerst];
+  const Z Eingesetzt = (ZuerstX ? Andere.a : Andere.b) * Erster;
+  const Z Zweiter = (Andere.c - Eingesetzt) / (ZuerstX ? Andere.b : Andere.a);
+  x = ZuerstX ? Erster : Zweiter;
+  y = ZuerstX ? Zweiter : Erster;
+  S.Erster = Zahlwert(Erster);
+  S.Eingesetzt = Zahlwert(Eingesetzt);
+  S.Zweiter = Zahlwert(Zweiter);
+  return S;
+}
+
+// Two lines that are not parallel, equated: r U1 - s U2 = A2 - A1 in two
+// rows with one solution, a row with one unknown among them where there is
+// one, as a school would choose; checked in the third.
 template <class Z>
 void Gleichsetzen(const TWerte<Z>& G, const TWerte<Z>& H, const TVek<Z>& w, TWegwerte& W) {
   const TVek<Z> d = Minus(H.P, G.P);
+  const auto Reihe = [&](int z) { return TReihe<Z>{G.U[z], Z(-H.U[z]), d[z]}; };
   int i = 0, j = 1;
   for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 2}})
     if (Betrag(w[3 - a - b]) > Betrag(w[3 - i - j])) i = a, j = b;
+  int Unbekannte = 0;
+  for (const auto& [a, b] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+    const bool Loesbar = !IstNull(w[3 - a - b], [&] { return Summe(w); });
+    if (Loesbar && (Einzeln(Reihe(a), Unbekannte) || Einzeln(Reihe(b), Unbekannte))) {
+      i = a, j = b;
+      break;
+    }
+  }
   const int k = 3 - i - j;
-  const Z Det = G.U[j] * H.U[i] - G.U[i] * H.U[j];
-  const Z r = Z((H.U[i] * d[j] - H.U[j] * d[i]) / Det), s = Z((G.U[i] * d[j] - G.U[j] * d[i]) / Det);
   W.Zeilen = {i, j, k};
-  W.r = Zahlwert(r);
-  W.s = Zahlwert(s);
+  Z r, s;
+  W.Gleichsetzen = ZweiLoesen(Reihe(i), Reihe(j), r, s);
   W.Links = Zahlwert(Z(G.P[k] + r * G.U[k]));
   W.Rechts = Zahlwert(Z(H.P[k] + s * H.U[k]));
 }
@@ -163,7 +244,10 @@ void Gleichsetzen(const TWerte<Z>& G, const TWerte<Z>& H, const TVek<Z>& w, TWeg
 template <class Z>
 void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R, TWegwerte* W) {
   const TVek<Z> w = Kreuz(G1.U, G2.U), d = Minus(G2.P, G1.P);
-  if (W) W->Kreuzprodukt = Punktwert(w);
+  if (W) {
+    W->Kreuzprodukt = Punktwert(w);
+    W->Faktorprobe = Punktprobe(G1.U, TVek<Z>{}, G2.U);
+  }
   if (IstNull(Quadrat(w), [&] { return Z(Quadrat(G1.U) * Quadrat(G2.U)); })) {
     if (W) W->Probe = Punktprobe(G2.P, G1.P, G1.U);
     if (IstNull(Quadrat(Kreuz(d, G1.U)), [&] { return Z(Quadrat(d) * Quadrat(G1.U)); })) {
@@ -196,13 +280,22 @@ void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R, TWegwer
   Winkel(G1.U, G2.U, false, R, W);
   if (!W) return;
   Gleichsetzen(G1, G2, w, *W);
-  // The auxiliary plane through g parallel to h: w . x = w . A1.
-  W->Hilfsform = Linearform(w);
-  W->Hilfskonstante = Zahlwert(Z(Skalar(w, G1.P)));
-  W->BetragKreuzprodukt = Wurzel(ww);
-  W->KreuzproduktMalB = Zahlwert(Z(Skalar(w, G2.P)));
-  W->LotR = Zahlwert(r);
-  W->LotS = Zahlwert(s);
+  // The auxiliary plane through g parallel to h: n . x = n . A1, with n
+  // the cross product reduced.
+  const TVek<Z> n = Mal(Kuerzungsfaktor(w), w);
+  W->Hilfsnormale = Punktwert(n);
+  W->Hilfsform = Linearform(n);
+  W->Hilfskonstante = Zahlwert(Z(Skalar(n, G1.P)));
+  W->BetragKreuzprodukt = Wurzel(Quadrat(n));
+  W->KreuzproduktMalB = Zahlwert(Z(Skalar(n, G2.P)));
+  W->KreuzproduktMalU = Zahlwert(Z(Skalar(n, G1.U)));
+  W->KreuzproduktMalV = Zahlwert(Z(Skalar(n, G2.U)));
+  // G_rH_s = d + s·v − r·u, orthogonal to u and to v.
+  const Z uv = Skalar(G1.U, G2.U);
+  Z LotR, LotS;  // r and s again, as the rows give them
+  W->Differenz = Punktwert(d);
+  W->Lot = ZweiLoesen(TReihe<Z>{Quadrat(G1.U), Z(-uv), Skalar(d, G1.U)},
+                      TReihe<Z>{uv, Z(-Quadrat(G2.U)), Skalar(d, G2.U)}, LotR, LotS);
 }
 
 template <class Z>
@@ -253,10 +346,26 @@ void RichtungKuerzen(TVek<long double>& r) {
   for (long double& k : r) k /= static_cast<long double>(g);
 }
 
+// A point of the plane N.x = D on the axis of its first coefficient that
+// is not 0.
+template <class Z>
+TVek<Z> Achsenpunkt(const TWerte<Z>& E) {
+  TVek<Z> Q{};
+  for (int i = 0; i < 3; ++i)
+    if (!IstNull(E.N[i], [&] { return Summe(E.N); })) {
+      Q[i] = E.D / E.N[i];
+      break;
+    }
+  return Q;
+}
+
 template <class Z>
 void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R, TWegwerte* W) {
   const TVek<Z> w = Kreuz(E1.N, E2.N);
-  if (W) W->Kreuzprodukt = Punktwert(w);
+  if (W) {
+    W->Kreuzprodukt = Punktwert(w);
+    W->Faktorprobe = Punktprobe(E2.N, TVek<Z>{}, E1.N);
+  }
   if (IstNull(Quadrat(w), [&] { return Z(Quadrat(E1.N) * Quadrat(E2.N)); })) {
     // N2 = k N1, so the second plane is N1.x = D2 / k.
     const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N);
@@ -268,6 +377,7 @@ void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R, TWegwerte
     if (W) {
       W->Faktor = Zahlwert(k);
       W->GeteilteKonstante = Zahlwert(d2);
+      W->EbenenPunkt = Punktwert(Achsenpunkt(E1));
     }
     return;
   }
@@ -279,26 +389,21 @@ void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R, TWegwerte
   R.Lage = TLage::schneidend;
   R.AbstandQuadrat = Z(0);
   R.Schnittgerade = std::make_pair(S, r);
-  if (W) W->NullKoordinate = (j + 1) % 3;
-  Winkel(E1.N, E2.N, false, R, W);
-}
-
-// A plane as the path writes it.
-template <class Z>
-TEbenenwerte Ebenenwerte(const TWerte<Z>& E) {
-  const Z nn = Quadrat(E.N);
-  TEbenenwerte W{Punktwert(E.N), Zahlwert(E.D), Linearform(E.N), Zahlwert(nn), Wurzel(nn), {}, {}};
-  if (E.Art == oaEbenePF) {
-    W.NormaleMalErste = Zahlwert(Z(Skalar(E.N, E.V)));
-    W.NormaleMalZweite = Zahlwert(Z(Skalar(E.N, E.U)));
+  if (W) {
+    const int m = (j + 1) % 3, a = (m + 1) % 3, b = (m + 2) % 3;
+    W->NullKoordinate = m;
+    Z xa, xb;
+    W->Schnitt = ZweiLoesen(TReihe<Z>{E1.N[a], E1.N[b], E1.D}, TReihe<Z>{E2.N[a], E2.N[b], E2.D}, xa, xb);
+    W->ErsteMalKreuz = Zahlwert(Z(Skalar(E1.N, w)));
+    W->ZweiteMalKreuz = Zahlwert(Z(Skalar(E2.N, w)));
   }
-  return W;
+  Winkel(E1.N, E2.N, false, R, W);
 }
 
 // A parametric plane with the normal a textbook takes, the direction
 // written first times the second: the opposite of the log's U x V.
 template <class Z>
-TWerte<Z> Schulform(TWerte<Z> O) {
+TWerte<Z> Schulrichtung(TWerte<Z> O) {
   if (O.Art == oaEbenePF) {
     O.N = Mal(Z(-1), O.N);
     O.D = -O.D;
@@ -306,14 +411,44 @@ TWerte<Z> Schulform(TWerte<Z> O) {
   return O;
 }
 
+// The plane as the path computes with it: the textbook's normal, reduced.
+template <class Z>
+TWerte<Z> Schulform(const TWerte<Z>& O) {
+  TWerte<Z> S = Schulrichtung(O);
+  if (S.Art == oaEbenePF || S.Art == oaEbeneNF) {
+    const Z f = Kuerzungsfaktor(S.N);
+    S.N = Mal(f, S.N);
+    S.D = f * S.D;
+  }
+  return S;
+}
+
+// A plane as the path writes it.
+template <class Z>
+TEbenenwerte Ebenenwerte(const TWerte<Z>& O) {
+  const TWerte<Z> Roh = Schulrichtung(O), E = Schulform(O);
+  const Z nn = Quadrat(E.N);
+  TEbenenwerte W;
+  W.Normale = Punktwert(E.N);
+  W.Konstante = Zahlwert(E.D);
+  W.Rohnormale = Punktwert(Roh.N);
+  W.Rohkonstante = Zahlwert(Roh.D);
+  W.Gekuerzt = E.N != Roh.N;
+  W.Kuerzung = Zahlwert(Kuerzungsfaktor(Roh.N));
+  W.Form = Linearform(E.N);
+  W.NormaleQuadrat = Zahlwert(nn);
+  W.BetragNormale = Wurzel(nn);
+  if (E.Art == oaEbenePF) {
+    W.NormaleMalErste = Zahlwert(Z(Skalar(E.N, E.V)));
+    W.NormaleMalZweite = Zahlwert(Z(Skalar(E.N, E.U)));
+  }
+  return W;
+}
+
 template <class Z>
 TPaar<Z> Rechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* W) {
   TPaar<Z> R;
   const auto Ebene = [](const TWerte<Z>& O) { return O.Art == oaEbeneNF || O.Art == oaEbenePF; };
-  if (W) {
-    if (Ebene(O1)) W->Ebenen[0] = Ebenenwerte(O1);
-    if (Ebene(O2)) W->Ebenen[1] = Ebenenwerte(O2);
-  }
   if (O1.Art == oaPunkt && O2.Art == oaPunkt) {
     PunktPunkt(O1.P, O2.P, R, W);
   } else if (O1.Art == oaPunkt || O2.Art == oaPunkt) {
@@ -336,15 +471,22 @@ TPaar<Z> Rechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* W) {
 }  // namespace
 
 template <class Z>
+void WegObjekte(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte& W) {
+  const auto Ebene = [](const TWerte<Z>& O) { return O.Art == oaEbeneNF || O.Art == oaEbenePF; };
+  if (Ebene(O1)) W.Ebenen[0] = Ebenenwerte(O1);
+  if (Ebene(O2)) W.Ebenen[1] = Ebenenwerte(O2);
+}
+
+template <class Z>
 TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* W) {
-  // The path writes a parametric plane with the textbook's normal, the log
-  // with the opposite one; the results keep the log's (the sign of a zero
-  // shows it), the path's values come from the textbook's.
-  if (W && (O1.Art == oaEbenePF || O2.Art == oaEbenePF)) {
+  // The path computes with the planes as a textbook writes them; the
+  // results keep the log's normals (the sign of a zero shows them). Both
+  // give the same points, distances and angles.
+  if (W) {
+    WegObjekte(O1, O2, *W);
     Rechnen(Schulform(O1), Schulform(O2), W);
-    return Rechnen(O1, O2, static_cast<TWegwerte*>(nullptr));
   }
-  return Rechnen(O1, O2, W);
+  return Rechnen(O1, O2, static_cast<TWegwerte*>(nullptr));
 }
 
 template <class Z>
@@ -358,6 +500,8 @@ std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i) {
 
 template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte*);
 template TPaar<long double> PaarRechnen(const TWerte<long double>&, const TWerte<long double>&, TWegwerte*);
+template void WegObjekte(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte&);
+template void WegObjekte(const TWerte<long double>&, const TWerte<long double>&, TWegwerte&);
 template std::optional<TVek<mpq_class>> Spurpunkt(const TWerte<mpq_class>&, int);
 template std::optional<TVek<long double>> Spurpunkt(const TWerte<long double>&, int);
 

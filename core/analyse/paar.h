@@ -42,6 +42,11 @@ struct TPaar {
 template <class Z>
 TPaar<Z> PaarRechnen(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte* Weg = nullptr);
 
+// The planes of a pair as the path writes them; also where an object is
+// degenerate.
+template <class Z>
+void WegObjekte(const TWerte<Z>& O1, const TWerte<Z>& O2, TWegwerte& Weg);
+
 // Where a line meets the coordinate plane x_i = 0; none where it runs
 // parallel to it.
 template <class Z>

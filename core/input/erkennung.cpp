@@ -1,6 +1,7 @@
 #include "input/erkennung.h"
 
 #include <bit>
+#include <cstring>
 
 namespace zentavo::input {
 
@@ -59,6 +60,14 @@ void ObjektArtErkennen(const Text& s, TObjektArt& Art) {
       Art = oaEbenePF;
       break;
   }
+}
+
+std::array<char32_t, 2> ParameterImText(const Text& s) {
+  std::array<char32_t, 2> Buchstaben{};
+  int n = 0;
+  for (unsigned char c : s)
+    if (n < 2 && c != 0 && std::strchr(ParameterBuchstaben, c) && (n == 0 || Buchstaben[0] != c)) Buchstaben[n++] = c;
+  return Buchstaben;
 }
 
 }  // namespace zentavo::input

@@ -1,6 +1,7 @@
 #pragma once
 // Normalisation of an input text and detection of its kind.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 
@@ -18,5 +19,8 @@ using TZeichenMenge = std::bitset<256>;
 Text LeerzeichenEntfernen(Text s);
 int ParameterAnzahl(const TZeichenMenge& Menge);
 void ObjektArtErkennen(const Text& s, TObjektArt& Art);
+// The parameter letters of a text in the existing notation, in the order
+// written (0 for none).
+std::array<char32_t, 2> ParameterImText(const Text& s);
 
 }  // namespace zentavo::input

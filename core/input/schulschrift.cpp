@@ -252,6 +252,7 @@ bool VektorgleichungLesen(TLeser& L, TObjektbau& O) {
   if (!TupelLesen(L, O.T[0]) || !RichtungLesen(L, Buchstabe[0], O.T[1])) return false;
   if (!RichtungLesen(L, Buchstabe[1], O.T[2])) {
     O.T[2] = {};
+    O.Parameter = {Buchstabe[0], 0};
     O.Art = oaGerade;
     O.Form = sfGerade;
     return true;
@@ -259,6 +260,7 @@ bool VektorgleichungLesen(TLeser& L, TObjektbau& O) {
   // As the existing reader takes them: V is the direction written first,
   // U the second.
   std::swap(O.T[1], O.T[2]);
+  O.Parameter = {Buchstabe[0], Buchstabe[1]};
   O.Art = oaEbenePF;
   O.Form = sfParameterform;
   return Buchstabe[0] != Buchstabe[1];
@@ -407,6 +409,7 @@ bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt) {
   TObjektbau Gelesen;
   for (bool MitName : {true, false}) {
     TLeser L{s};
+    Gelesen.Parameter = {};
     if (MitName && !(NameLesen(L) && (Zeichen(L, ':') || Zeichen(L, '=')))) continue;
     if (RumpfLesen(L, Gelesen)) {
       Objekt = std::move(Gelesen);

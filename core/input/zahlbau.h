@@ -82,6 +82,10 @@ struct TObjektbau {
   TSchreibform Form = sfPunkt;
   std::array<TZahlbauTripel, 3> T;
   TZahlbau Konstante;
+  // The parameter letters of the directions in the order written (0 where
+  // the text names none, as for a line through two points), for the
+  // solution path to name them as typed.
+  std::array<char32_t, 2> Parameter{};
 };
 
 }  // namespace zentavo::input

@@ -57,6 +57,7 @@ bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Obje
   TObjektArt Art;
   ObjektArtErkennen(Text8, Art);
   BisherigeSchreibweiseZerlegen(Text8, Art, Objekt);
+  Objekt.Parameter = ParameterImText(Text8);
   return false;
 }
 

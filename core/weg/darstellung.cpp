@@ -1,5 +1,7 @@
 #include "weg/darstellung.h"
 
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "base/zeichensatz.h"
@@ -16,8 +18,10 @@ namespace {
 // The display characters the code page lacks, in the log's spelling.
 std::string LogSchrift(const std::string& Anzeige) {
   const std::pair<const char*, const char*> Ersatz[] = {
-      {"−", "-"},      {"≈", "~"}, {"⇒", "=>"}, {"≠", "<>"}, {"φ", "phi"}, {"√", "w"},
-      {"✓", "(wahr)"}, {"₁", "1"}, {"₂", "2"},  {"₃", "3"},  {"⃗", ""},     {"′", "'"},
+      {"−", "-"},  {"≈", "~"}, {"⇒", "=>"},  {"⇔", "<=>"}, {"φ", "phi"},
+      {"√", "w"},  {"✓", "(wahre Aussage)"}, {"₁", "1"},    {"₂", "2"},
+      {"₃", "3"},  {"⃗", ""},  {"′", "'"},   {"λ", "l"},   {"μ", "m"},
+      {"τ", "tau"}, {"⊥", "steht senkrecht auf"},
   };
   std::string s = Anzeige;
   for (const auto& [Zeichen, Text] : Ersatz)
@@ -27,13 +31,30 @@ std::string LogSchrift(const std::string& Anzeige) {
   return AusWindows1252(NachWindows1252(s));
 }
 
+// A root with a fraction bar after it in brackets: "3w(6)/2", so that the
+// bar is not read as part of the radicand.
 std::string LogExakt(const TWurzelzahl& w) {
   if (w.Radikand == 1) return w.Faktor.get_str();
   const mpz_class Zaehler = abs(w.Faktor.get_num());
   std::string s = sgn(w.Faktor) < 0 ? "-" : "";
   if (Zaehler != 1) s += Zaehler.get_str();
-  s += "w" + w.Radikand.get_str();
-  if (w.Faktor.get_den() != 1) s += "/" + w.Faktor.get_den().get_str();
+  const bool Bruch = w.Faktor.get_den() != 1;
+  s += Bruch ? "w(" + w.Radikand.get_str() + ")/" + w.Faktor.get_den().get_str() : "w" + w.Radikand.get_str();
+  return s;
+}
+
+// A rounded value as the path writes it: two decimal places; a value
+// that would show as 0 with its first three significant digits instead;
+// never in exponent notation.
+std::string Gerundet(double x) {
+  char Puffer[400];
+  std::snprintf(Puffer, sizeof Puffer, "%.2f", x);
+  if (x != 0 && std::fabs(x) < 0.005) {
+    const int Stellen = 2 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    std::snprintf(Puffer, sizeof Puffer, "%.*f", Stellen, x);
+  }
+  std::string s = Puffer;
+  if (s == "-0.00") s = "0.00";
   return s;
 }
 
@@ -87,7 +108,7 @@ std::string HtmlText(const std::string& Anzeige) {
 // A decimal with decimal comma and the minus sign of print.
 std::string HtmlDezimal(double x) {
   std::string s;
-  for (char c : Zahltext(x)) {
+  for (char c : Gerundet(x)) {
     if (c == '.')
       s += ',';
     else if (c == '-')
@@ -124,11 +145,7 @@ struct TSchrift {
   bool Spalten;              // vectors as columns
 };
 
-std::string LogDezimal(double x) {
-  return Zahltext(x);
-}
-
-const TSchrift LogSchriftart{LogSchrift, LogExakt, LogDezimal, " ~ ", " ", " | ", false};
+const TSchrift LogSchriftart{LogSchrift, LogExakt, Gerundet, " ~ ", " ", " | ", false};
 const TSchrift HtmlSchriftart{HtmlText, HtmlExakt, HtmlDezimal, " ≈ ", "&nbsp;", "&thinsp;|&thinsp;", true};
 
 bool Ganz(const TWurzelzahl& w) {
@@ -163,8 +180,14 @@ std::string Teiltext(const TWegTeil& t, const TSchrift& S) {
     case TTeilArt::Text:
       return S.Text(t.Text);
     case TTeilArt::Zahl: {
-      const std::string s = t.Zahl.Exakt ? S.Exakt(*t.Zahl.Exakt) : S.Dezimal(t.Zahl.Wert);
-      return t.Klammer && t.Zahl.Wert < 0 ? "(" + s + ")" : s;
+      TZahlwert z = t.Zahl;
+      if (t.Betrag) {
+        if (z.Exakt) z.Exakt->Faktor = abs(z.Exakt->Faktor);
+        z.Wert = std::fabs(z.Wert);
+      }
+      const std::string s = z.Exakt ? S.Exakt(*z.Exakt) : S.Dezimal(z.Wert);
+      const bool Bruch = t.Potenz && z.Exakt && !Ganz(*z.Exakt);
+      return (t.Klammer && z.Wert < 0) || Bruch ? "(" + s + ")" : s;
     }
     case TTeilArt::Ergebnis: {
       const std::string Naeherung = S.Ungefaehr + S.Dezimal(t.Zahl.Wert) + Einheit(t.Text, S);
@@ -175,7 +198,7 @@ std::string Teiltext(const TWegTeil& t, const TSchrift& S) {
     case TTeilArt::Vektor:
       return S.Spalten ? Spalte(t.Punkt, S) : Dreier(t.Punkt, S);
     case TTeilArt::Punkt:
-      return S.Text(t.Text) + Dreier(t.Punkt, S);
+      return S.Text(t.Text) + (t.Punkt.Exakt ? "" : S.Ungefaehr) + Dreier(t.Punkt, S);
   }
   return "";
 }
@@ -186,15 +209,53 @@ std::string LogZeile(const TWegZeile& Z) {
   return s;
 }
 
+// The characters of a UTF-8 text, each a column of a saved log.
+std::size_t Spalten(const std::string& s, std::size_t Bis) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < Bis && i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// A line of the log broken at blanks before column Breite, each further
+// part with a deeper indent, so that a saved or printed log stays
+// readable.
+void Umbrechen(std::vector<std::string>& Zeilen, const std::string& Einzug, std::string Zeile) {
+  constexpr std::size_t Breite = 100;
+  const std::string Weiter = Einzug + "   ";
+  std::string Anfang = Einzug;
+  while (Spalten(Anfang, Anfang.size()) + Spalten(Zeile, Zeile.size()) > Breite) {
+    // The last blank that fits, outside brackets where there is one, so
+    // that a point or vector stays on one line.
+    std::size_t Stelle = std::string::npos, Offen = std::string::npos;
+    int Tiefe = 0;
+    for (std::size_t i = 1; i < Zeile.size(); ++i) {
+      Tiefe += Zeile[i - 1] == '(' ? 1 : Zeile[i - 1] == ')' ? -1 : 0;
+      if (Zeile[i] != ' ' || Zeile[i - 1] == ' ' || Spalten(Anfang, Anfang.size()) + Spalten(Zeile, i) > Breite)
+        continue;
+      (Tiefe <= 0 ? Stelle : Offen) = i;
+    }
+    if (Stelle == std::string::npos) Stelle = Offen;
+    if (Stelle == std::string::npos) break;
+    Zeilen.push_back(Anfang + Zeile.substr(0, Stelle));
+    std::size_t Rest = Stelle;
+    while (Rest < Zeile.size() && Zeile[Rest] == ' ') ++Rest;
+    Zeile = Zeile.substr(Rest);
+    Anfang = Weiter;
+  }
+  Zeilen.push_back(Anfang + Zeile);
+}
+
 // A line with a column vector is a row of cells, since a table cannot
 // stand inside running text; any other line is a paragraph.
 std::string HtmlZeile(const TWegZeile& Z) {
   bool MitVektor = false;
   for (const TWegTeil& t : Z) MitVektor = MitVektor || t.Art == TTeilArt::Vektor;
   if (!MitVektor) {
-    std::string s = "<p style=\"margin: 2px 0 2px 24px\">";
-    for (const TWegTeil& t : Z) s += Teiltext(t, HtmlSchriftart);
-    return s + "</p>\n";
+    std::string Text;
+    for (const TWegTeil& t : Z)
+      if (!t.NurLog) Text += Teiltext(t, HtmlSchriftart);
+    return Text.empty() ? "" : "<p style=\"margin: 2px 0 2px 24px\">" + Text + "</p>\n";
   }
   std::string s = "<table cellspacing=\"0\" cellpadding=\"0\" style=\"margin: 2px 0 2px 24px\"><tr>";
   std::string Lauftext;
@@ -207,6 +268,7 @@ std::string HtmlZeile(const TWegZeile& Z) {
     s += "<td valign=\"middle\">" + Inhalt + "</td>";
   };
   for (const TWegTeil& t : Z) {
+    if (t.NurLog) continue;
     if (t.Art != TTeilArt::Vektor) {
       Lauftext += Teiltext(t, HtmlSchriftart);
       continue;
@@ -219,16 +281,32 @@ std::string HtmlZeile(const TWegZeile& Z) {
   return s + "</tr></table>\n";
 }
 
+// Gegeben and Antwort stand without a number, the steps between are
+// numbered from 1.
+bool OhneNummer(const TWeg& Weg, std::size_t i) {
+  return i + 1 == Weg.Schritte.size() || Weg.Schritte[i].Ueberschrift == "Gegeben";
+}
+
+std::string Titel(const TWeg& Weg, std::size_t i) {
+  const std::size_t Nummer = i + (Weg.Schritte.front().Ueberschrift == "Gegeben" ? 0 : 1);
+  const std::string& Ueberschrift = Weg.Schritte[i].Ueberschrift;
+  return OhneNummer(Weg, i) ? Ueberschrift : std::to_string(Nummer) + ". " + Ueberschrift;
+}
+
 }  // namespace
 
 std::vector<std::string> WegZeilen(const TWeg& Weg) {
   std::vector<std::string> Zeilen{"Lösungsweg:"};
   for (std::size_t i = 0; i < Weg.Schritte.size(); ++i) {
     const TWegSchritt& S = Weg.Schritte[i];
-    const bool Letzter = i + 1 == Weg.Schritte.size();
-    std::string Zeile = (Letzter ? "" : std::to_string(i + 1) + ". ") + LogSchrift(S.Ueberschrift);
-    for (std::size_t k = 0; k < S.Zeilen.size(); ++k) Zeile += (k == 0 ? ": " : "; ") + LogZeile(S.Zeilen[k]);
-    Zeilen.push_back(Zeile);
+    const std::string Kopf = LogSchrift(Titel(Weg, i));
+    // A step without number carries its first line beside its title.
+    const bool Daneben = OhneNummer(Weg, i) && !S.Zeilen.empty();
+    if (Daneben)
+      Umbrechen(Zeilen, "", Kopf + ": " + LogZeile(S.Zeilen.front()));
+    else
+      Zeilen.push_back(Kopf);
+    for (std::size_t k = Daneben ? 1 : 0; k < S.Zeilen.size(); ++k) Umbrechen(Zeilen, "   ", LogZeile(S.Zeilen[k]));
   }
   return Zeilen;
 }
@@ -237,8 +315,7 @@ std::string WegHtml(const TWeg& Weg) {
   std::string s = "<html><body>\n<h2>Lösungsweg</h2>\n";
   for (std::size_t i = 0; i < Weg.Schritte.size(); ++i) {
     const TWegSchritt& S = Weg.Schritte[i];
-    const bool Letzter = i + 1 == Weg.Schritte.size();
-    s += "<h3>" + (Letzter ? std::string() : std::to_string(i + 1) + ". ") + HtmlText(S.Ueberschrift) + "</h3>\n";
+    s += "<h3>" + HtmlText(Titel(Weg, i)) + "</h3>\n";
     for (const TWegZeile& Z : S.Zeilen) s += HtmlZeile(Z);
   }
   return s + "</body></html>\n";

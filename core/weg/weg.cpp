@@ -1,8 +1,13 @@
 #include "weg/weg.h"
 
+#include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
+#include "geometry/zahltext.h"
+
 namespace zentavo::weg {
+using namespace zentavo::geometry;
 
 namespace {
 
@@ -27,6 +32,20 @@ TWegTeil Zahl(const TZahlwert& z, bool Klammer = false) {
   return t;
 }
 
+// |z|, for a sign written before it.
+TWegTeil BetragVon(const TZahlwert& z) {
+  TWegTeil t = Zahl(z);
+  t.Betrag = true;
+  return t;
+}
+
+// z as the base of a square: "(−3)²", "(3/2)²".
+TWegTeil Basis(const TZahlwert& z) {
+  TWegTeil t = Zahl(z, true);
+  t.Potenz = true;
+  return t;
+}
+
 TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = false) {
   TWegTeil t = Teil(TTeilArt::Ergebnis, std::move(Einheit), z);
   t.ImSatz = ImSatz;
@@ -34,8 +53,8 @@ TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = fa
 }
 
 // What a formula arrives at on its way: "= exact", or "≈ decimal".
-TWegTeil Wert(const TZahlwert& z) {
-  TWegTeil t = Ergebnis(z);
+TWegTeil Wert(const TZahlwert& z, std::string Einheit = "") {
+  TWegTeil t = Ergebnis(z, std::move(Einheit));
   t.Zwischen = true;
   return t;
 }
@@ -59,16 +78,98 @@ TZahlwert Komponente(const TPunktwert& p, int i) {
   return z;
 }
 
-const TZahlwert Null{TWurzelzahl{0, 1}, 0};
+bool IstNull(const TZahlwert& z) {
+  return z.Exakt ? sgn(z.Exakt->Faktor) == 0 : z.Wert == 0;
+}
+
+bool IstEins(const TZahlwert& z) {
+  if (z.Exakt) return z.Exakt->Radikand == 1 && abs(z.Exakt->Faktor) == 1;
+  return z.Wert == 1 || z.Wert == -1;
+}
+
+bool Ganz(const TZahlwert& z) {
+  return z.Exakt ? z.Exakt->Radikand == 1 && z.Exakt->Faktor.get_den() == 1 : z.Wert == static_cast<long long>(z.Wert);
+}
+
+bool Negativ(const TZahlwert& z) {
+  return z.Exakt ? sgn(z.Exakt->Faktor) < 0 : z.Wert < 0;
+}
+
+void Anhaengen(TWegZeile& Z_, const TWegZeile& Mehr) {
+  Z_.insert(Z_.end(), Mehr.begin(), Mehr.end());
+}
+
+// ---- sums as a textbook writes them ------------------------------------
+
+// One term k·x of a sum; x empty for a number alone.
+struct TGlied {
+  TZahlwert k;
+  std::string x;
+};
+
+// The terms with their signs folded, zeros left out and a factor 1 not
+// written: "2r − 5", "1 + r", "−s"; "0" where nothing is left. Returns the
+// number of terms written.
+int Summe(TWegZeile& Z_, std::initializer_list<TGlied> Glieder) {
+  int n = 0;
+  for (const TGlied& g : Glieder) {
+    if (IstNull(g.k)) continue;
+    if (n > 0) Z_.push_back(T(Negativ(g.k) ? " − " : " + "));
+    if (n == 0 && Negativ(g.k)) Z_.push_back(T("−"));
+    if (!(IstEins(g.k) && !g.x.empty())) Z_.push_back(BetragVon(g.k));
+    // "3r", but "1/2 · r": a fraction or root right before a letter would
+    // read as part of it.
+    if (!g.x.empty() && !IstEins(g.k) && !Ganz(g.k)) Z_.push_back(T(" · "));
+    if (!g.x.empty()) Z_.push_back(T(g.x));
+    ++n;
+  }
+  if (n == 0) Z_.push_back(T("0"));
+  return n;
+}
+
+// A sum as a factor: in brackets where it has more than one term or a sign.
+TWegZeile Faktorsumme(std::initializer_list<TGlied> Glieder) {
+  TWegZeile Innen;
+  const int n = Summe(Innen, Glieder);
+  if (n < 2 && !(Innen.size() > 0 && Innen.front().Art == TTeilArt::Text && Innen.front().Text == "−"))
+    return Innen;
+  TWegZeile Z_{T("(")};
+  Anhaengen(Z_, Innen);
+  Z_.push_back(T(")"));
+  return Z_;
+}
 
 // "a₁ · b₁ + a₂ · b₂ + a₃ · b₃" with the numbers put in.
 void SkalarEinsetzen(TWegZeile& Z_, const TPunktwert& a, const TPunktwert& b) {
   for (int i = 0; i < 3; ++i) {
     if (i > 0) Z_.push_back(T(" + "));
-    Z_.push_back(Zahl(Komponente(a, i), i > 0));
+    Z_.push_back(Zahl(Komponente(a, i), true));
     Z_.push_back(T(" · "));
     Z_.push_back(Zahl(Komponente(b, i), true));
   }
+}
+
+// u × v by its components with the numbers: (u₂v₃ − u₃v₂ | u₃v₁ − u₁v₃ | u₁v₂ − u₂v₁).
+void KreuzEinsetzen(TWegZeile& Z_, const TPunktwert& u, const TPunktwert& v) {
+  Z_.push_back(T("("));
+  for (int i = 0; i < 3; ++i) {
+    const int a = (i + 1) % 3, b = (i + 2) % 3;
+    if (i > 0) Z_.push_back(T(" | "));
+    Anhaengen(Z_, {Zahl(Komponente(u, a)), T(" · "), Zahl(Komponente(v, b), true), T(" − "),
+                   Zahl(Komponente(u, b), true), T(" · "), Zahl(Komponente(v, a), true)});
+  }
+  Z_.push_back(T(")"));
+}
+
+// "√(a² + b² + c²)"
+void BetragEinsetzen(TWegZeile& Z_, const TPunktwert& v) {
+  Z_.push_back(T("√("));
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) Z_.push_back(T(" + "));
+    Z_.push_back(Basis(Komponente(v, i)));
+    Z_.push_back(T("²"));
+  }
+  Z_.push_back(T(")"));
 }
 
 // The left side of a coordinate form: "2x₁ − x₂ + 2x₃".
@@ -83,6 +184,7 @@ void LinearformEinsetzen(TWegZeile& Z_, const TLinearform& Form) {
     Z_.push_back(T(Koordinate[i]));
     Erster = false;
   }
+  if (Erster) Z_.push_back(T("0"));
 }
 
 // "2x₁ − x₂ + 2x₃ = 5"
@@ -92,423 +194,992 @@ void KoordinatenformEinsetzen(TWegZeile& Z_, const TLinearform& Form, const TZah
   Z_.push_back(Zahl(D));
 }
 
+// The coordinate form's left side with a point or a line's general point
+// put in, term by term: "3 + 2 + 2 · 4", "2 · t − (−1 + 2t) + 2 · 2t".
+// Glied(i) gives what stands for x_i; Mal stands between it and its
+// coefficient.
+template <class FGlied>
+void FormEinsetzen(TWegZeile& Z_, const TPunktwert& N, FGlied Glied, const char* Mal = " · ") {
+  bool Erster = true;
+  for (int i = 0; i < 3; ++i) {
+    const TZahlwert n = Komponente(N, i);
+    if (IstNull(n)) continue;
+    if (!Erster) Z_.push_back(T(Negativ(n) ? " − " : " + "));
+    if (Erster && Negativ(n)) Z_.push_back(T("−"));
+    const bool Eins = IstEins(n);
+    if (!Eins) Anhaengen(Z_, {BetragVon(n), T(Mal)});
+    Anhaengen(Z_, Glied(i));
+    Erster = false;
+  }
+  if (Erster) Z_.push_back(T("0"));
+}
+
+// ---- the names of a path ----------------------------------------------
+
+// The objects as the path names them, their parameter letters, and a
+// letter free for a line the path makes (the perpendicular, the line of
+// intersection): each letter with one meaning through the path.
+struct TNamen {
+  std::array<std::string, 2> Objekt;
+  std::array<std::array<std::string, 2>, 2> Parameter;
+  std::string Frei;
+  std::string Schnittgerade;  // s, unless s is a parameter
+  std::vector<TWegZeile> Umbenannt;  // what the path says about renamed letters
+};
+
+std::string Utf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+bool GleicherVektor(const TPunktwert& a, const TPunktwert& b) {
+  return a.Exakt && b.Exakt ? *a.Exakt == *b.Exakt : a.Wert == b.Wert;
+}
+
+bool IstEbene(TObjektArt a) {
+  return a == oaEbeneNF || a == oaEbenePF;
+}
+
+TNamen NamenGeben(const TAnalyse& A) {
+  const TObjektArt a = A.Objekte[0].Art, b = A.Objekte[1].Art;
+  TNamen N;
+  if (a == oaPunkt && b == oaPunkt)
+    N.Objekt = {"A", "B"};
+  else if (a == oaGerade && b == oaGerade)
+    N.Objekt = {"g", "h"};
+  else if (IstEbene(a) && IstEbene(b))
+    N.Objekt = {"E₁", "E₂"};
+  else
+    for (int i = 0; i < 2; ++i) {
+      const TObjektArt k = A.Objekte[i].Art;
+      N.Objekt[i] = k == oaPunkt ? "P" : k == oaGerade ? "g" : "E";
+    }
+  // The typed letters where they are free; else the next free one.
+  const char* const Vorrat[] = {"r", "s", "t", "λ", "μ"};
+  std::vector<std::string> Vergeben;
+  const auto Frei = [&Vergeben](const std::string& x) {
+    for (const std::string& v : Vergeben)
+      if (v == x) return false;
+    return true;
+  };
+  const auto NaechsterFreier = [&]() -> std::string {
+    for (const char* x : Vorrat)
+      if (Frei(x)) return x;
+    return "τ";
+  };
+  for (int i = 0; i < 2; ++i) {
+    const int Anzahl = A.Objekte[i].Art == oaGerade ? 1 : A.Objekte[i].Art == oaEbenePF ? 2 : 0;
+    for (int k = 0; k < Anzahl; ++k) {
+      const char32_t c = A.Objekte[i].Parameter[k];
+      const std::string Getippt = c ? Utf8(c) : "";
+      std::string x = !Getippt.empty() && Frei(Getippt) ? Getippt : NaechsterFreier();
+      if (!Getippt.empty() && x != Getippt)
+        N.Umbenannt.push_back({T("Der Parameter " + Getippt + " von " + N.Objekt[i] + " heißt hier " + x +
+                                 ", damit jeder Buchstabe nur eine Bedeutung hat.")});
+      N.Parameter[i][k] = x;
+      Vergeben.push_back(x);
+    }
+  }
+  // A line the path makes takes t where it can, as books do.
+  N.Frei = Frei("t") ? "t" : NaechsterFreier();
+  N.Schnittgerade = Frei("s") ? "s" : "g";
+  return N;
+}
+
 // ---- the objects ------------------------------------------------------
 
-// The objects of the pair, as the path names them, with the analysis's
-// values on the way.
-struct TPaarsicht {
+struct TSicht {
   const TAnalyse& A;
   const TWegwerte& W;
+  const TNamen& N;
   std::vector<TWegSchritt>& S;
 };
 
+// An object in school notation: "P(6 | 0 | 4)", "g: x⃗ = (1 | 0 | 2) + r · (1 | 2 | 2)",
+// "E: x₁ + x₂ + 2x₃ = 4".
+TWegZeile ObjektZeile(const TSicht& P, int i) {
+  const TObjektanalyse& O = P.A.Objekte[i];
+  const std::string& Name = P.N.Objekt[i];
+  switch (O.Art) {
+    case oaPunkt:
+      return {Punkt(Name, O.Punkt)};
+    case oaGerade:
+      return {T(Name + ": x⃗ = "), Vektor(O.Stuetzpunkt), T(" + " + P.N.Parameter[i][0] + " · "),
+              Vektor(O.Richtungen[0])};
+    case oaEbenePF:
+      return {T(Name + ": x⃗ = "),
+              Vektor(O.Stuetzpunkt),
+              T(" + " + P.N.Parameter[i][0] + " · "),
+              Vektor(O.Richtungen[0]),
+              T(" + " + P.N.Parameter[i][1] + " · "),
+              Vektor(O.Richtungen[1])};
+    case oaEbeneNF: {
+      const TEbenenwerte& E = *P.W.Ebenen[i];
+      TWegZeile Z_{T(Name + ": ")};
+      FormEinsetzen(Z_, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
+      Anhaengen(Z_, {T(" = "), Zahl(E.Rohkonstante)});
+      return Z_;
+    }
+  }
+  return {};
+}
+
+TWegSchritt Gegeben(const TSicht& P) {
+  TWegZeile Z_ = ObjektZeile(P, 0);
+  Z_.push_back(T(",   "));
+  Anhaengen(Z_, ObjektZeile(P, 1));
+  TWegSchritt S{"Gegeben", {Z_}};
+  for (const TWegZeile& z : P.N.Umbenannt) S.Zeilen.push_back(z);
+  return S;
+}
+
 // A parametric plane gets its normal by the cross product and its
-// coordinate form first.
-void EbeneVorbereiten(const TPaarsicht& P, int i, const std::string& Name) {
+// coordinate form first; a normal form whose normal is not in coprime
+// whole numbers is reduced.
+void EbeneVorbereiten(const TSicht& P, int i) {
   const TObjektanalyse& O = P.A.Objekte[i];
   const TEbenenwerte& E = *P.W.Ebenen[i];
-  if (O.Art != oaEbenePF) return;
-  TWegSchritt Normale{"Normalenvektor von " + Name + " (Kreuzprodukt der Spannvektoren)", {}};
-  Normale.Zeilen.push_back(
-      {T("n⃗ = "), Vektor(O.Richtungen[0]), T(" × "), Vektor(O.Richtungen[1]), T(" = "), Vektor(E.Normale)});
-  Normale.Zeilen.push_back({T("Kontrolle: n⃗ · u⃗ = "), Zahl(E.NormaleMalErste), T(", n⃗ · v⃗ = "),
-                            Zahl(E.NormaleMalZweite), T(" ✓")});
+  const std::string& Name = P.N.Objekt[i];
+  if (O.Art == oaEbeneNF && !E.Gekuerzt) return;
+  // n₁ and n₂ where there are two planes.
+  const std::string n = Name == "E" ? "n⃗" : Name == "E₁" ? "n⃗₁" : "n⃗₂";
+  TWegSchritt Normale{"Normalenvektor von " + Name, {}};
+  if (O.Art == oaEbenePF) {
+    Normale.Ueberschrift += " (Kreuzprodukt der Spannvektoren)";
+    TWegZeile Kreuz{T(n + " = "), Vektor(O.Richtungen[0]), T(" × "), Vektor(O.Richtungen[1]), T(" = ")};
+    KreuzEinsetzen(Kreuz, O.Richtungen[0], O.Richtungen[1]);
+    Anhaengen(Kreuz, {T(" = "), Vektor(E.Rohnormale)});
+    Normale.Zeilen.push_back(Kreuz);
+  } else {
+    Normale.Zeilen.push_back({T(n + " = "), Vektor(E.Rohnormale)});
+  }
+  if (E.Gekuerzt)
+    Normale.Zeilen.push_back({T("vereinfacht  " + n + " = "), Vektor(E.Normale), T("  (mit "), Zahl(E.Kuerzung),
+                              T(" multipliziert)")});
+  if (O.Art == oaEbenePF) {
+    for (int k = 0; k < 2; ++k) {
+      TWegZeile Kontrolle{T((k == 0 ? "Kontrolle:  " : "            ") + n + " · "), Vektor(O.Richtungen[k]),
+                          T(" = ")};
+      SkalarEinsetzen(Kontrolle, E.Normale, O.Richtungen[k]);
+      Anhaengen(Kontrolle, {T(" = "), Zahl(k == 0 ? E.NormaleMalErste : E.NormaleMalZweite), T(" ✓")});
+      Normale.Zeilen.push_back(Kontrolle);
+    }
+  }
   P.S.push_back(Normale);
   TWegSchritt Form{"Koordinatenform von " + Name, {}};
-  TWegZeile Einsetzen{T("n⃗ · x⃗ = n⃗ · p⃗ = ")};
-  SkalarEinsetzen(Einsetzen, E.Normale, O.Stuetzpunkt);
-  Einsetzen.push_back(Wert(E.Konstante));
-  Form.Zeilen.push_back(Einsetzen);
-  TWegZeile Ergebniszeile{T(Name + ": ")};
-  KoordinatenformEinsetzen(Ergebniszeile, E.Form, E.Konstante);
-  Form.Zeilen.push_back(Ergebniszeile);
+  if (O.Art == oaEbeneNF) {
+    // The whole equation, constant included, times the same factor.
+    TWegZeile Roh{T(Name + ": ")};
+    FormEinsetzen(Roh, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
+    Anhaengen(Roh, {T(" = "), Zahl(E.Rohkonstante), T("   | · "), Zahl(E.Kuerzung, true)});
+    Form.Zeilen.push_back(Roh);
+  }
+  TWegZeile Zeile{T(Name + ": ")};
+  LinearformEinsetzen(Zeile, E.Form);
+  if (O.Art == oaEbenePF) {
+    Zeile.push_back(T(" = "));
+    SkalarEinsetzen(Zeile, E.Normale, O.Stuetzpunkt);
+  }
+  Anhaengen(Zeile, {T(" = "), Zahl(E.Konstante)});
+  Form.Zeilen.push_back(Zeile);
   P.S.push_back(Form);
 }
 
 // ---- steps shared by several cases ------------------------------------
 
-// The point put into the line A + r U, row by row.
-void Punktprobe(TWegSchritt& S, const std::string& Punktname, const TPunktwert& P, const TPunktwert& A,
-                const TPunktwert& U, const std::array<TProbezeile, 3>& Zeilen) {
-  S.Zeilen.push_back({Punkt(Punktname, P), T(":  "), Vektor(P), T(" = "), Vektor(A), T(" + r · "), Vektor(U)});
+// A true or false statement as a textbook marks it.
+TWegTeil Aussage(bool Wahr) {
+  return T(Wahr ? " ✓" : " (falsche Aussage)");
+}
+
+// The rows of P = A + x·U, each solved for x where it holds x.
+void Zeilenprobe(TWegSchritt& S, const TPunktwert& P, const TPunktwert& A, const TPunktwert& U,
+                 const std::string& x, const std::array<TProbezeile, 3>& Zeilen) {
   for (int i = 0; i < 3; ++i) {
-    TWegZeile Z_{T(std::string(Zeilenname[i]) + ":  "),
-                 Zahl(Komponente(P, i)),
-                 T(" = "),
-                 Zahl(Komponente(A, i)),
-                 T(" + r · "),
-                 Zahl(Komponente(U, i), true)};
-    if (!Zeilen[i].MitParameter) {
-      Z_.push_back(T(Zeilen[i].Wahr ? "   (wahre Aussage)" : "   (falsche Aussage)"));
-    } else {
-      Z_.push_back(T("   ⇒  r"));
-      Z_.push_back(Wert(Zeilen[i].Parameter));
-    }
+    TWegZeile Z_{T(std::string(Zeilenname[i]) + ":  "), Zahl(Komponente(P, i)), T(" = ")};
+    const TZahlwert a = Komponente(A, i);
+    Summe(Z_, {{a, ""}, {Komponente(U, i), x}});
+    if (!Zeilen[i].MitParameter)
+      Z_.push_back(Aussage(Zeilen[i].Wahr));
+    else
+      Anhaengen(Z_, {T("   ⇒  " + x), Wert(Zeilen[i].Parameter)});
     S.Zeilen.push_back(Z_);
   }
 }
 
-// The foot of P on the line A + r U, from (F − P) · U = 0.
-void LotAufGerade(TWegSchritt& S, const std::string& Punktname, const TGeradenlot& L, const TPunktwert& F) {
-  S.Zeilen.push_back({T("allgemeiner Geradenpunkt F_r = a⃗ + r · u⃗;  (F_r − " + Punktname + ") · u⃗ = 0")});
-  S.Zeilen.push_back({T("r = (" + Punktname + " − a⃗) · u⃗ / (u⃗ · u⃗) = "), Zahl(L.Zaehler), T(" / "), Zahl(L.Nenner),
-                      Wert(L.Parameter)});
-  S.Zeilen.push_back({T("r in die Gerade  ⇒  "), Punkt("F", F)});
+// Why the rows have a common value of x or none: a false row, or values
+// that differ.
+TWegZeile Zeilenurteil(const std::array<TProbezeile, 3>& Zeilen, const std::string& x, bool Gemeinsam,
+                       const std::string& Folgerung) {
+  if (Gemeinsam) {
+    for (const TProbezeile& z : Zeilen)
+      if (z.MitParameter) return {T("in jeder Zeile " + x), Wert(z.Parameter), T("  ⇒  " + Folgerung)};
+    return {T("jede Zeile ist wahr  ⇒  " + Folgerung)};
+  }
+  for (int i = 0; i < 3; ++i)
+    if (!Zeilen[i].MitParameter && !Zeilen[i].Wahr)
+      return {T("Zeile " + std::string(Zeilenname[i]) + " ist eine falsche Aussage  ⇒  " + Folgerung)};
+  return {T("Widerspruch (verschiedene Werte für " + x + ")  ⇒  " + Folgerung)};
 }
 
-// |n|, the Hesse normal form and the distance of P from n·x = d.
-void HnfAbstand(TWegSchritt& S, const std::string& Punktname, const TEbenenwerte& E, const TZahlwert& np,
+// A system of two rows in the unknowns x and y, solved: a row alone or
+// the rows combined, then the value in the other row.
+void SystemLoesen(TWegSchritt& S, const TZweiersystem& Sys, const std::array<std::string, 2>& Reihenname,
+                  const std::string& x, const std::string& y) {
+  const std::string& Zuerst = Sys.Unbekannte == 0 ? x : y;
+  const std::string& Danach = Sys.Unbekannte == 0 ? y : x;
+  TWegZeile Erste;
+  if (Sys.Eliminiert) {
+    Anhaengen(Erste, {Zahl(Sys.Reihen[1].a), T(" · " + Reihenname[0] + " − "), Zahl(Sys.Reihen[0].a, true),
+                      T(" · " + Reihenname[1] + ":  ")});
+  } else {
+    Erste.push_back(T("aus " + Reihenname[Sys.Zuerst] + ":  "));
+  }
+  const TZahlwert& k = Sys.Unbekannte == 0 ? Sys.Kombiniert.a : Sys.Kombiniert.b;
+  Summe(Erste, {{k, Zuerst}});
+  Anhaengen(Erste, {T(" = "), Zahl(Sys.Kombiniert.c)});
+  if (!IstEins(k) || Negativ(k)) Anhaengen(Erste, {T("  ⇒  " + Zuerst), Wert(Sys.Erster)});
+  S.Zeilen.push_back(Erste);
+  const int Andere = Sys.Eliminiert ? 0 : 1 - Sys.Zuerst;
+  const TGleichungsreihe& R = Sys.Reihen[Andere];
+  const TZahlwert& Rest = Sys.Unbekannte == 0 ? R.b : R.a;
+  TWegZeile Zweite{T(Zuerst), Wert(Sys.Erster), T(" in " + Reihenname[Andere] + ":  ")};
+  if (Sys.Unbekannte == 0)
+    Summe(Zweite, {{Sys.Eingesetzt, ""}, {Rest, Danach}});
+  else
+    Summe(Zweite, {{Rest, Danach}, {Sys.Eingesetzt, ""}});
+  Anhaengen(Zweite, {T(" = "), Zahl(R.c)});
+  if (!(IstNull(Sys.Eingesetzt) && IstEins(Rest) && !Negativ(Rest)))
+    Anhaengen(Zweite, {T("  ⇒  " + Danach), Wert(Sys.Zweiter)});
+  S.Zeilen.push_back(Zweite);
+}
+
+// A row a·x + b·y = c.
+TWegZeile Reihe(const std::string& Name, const TGleichungsreihe& R, const std::string& x, const std::string& y) {
+  TWegZeile Z_{T(Name + ":  ")};
+  Summe(Z_, {{R.a, x}, {R.b, y}});
+  Anhaengen(Z_, {T(" = "), Zahl(R.c)});
+  return Z_;
+}
+
+// The foot of a point Q on the line A + x·U by the general point F_x and
+// F_xQ · U = 0.
+void LotAufGerade(TWegSchritt& S, const std::string& Q, const TPunktwert& A, const TPunktwert& U,
+                  const std::string& x, const TGeradenlot& L, const TPunktwert& F) {
+  TWegZeile Allgemein{T("allgemeiner Geradenpunkt  F_" + x + "(")};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) Allgemein.push_back(T(" | "));
+    Summe(Allgemein, {{Komponente(A, i), ""}, {Komponente(U, i), x}});
+  }
+  Allgemein.push_back(T(")"));
+  S.Zeilen.push_back(Allgemein);
+  const std::string QF = Q + "F_" + x + "⃗";
+  TWegZeile Verbindung{T(QF + " = (")};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) Verbindung.push_back(T(" | "));
+    Summe(Verbindung, {{Komponente(U, i), x}, {Komponente(L.Differenz, i), ""}});
+  }
+  Verbindung.push_back(T(")"));
+  S.Zeilen.push_back(Verbindung);
+  TWegZeile Bedingung{T(QF + " · u⃗ = 0:  ")};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) Bedingung.push_back(T(" + "));
+    Anhaengen(Bedingung, Faktorsumme({{Komponente(U, i), x}, {Komponente(L.Differenz, i), ""}}));
+    Anhaengen(Bedingung, {T(" · "), Zahl(Komponente(U, i), true)});
+  }
+  Bedingung.push_back(T(" = 0"));
+  S.Zeilen.push_back(Bedingung);
+  TWegZeile Geloest{T("⇔  ")};
+  Summe(Geloest, {{L.Faktor, x}, {L.Konstante, ""}});
+  Anhaengen(Geloest, {T(" = 0  ⇒  " + x), Wert(L.Parameter), T("  ⇒  "), Punkt("F", F)});
+  S.Zeilen.push_back(Geloest);
+}
+
+// |n|, the Hesse normal form and the distance of a point with n·q from
+// n·x = d.
+void HnfAbstand(TWegSchritt& S, const std::string& Punktname, const TEbenenwerte& E, const TZahlwert& nq,
                 const TZahlwert& d, const std::string& Ebenenname) {
-  S.Zeilen.push_back({T("|n⃗| = √("), Zahl(E.NormaleQuadrat), T(")"), Ergebnis(E.BetragNormale)});
+  TWegZeile Betrag{T("|n⃗| = ")};
+  BetragEinsetzen(Betrag, E.Normale);
+  Betrag.push_back(Ergebnis(E.BetragNormale));
+  S.Zeilen.push_back(Betrag);
   TWegZeile Hnf{T("HNF:  " + Ebenenname + ": (")};
   LinearformEinsetzen(Hnf, E.Form);
-  Hnf.push_back(T(" − "));
-  Hnf.push_back(Zahl(E.Konstante, true));
-  Hnf.push_back(T(") / "));
-  Hnf.push_back(Zahl(E.BetragNormale));
-  Hnf.push_back(T(" = 0"));
+  Anhaengen(Hnf, {T(" − "), Zahl(E.Konstante, true), T(") / "), Zahl(E.BetragNormale), T(" = 0")});
   S.Zeilen.push_back(Hnf);
-  S.Zeilen.push_back({T("d(" + Punktname + "; " + Ebenenname + ") = |n⃗ · p⃗ − d| / |n⃗| = |"), Zahl(np), T(" − "),
-                      Zahl(E.Konstante, true), T("| / "), Zahl(E.BetragNormale), Ergebnis(d, "LE")});
+  S.Zeilen.push_back({T("d(" + Punktname + "; " + Ebenenname + ") = |"), Zahl(nq), T(" − "), Zahl(E.Konstante, true),
+                      T("| / "), Zahl(E.BetragNormale), Ergebnis(d, "LE")});
 }
 
-// The foot of P on n·x = d along the perpendicular line P + t n.
-void LotAufEbene(TWegSchritt& S, const std::string& Punktname, const TPunktwert& P, const TEbenenwerte& E,
-                 const TZahlwert& np, const TEbenenlot& L) {
-  S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(P), T(" + t · "), Vektor(E.Normale)});
-  S.Zeilen.push_back({T("l in E:  t = (d − n⃗ · " + Punktname + ") / (n⃗ · n⃗) = ("), Zahl(E.Konstante), T(" − "),
-                      Zahl(np, true), T(") / "), Zahl(E.NormaleQuadrat), Wert(L.Parameter)});
-  S.Zeilen.push_back({T("t in l  ⇒  "), Punkt("F", L.Fuss)});
+// The foot of a point Q on n·x = d along the perpendicular line Q + x·n.
+void LotAufEbene(TWegSchritt& S, const TPunktwert& Q, const TEbenenwerte& E, const TZahlwert& nq,
+                 const TEbenenlot& L, const std::string& x, const std::string& Ebenenname) {
+  S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(Q), T(" + " + x + " · "), Vektor(E.Normale)});
+  TWegZeile Einsetzen{T("l in " + Ebenenname + ":  ")};
+  FormEinsetzen(Einsetzen, E.Normale, [&](int i) {
+    return Faktorsumme({{Komponente(Q, i), ""}, {Komponente(E.Normale, i), x}});
+  });
+  Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante)});
+  S.Zeilen.push_back(Einsetzen);
+  TWegZeile Geloest{T("⇔  ")};
+  Summe(Geloest, {{nq, ""}, {E.NormaleQuadrat, x}});
+  Anhaengen(Geloest, {T(" = "), Zahl(E.Konstante), T("  ⇒  " + x), Wert(L.Parameter)});
+  S.Zeilen.push_back(Geloest);
+  S.Zeilen.push_back({T(x), Wert(L.Parameter), T(" in l  ⇒  "), Punkt("F", L.Fuss)});
 }
 
 // The angle between two vectors a and b, by its cosine or (a line and a
-// plane's normal) its sine.
+// plane's normal) its sine, with the sentence on a right angle.
 struct TWinkelVektoren {
   std::string a, b;
   TPunktwert u, v;
   bool Sinus;
+  std::string Senkrecht;  // "g ⊥ h" and why
 };
 
-// cos φ or sin φ from the two vectors, and the angle in degrees.
 TWegSchritt Winkelschritt(const std::string& Ueberschrift, const TWinkelVektoren& V, const TAnalyse& A,
                           const TWinkelrechnung& W) {
   const std::string f = V.Sinus ? "sin φ" : "cos φ";
-  TWegSchritt S{Ueberschrift, {{T(f + " = |" + V.a + " · " + V.b + "| / (|" + V.a + "| · |" + V.b + "|)")}}};
+  TWegSchritt S{Ueberschrift, {}};
+  if (!V.Sinus) S.Zeilen.push_back({T(V.a + " = "), Vektor(V.u), T(",   " + V.b + " = "), Vektor(V.v)});
+  S.Zeilen.push_back({T(f + " = |" + V.a + " · " + V.b + "| / (|" + V.a + "| · |" + V.b + "|)")});
   TWegZeile Einsetzen{T("= |")};
   SkalarEinsetzen(Einsetzen, V.u, V.v);
-  Einsetzen.insert(Einsetzen.end(),
-                   {T("| / ("), Zahl(W.BetragU), T(" · "), Zahl(W.BetragV), T(")"), Ergebnis(A.Winkel->Trig)});
+  Anhaengen(Einsetzen, {T("| / ("), Zahl(W.BetragU), T(" · "), Zahl(W.BetragV), T(")"), Wert(A.Winkel->Trig)});
   S.Zeilen.push_back(Einsetzen);
   S.Zeilen.push_back({T("φ"), Ergebnis(A.Winkel->Grad, "°")});
+  const bool Rechter = A.Winkel->Grad.Exakt && A.Winkel->Grad.Exakt->Faktor == 90;
+  if (Rechter) S.Zeilen.push_back({T(V.Senkrecht)});
   return S;
 }
 
-// The point of a line at the parameter t found (S of two lines, D of a
-// line and a plane), then the angle.
-void PunktUndWinkel(const TPaarsicht& P, const TObjektanalyse& G, const TZahlwert& t, const std::string& Ueberschrift,
-                    const std::string& Name, const std::string& Winkeltitel, const TWinkelVektoren& V) {
-  const TPunktwert& Punktwert = *P.A.Schnittpunkt;
-  P.S.push_back({Ueberschrift,
-                 {{T("O" + Name + "⃗ = "), Vektor(G.Stuetzpunkt), T(" + "), Zahl(t, true), T(" · "),
-                   Vektor(G.Richtungen[0]), T(" = "), Vektor(Punktwert), T("  ⇒  "), Punkt(Name, Punktwert)}}});
-  P.S.push_back(Winkelschritt(Winkeltitel, V, P.A, *P.W.Winkel));
+// The point of a line at the parameter found (S of two lines, D of a line
+// and a plane).
+TWegSchritt PunktDerGeraden(const std::string& Ueberschrift, const TObjektanalyse& G, const std::string& x,
+                            const TZahlwert& t, const std::string& Name, const TPunktwert& Wertpunkt) {
+  return {Ueberschrift,
+          {{T(x), Wert(t), T(" in g:  O" + Name + "⃗ = "), Vektor(G.Stuetzpunkt), T(" + "), Zahl(t, true), T(" · "),
+            Vektor(G.Richtungen[0]), T(" = "), Vektor(Wertpunkt), T("  ⇒  "), Punkt(Name, Wertpunkt)}}};
 }
 
-// Two directions or normals are collinear where their cross product w is
-// the null vector.
-TWegSchritt KollinearSchritt(const std::string& Vektoren, const std::string& Kreuzprodukt, const TPunktwert& u,
-                             const TPunktwert& v, const TPunktwert& w, bool Kollinear, const std::string& Sonst) {
-  return {Vektoren + " auf Kollinearität prüfen",
-          {{T(Kreuzprodukt), Vektor(u), T(" × "), Vektor(v), T(" = "), Vektor(w)},
-           {T(Kollinear ? "Nullvektor  ⇒  die " + Vektoren + " sind kollinear." : "kein Nullvektor  ⇒  " + Sonst)}}};
+// Two vectors row by row: a = k·b, each row solved for k.
+TWegSchritt Kollinearitaet(const std::string& Vektoren, const std::string& a, const std::string& b,
+                           const TPunktwert& u, const TPunktwert& v, const std::array<TProbezeile, 3>& Zeilen,
+                           bool Kollinear, const std::string& Sonst) {
+  TWegSchritt S{Vektoren + " auf Kollinearität prüfen", {{T(a + " = k · " + b + ":  "), Vektor(u), T(" = k · "), Vektor(v)}}};
+  Zeilenprobe(S, u, TPunktwert{std::array<mpq_class, 3>{0, 0, 0}, {0, 0, 0}}, v, "k", Zeilen);
+  S.Zeilen.push_back(Zeilenurteil(Zeilen, "k", Kollinear,
+                                  Kollinear ? "die " + Vektoren + " sind kollinear." : "nicht kollinear: " + Sonst));
+  return S;
 }
 
 // ---- the six cases ----------------------------------------------------
 
-void PunktPunkt(const TPaarsicht& P) {
-  P.S.push_back({"Verbindungsvektor", {{T("AB⃗ = b⃗ − a⃗ = "), Vektor(P.W.Verbindung)}}});
-  TWegZeile Betragzeile{T("|AB⃗| = √(")};
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) Betragzeile.push_back(T(" + "));
-    Betragzeile.push_back(Zahl(Komponente(P.W.Verbindung, i), true));
-    Betragzeile.push_back(T("²"));
-  }
-  Betragzeile.push_back(T(")"));
+void PunktPunkt(const TSicht& P) {
+  const TPunktwert &a = P.A.Objekte[0].Punkt, &b = P.A.Objekte[1].Punkt;
+  TWegZeile Verbindung{T("AB⃗ = b⃗ − a⃗ = (")};
+  for (int i = 0; i < 3; ++i)
+    Anhaengen(Verbindung, {T(i > 0 ? " | " : ""), Zahl(Komponente(b, i)), T(" − "), Zahl(Komponente(a, i), true)});
+  Anhaengen(Verbindung, {T(") = "), Vektor(P.W.Verbindung)});
+  P.S.push_back({"Verbindungsvektor", {Verbindung}});
+  TWegZeile Betragzeile{T("|AB⃗| = ")};
+  BetragEinsetzen(Betragzeile, P.W.Verbindung);
   Betragzeile.push_back(Ergebnis(*P.A.Abstand, "LE"));
   P.S.push_back({"Abstand", {Betragzeile}});
 }
 
-void PunktGerade(const TPaarsicht& P, const TObjektanalyse& Pkt, const TObjektanalyse& G) {
+void PunktGerade(const TSicht& P, int Pkt, int G) {
   const TAnalyse& A = P.A;
-  TWegSchritt Probe{"Punktprobe", {}};
-  Punktprobe(Probe, "P", Pkt.Punkt, G.Stuetzpunkt, G.Richtungen[0], P.W.Probe);
+  const TObjektanalyse &O = A.Objekte[Pkt], &g = A.Objekte[G];
+  const std::string &p = P.N.Objekt[Pkt], &gn = P.N.Objekt[G], &r = P.N.Parameter[G][0];
+  TWegSchritt Probe{"Punktprobe",
+                    {{Vektor(O.Punkt), T(" = "), Vektor(g.Stuetzpunkt), T(" + " + r + " · "), Vektor(g.Richtungen[0])}}};
+  Zeilenprobe(Probe, O.Punkt, g.Stuetzpunkt, g.Richtungen[0], r, P.W.Probe);
   const bool Auf = A.Lage == TLage::auf;
-  Probe.Zeilen.push_back({T(Auf ? "ein gemeinsamer Wert für r  ⇒  P liegt auf g."
-                                : "Widerspruch (verschiedene Werte für r)  ⇒  P liegt nicht auf g.")});
+  Probe.Zeilen.push_back(Zeilenurteil(P.W.Probe, r, Auf, p + (Auf ? " liegt auf " : " liegt nicht auf ") + gn + "."));
   P.S.push_back(Probe);
   if (Auf) return;
   TWegSchritt Lot{"Lotfußpunkt", {}};
-  LotAufGerade(Lot, "p⃗", *P.W.Geradenlot, A.Lotfusspunkte[0]);
+  LotAufGerade(Lot, p, g.Stuetzpunkt, g.Richtungen[0], r, *P.W.Geradenlot, A.Lotfusspunkte[0]);
   P.S.push_back(Lot);
-  P.S.push_back({"Abstand",
-                 {{T("PF⃗ = "), Vektor(P.W.Verbindung), T(",  d(P; g) = |PF⃗| = √("), Zahl(P.W.VerbindungQuadrat),
-                   T(")"), Ergebnis(*A.Abstand, "LE")}}});
+  TWegZeile Abstand{T(p + "F⃗ = "), Vektor(P.W.Verbindung), T(",   d(" + p + "; " + gn + ") = |" + p + "F⃗| = ")};
+  BetragEinsetzen(Abstand, P.W.Verbindung);
+  Abstand.push_back(Ergebnis(*A.Abstand, "LE"));
+  P.S.push_back({"Abstand", {Abstand}});
   P.S.push_back({"Spiegelpunkt",
-                 {{T("p⃗′ = p⃗ + 2 · PF⃗ = "), Vektor(Pkt.Punkt), T(" + 2 · "), Vektor(P.W.Verbindung), T("  ⇒  "),
-                   Punkt("P′", *A.Spiegelpunkt)}}});
+                 {{T("p⃗′ = p⃗ + 2 · " + p + "F⃗ = "), Vektor(O.Punkt), T(" + 2 · "), Vektor(P.W.Verbindung), T(" = "),
+                   Vektor(*A.Spiegelpunkt), T("  ⇒  "), Punkt(p + "′", *A.Spiegelpunkt)}}});
 }
 
-void PunktEbene(const TPaarsicht& P, const TObjektanalyse& Pkt, const TEbenenwerte& E) {
+void PunktEbene(const TSicht& P, int Pkt, int Eb) {
   const TAnalyse& A = P.A;
-  TWegSchritt Probe{"Punktprobe", {}};
-  TWegZeile Einsetzen{T("n⃗ · p⃗ = ")};
-  SkalarEinsetzen(Einsetzen, E.Normale, Pkt.Punkt);
-  Einsetzen.push_back(Wert(P.W.NormaleMalPunkt));
+  const TObjektanalyse& O = A.Objekte[Pkt];
+  const TEbenenwerte& E = *P.W.Ebenen[Eb];
+  const std::string &p = P.N.Objekt[Pkt], &e = P.N.Objekt[Eb];
   const bool In = A.Lage == TLage::in;
-  Einsetzen.push_back(T(In ? " = " : " ≠ "));
-  Einsetzen.push_back(Zahl(E.Konstante));
-  Probe.Zeilen.push_back(Einsetzen);
-  Probe.Zeilen.push_back({T(In ? "(wahre Aussage)  ⇒  P liegt in E." : "(falsche Aussage)  ⇒  P liegt nicht in E.")});
-  P.S.push_back(Probe);
+  TWegZeile Einsetzen{T(p + " in " + e + " einsetzen:  ")};
+  FormEinsetzen(Einsetzen, E.Normale, [&](int i) { return TWegZeile{Zahl(Komponente(O.Punkt, i), true)}; });
+  Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante), T("  ⇔  "), Zahl(P.W.NormaleMalPunkt), T(" = "),
+                        Zahl(E.Konstante), Aussage(In),
+                        T(In ? "  ⇒  " + p + " liegt in " + e + "." : "  ⇒  " + p + " liegt nicht in " + e + ".")});
+  P.S.push_back({"Punktprobe", {Einsetzen}});
   if (In) return;
   TWegSchritt Hnf{"Abstand mit der Hesseschen Normalform", {}};
-  HnfAbstand(Hnf, "P", E, P.W.NormaleMalPunkt, *A.Abstand, "E");
+  HnfAbstand(Hnf, p, E, P.W.NormaleMalPunkt, *A.Abstand, e);
   P.S.push_back(Hnf);
   TWegSchritt Lot{"Lotfußpunkt", {}};
-  LotAufEbene(Lot, "p⃗", Pkt.Punkt, E, P.W.NormaleMalPunkt, *P.W.Ebenenlot);
+  LotAufEbene(Lot, O.Punkt, E, P.W.NormaleMalPunkt, *P.W.Ebenenlot, P.N.Frei, e);
   P.S.push_back(Lot);
+  const std::string& t = P.N.Frei;
   P.S.push_back({"Spiegelpunkt",
-                 {{T("2t"), Wert(P.W.Ebenenlot->DoppelterParameter), T(" in l  ⇒  "), Punkt("P′", *A.Spiegelpunkt)}}});
+                 {{T(t + " = 2 · "), Zahl(P.W.Ebenenlot->Parameter, true), Wert(P.W.Ebenenlot->DoppelterParameter),
+                   T(" in l  ⇒  "), Punkt(p + "′", *A.Spiegelpunkt)}}});
 }
 
-void GeradeGerade(const TPaarsicht& P, const TObjektanalyse& G, const TObjektanalyse& H) {
+// The rows of two lines equated, "I: 1 + r = s  ⇔  r − s = −1".
+TWegZeile Gleichungszeile(const TObjektanalyse& G, const TObjektanalyse& H, int z, const std::string& r,
+                          const std::string& s, const TGleichungsreihe* Normal) {
+  TWegZeile Z_{T(std::string(Zeilenname[z]) + ":  ")};
+  Summe(Z_, {{Komponente(G.Stuetzpunkt, z), ""}, {Komponente(G.Richtungen[0], z), r}});
+  Z_.push_back(T(" = "));
+  Summe(Z_, {{Komponente(H.Stuetzpunkt, z), ""}, {Komponente(H.Richtungen[0], z), s}});
+  if (Normal) {
+    Z_.push_back(T("   ⇔  "));
+    Summe(Z_, {{Normal->a, r}, {Normal->b, s}});
+    Anhaengen(Z_, {T(" = "), Zahl(Normal->c)});
+  }
+  return Z_;
+}
+
+// One side of a row with the values put in: "1 + 2 · 1".
+TWegZeile Eingesetzt(const TZahlwert& a, const TZahlwert& u, const TZahlwert& x) {
+  TWegZeile Z_;
+  const bool MitA = !IstNull(a), MitU = !IstNull(u);
+  if (MitA) Z_.push_back(Zahl(a));
+  if (MitU) {
+    if (MitA) Z_.push_back(T(" + "));
+    if (!IstEins(u) || Negativ(u)) Anhaengen(Z_, {Zahl(u, MitA), T(" · ")});
+    Z_.push_back(Zahl(x, MitA || !IstEins(u) || Negativ(u)));
+  }
+  if (!MitA && !MitU) Z_.push_back(T("0"));
+  return Z_;
+}
+
+void GeradeGerade(const TSicht& P) {
   const TAnalyse& A = P.A;
   const TWegwerte& W = P.W;
+  const TObjektanalyse &G = A.Objekte[0], &H = A.Objekte[1];
+  const std::string &r = P.N.Parameter[0][0], &s = P.N.Parameter[1][0];
   const bool Kollinear = A.Lage == TLage::identisch || A.Lage == TLage::parallel;
-  P.S.push_back(KollinearSchritt("Richtungsvektoren", "u⃗ × v⃗ = ", G.Richtungen[0], H.Richtungen[0], W.Kreuzprodukt,
-                                 Kollinear, "nicht kollinear: g und h schneiden sich oder sind windschief."));
+  P.S.push_back(Kollinearitaet("Richtungsvektoren", "u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], W.Faktorprobe,
+                               Kollinear, "g und h schneiden sich oder sind windschief."));
   if (Kollinear) {
-    TWegSchritt Probe{"Punktprobe mit dem Stützpunkt B von h", {}};
-    Punktprobe(Probe, "B", H.Stuetzpunkt, G.Stuetzpunkt, G.Richtungen[0], W.Probe);
     const bool Identisch = A.Lage == TLage::identisch;
-    Probe.Zeilen.push_back({T(Identisch ? "ein gemeinsamer Wert für r  ⇒  g und h sind identisch."
-                                        : "Widerspruch  ⇒  B liegt nicht auf g  ⇒  g und h sind echt parallel.")});
+    TWegSchritt Probe{"Punktprobe mit dem Stützpunkt B von h",
+                      {{Punkt("B", H.Stuetzpunkt), T(":  "), Vektor(H.Stuetzpunkt), T(" = "), Vektor(G.Stuetzpunkt),
+                        T(" + " + r + " · "), Vektor(G.Richtungen[0])}}};
+    Zeilenprobe(Probe, H.Stuetzpunkt, G.Stuetzpunkt, G.Richtungen[0], r, W.Probe);
+    Probe.Zeilen.push_back(Zeilenurteil(W.Probe, r, Identisch,
+                                        Identisch ? "B liegt auf g  ⇒  g und h sind identisch."
+                                                  : "B liegt nicht auf g  ⇒  g und h sind echt parallel."));
     P.S.push_back(Probe);
     if (Identisch) return;
     TWegSchritt Lot{"Abstand (Lotfußpunkt von B auf g)", {}};
-    LotAufGerade(Lot, "b⃗", *W.Geradenlot, A.Lotfusspunkte[0]);
-    Lot.Zeilen.push_back({T("d(g; h) = |BF⃗| = |"), Vektor(W.Verbindung), T("|"), Ergebnis(*A.Abstand, "LE")});
+    LotAufGerade(Lot, "B", G.Stuetzpunkt, G.Richtungen[0], r, *W.Geradenlot, A.Lotfusspunkte[0]);
+    TWegZeile Abstand{T("d(g; h) = |BF⃗| = ")};
+    BetragEinsetzen(Abstand, W.Verbindung);
+    Abstand.push_back(Ergebnis(*A.Abstand, "LE"));
+    Lot.Zeilen.push_back(Abstand);
     P.S.push_back(Lot);
     return;
   }
-  // r U1 − s U2 = B − A in the two rows the analysis solved.
-  const int i = W.Zeilen[0], j = W.Zeilen[1], k = W.Zeilen[2];
+  const TZweiersystem& Sys = *W.Gleichsetzen;
   TWegSchritt Gleichsetzen{"Gleichsetzen",
-                           {{Vektor(G.Stuetzpunkt), T(" + r · "), Vektor(G.Richtungen[0]), T("  =  "),
-                             Vektor(H.Stuetzpunkt), T(" + s · "), Vektor(H.Richtungen[0])}}};
-  for (int z = 0; z < 3; ++z)
-    Gleichsetzen.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(Komponente(G.Stuetzpunkt, z)),
-                                   T(" + r · "), Zahl(Komponente(G.Richtungen[0], z), true), T(" = "),
-                                   Zahl(Komponente(H.Stuetzpunkt, z)), T(" + s · "),
-                                   Zahl(Komponente(H.Richtungen[0], z), true)});
-  Gleichsetzen.Zeilen.push_back(
-      {T(std::string("aus ") + Zeilenname[i] + " und " + Zeilenname[j] + ":  r"), Wert(W.r), T(",  s"), Wert(W.s)});
+                           {{Vektor(G.Stuetzpunkt), T(" + " + r + " · "), Vektor(G.Richtungen[0]), T("  =  "),
+                             Vektor(H.Stuetzpunkt), T(" + " + s + " · "), Vektor(H.Richtungen[0])}}};
+  const int k = W.Zeilen[2];
+  for (int z = 0; z < 3; ++z) {
+    const TGleichungsreihe* Normal = z == W.Zeilen[0] ? &Sys.Reihen[0] : z == W.Zeilen[1] ? &Sys.Reihen[1] : nullptr;
+    Gleichsetzen.Zeilen.push_back(Gleichungszeile(G, H, z, r, s, Normal));
+  }
+  SystemLoesen(Gleichsetzen, Sys, {Zeilenname[W.Zeilen[0]], Zeilenname[W.Zeilen[1]]}, r, s);
   const bool Schnitt = A.Lage == TLage::schneidend;
-  Gleichsetzen.Zeilen.push_back({T(std::string("Probe in ") + Zeilenname[k] + ":  "), Zahl(W.Links),
-                                 T(Schnitt ? " = " : " ≠ "), Zahl(W.Rechts),
-                                 T(Schnitt ? "  (wahre Aussage)" : "  (falsche Aussage)  ⇒  kein Schnittpunkt")});
+  TWegZeile Probe{T(std::string("Probe in ") + Zeilenname[k] + ":  ")};
+  Anhaengen(Probe, Eingesetzt(Komponente(G.Stuetzpunkt, k), Komponente(G.Richtungen[0], k), Sys.X()));
+  Probe.push_back(T(" = "));
+  Anhaengen(Probe, Eingesetzt(Komponente(H.Stuetzpunkt, k), Komponente(H.Richtungen[0], k), Sys.Y()));
+  Anhaengen(Probe, {T("  ⇔  "), Zahl(W.Links), T(" = "), Zahl(W.Rechts), Aussage(Schnitt)});
+  Gleichsetzen.Zeilen.push_back(Probe);
+  Gleichsetzen.Zeilen.push_back(
+      {T(Schnitt ? "⇒  g und h schneiden sich." : "⇒  kein Schnittpunkt: g und h sind windschief.")});
   P.S.push_back(Gleichsetzen);
-  const TWinkelVektoren Richtungen{"u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], false};
+  const TWinkelVektoren Richtungen{"u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], false,
+                                   "u⃗ · v⃗ = 0  ⇒  g ⊥ h."};
   if (Schnitt) {
-    // The parameter of S itself: in extended precision the rows' r may
-    // differ from it in the last digits.
-    PunktUndWinkel(P, G, W.LotR, "Schnittpunkt (r in g)", "S", "Schnittwinkel", Richtungen);
+    P.S.push_back(PunktDerGeraden("Schnittpunkt", G, r, Sys.X(), "S", *A.Schnittpunkt));
+    P.S.push_back(Winkelschritt("Schnittwinkel", Richtungen, A, *W.Winkel));
     return;
   }
   TWegSchritt Abstand{"Abstand der windschiefen Geraden", {}};
-  Abstand.Zeilen.push_back({T("n⃗ = u⃗ × v⃗ = "), Vektor(W.Kreuzprodukt)});
+  TWegZeile Kreuz{T("u⃗ × v⃗ = ")};
+  KreuzEinsetzen(Kreuz, G.Richtungen[0], H.Richtungen[0]);
+  Anhaengen(Kreuz, {T(" = "), Vektor(W.Kreuzprodukt)});
+  Abstand.Zeilen.push_back(Kreuz);
+  Abstand.Zeilen.push_back({T("Normalenvektor  n⃗ = "), Vektor(W.Hilfsnormale)});
+  TWegZeile Kontrolle{T("Kontrolle:  n⃗ · u⃗ = ")};
+  SkalarEinsetzen(Kontrolle, W.Hilfsnormale, G.Richtungen[0]);
+  Anhaengen(Kontrolle, {T(" = "), Zahl(W.KreuzproduktMalU), T(",   n⃗ · v⃗ = ")});
+  SkalarEinsetzen(Kontrolle, W.Hilfsnormale, H.Richtungen[0]);
+  Anhaengen(Kontrolle, {T(" = "), Zahl(W.KreuzproduktMalV), T(" ✓")});
+  Abstand.Zeilen.push_back(Kontrolle);
   TWegZeile Hilfsebene{T("Hilfsebene H durch g, parallel zu h:  ")};
-  KoordinatenformEinsetzen(Hilfsebene, W.Hilfsform, W.Hilfskonstante);
+  LinearformEinsetzen(Hilfsebene, W.Hilfsform);
+  Hilfsebene.push_back(T(" = "));
+  SkalarEinsetzen(Hilfsebene, W.Hilfsnormale, G.Stuetzpunkt);
+  Anhaengen(Hilfsebene, {T(" = "), Zahl(W.Hilfskonstante)});
   Abstand.Zeilen.push_back(Hilfsebene);
-  Abstand.Zeilen.push_back({T("d(g; h) = d(B; H) = |n⃗ · b⃗ − "), Zahl(W.Hilfskonstante, true), T("| / |n⃗| = |"),
+  TWegZeile Betrag{T("|n⃗| = ")};
+  BetragEinsetzen(Betrag, W.Hilfsnormale);
+  Betrag.push_back(Ergebnis(W.BetragKreuzprodukt));
+  Abstand.Zeilen.push_back(Betrag);
+  Abstand.Zeilen.push_back({T("d(g; h) = d(B; H) mit "), Punkt("B", H.Stuetzpunkt), T(":  |"),
                             Zahl(W.KreuzproduktMalB), T(" − "), Zahl(W.Hilfskonstante, true), T("| / "),
                             Zahl(W.BetragKreuzprodukt), Ergebnis(*A.Abstand, "LE")});
   P.S.push_back(Abstand);
-  P.S.push_back({"Lotfußpunkte des gemeinsamen Lots",
-                 {{T("G_rH_s⃗ · u⃗ = 0 und G_rH_s⃗ · v⃗ = 0  ⇒  r"), Wert(W.LotR), T(",  s"), Wert(W.LotS)},
-                  {Punkt("F₁", A.Lotfusspunkte[0]), T(" auf g,  "), Punkt("F₂", A.Lotfusspunkte[1]), T(" auf h")}}});
+  const std::string GH = "G_" + r + "H_" + s + "⃗";
+  TWegSchritt Lot{"Lotfußpunkte des gemeinsamen Lots",
+                  {{T(GH + " = (b⃗ + " + s + " · v⃗) − (a⃗ + " + r + " · u⃗)  mit  b⃗ − a⃗ = "), Vektor(W.Differenz)},
+                   Reihe(GH + " · u⃗ = 0  ⇔  I", W.Lot->Reihen[0], r, s),
+                   Reihe(GH + " · v⃗ = 0  ⇔  II", W.Lot->Reihen[1], r, s)}};
+  SystemLoesen(Lot, *W.Lot, {"I", "II"}, r, s);
+  Lot.Zeilen.push_back({T(r), Wert(W.Lot->X()), T(" in g  ⇒  "), Punkt("F₁", A.Lotfusspunkte[0]), T(";   "), T(s),
+                        Wert(W.Lot->Y()), T(" in h  ⇒  "), Punkt("F₂", A.Lotfusspunkte[1])});
+  P.S.push_back(Lot);
   // Skew lines have an angle too: that of their directions.
-  P.S.push_back(Winkelschritt("Winkel zwischen den Geraden", Richtungen, A, *W.Winkel));
+  P.S.push_back(Winkelschritt("Winkel zwischen den Richtungen", Richtungen, A, *W.Winkel));
 }
 
-void GeradeEbene(const TPaarsicht& P, const TObjektanalyse& G, const TEbenenwerte& E) {
+void GeradeEbene(const TSicht& P, int Ge, int Eb) {
   const TAnalyse& A = P.A;
   const TWegwerte& W = P.W;
-  TWegSchritt Einsetzen{"Allgemeinen Geradenpunkt in E einsetzen",
-                        {{T("n⃗ · (a⃗ + t · u⃗) = d:  "), Zahl(W.NormaleMalPunkt), T(" + "),
-                          Zahl(W.NormaleMalRichtung, true), T(" · t = "), Zahl(E.Konstante)}}};
+  const TObjektanalyse& G = A.Objekte[Ge];
+  const TEbenenwerte& E = *W.Ebenen[Eb];
+  const std::string &t = P.N.Parameter[Ge][0], &e = P.N.Objekt[Eb];
+  TWegZeile Einsetzen;
+  FormEinsetzen(Einsetzen, E.Normale, [&](int i) {
+    return Faktorsumme({{Komponente(G.Stuetzpunkt, i), ""}, {Komponente(G.Richtungen[0], i), t}});
+  });
+  Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante)});
+  TWegZeile Vereinfacht{T("⇔  ")};
+  Summe(Vereinfacht, {{W.NormaleMalPunkt, ""}, {W.NormaleMalRichtung, t}});
+  Anhaengen(Vereinfacht, {T(" = "), Zahl(E.Konstante)});
+  TWegSchritt Schritt{"Allgemeinen Geradenpunkt in " + e + " einsetzen", {Einsetzen, Vereinfacht}};
   if (A.Lage == TLage::schneidend) {
-    Einsetzen.Zeilen.push_back({T("⇒  t = (d − n⃗ · a⃗) / (n⃗ · u⃗)"), Wert(W.t)});
-    P.S.push_back(Einsetzen);
-    PunktUndWinkel(P, G, W.t, "Durchstoßpunkt (t in g)", "D", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
-                   TWinkelVektoren{"n⃗", "u⃗", E.Normale, G.Richtungen[0], true});
+    Schritt.Zeilen.back().push_back(T("  ⇒  " + t));
+    Schritt.Zeilen.back().push_back(Wert(W.t));
+    P.S.push_back(Schritt);
+    P.S.push_back(PunktDerGeraden("Durchstoßpunkt", G, t, W.t, "D", *A.Schnittpunkt));
+    P.S.push_back(Winkelschritt("Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf " + e + ")",
+                                TWinkelVektoren{"n⃗", "u⃗", E.Normale, G.Richtungen[0], true,
+                                                "u⃗ ist kollinear zu n⃗  ⇒  g ⊥ " + e + "."},
+                                A, *W.Winkel));
     return;
   }
   const bool In = A.Lage == TLage::in;
-  Einsetzen.Zeilen.push_back(
-      {T("0 · t:  "), Zahl(W.NormaleMalPunkt), T(In ? " = " : " ≠ "), Zahl(E.Konstante),
-       T(In ? "  (wahre Aussage)  ⇒  g liegt in E." : "  (falsche Aussage)  ⇒  g ist echt parallel zu E.")});
-  P.S.push_back(Einsetzen);
+  Anhaengen(Schritt.Zeilen.back(),
+            {Aussage(In), T(In ? "  ⇒  g liegt in " + e + "." : "  ⇒  g ist echt parallel zu " + e + ".")});
+  P.S.push_back(Schritt);
   if (In) return;
-  TWegSchritt Hnf{"Abstand des Stützpunkts A von E", {}};
-  HnfAbstand(Hnf, "A", E, W.NormaleMalPunkt, *A.Abstand, "E");
-  LotAufEbene(Hnf, "a⃗", G.Stuetzpunkt, E, W.NormaleMalPunkt, *W.Ebenenlot);
+  TWegSchritt Hnf{"Abstand des Stützpunkts A von " + e, {{T("Stützpunkt von g:  "), Punkt("A", G.Stuetzpunkt)}}};
+  HnfAbstand(Hnf, "A", E, W.NormaleMalPunkt, *A.Abstand, e);
   P.S.push_back(Hnf);
+  TWegSchritt Lot{"Lotfußpunkt von A", {}};
+  LotAufEbene(Lot, G.Stuetzpunkt, E, W.NormaleMalPunkt, *W.Ebenenlot, P.N.Frei, e);
+  P.S.push_back(Lot);
 }
 
-void EbeneEbene(const TPaarsicht& P, const TEbenenwerte& E1, const TEbenenwerte& E2) {
+void EbeneEbene(const TSicht& P) {
   const TAnalyse& A = P.A;
   const TWegwerte& W = P.W;
+  const TEbenenwerte &E1 = *W.Ebenen[0], &E2 = *W.Ebenen[1];
   const bool Kollinear = A.Lage == TLage::identisch || A.Lage == TLage::parallel;
-  P.S.push_back(KollinearSchritt("Normalenvektoren", "n⃗₁ × n⃗₂ = ", E1.Normale, E2.Normale, W.Kreuzprodukt, Kollinear,
-                                 "E₁ und E₂ schneiden sich in einer Geraden."));
+  P.S.push_back(Kollinearitaet("Normalenvektoren", "n⃗₂", "n⃗₁", E2.Normale, E1.Normale, W.Faktorprobe, Kollinear,
+                               "E₁ und E₂ schneiden sich in einer Geraden."));
   if (Kollinear) {
     const bool Identisch = A.Lage == TLage::identisch;
-    P.S.push_back({"Koordinatenformen vergleichen",
-                   {{T("n⃗₂ = k · n⃗₁ mit k"), Wert(W.Faktor)},
-                    {T("E₂ durch k geteilt:  n⃗₁ · x⃗"), Wert(W.GeteilteKonstante), T(Identisch ? " = " : " ≠ "),
-                     Zahl(E1.Konstante),
-                     T(Identisch ? "  ⇒  E₁ und E₂ sind identisch." : "  ⇒  E₁ und E₂ sind echt parallel.")}}});
+    TWegSchritt Vergleich{"Koordinatenformen vergleichen", {}};
+    if (!(IstEins(W.Faktor) && !Negativ(W.Faktor))) {
+      TWegZeile Geteilt{T("E₂ durch k"), Wert(W.Faktor), T(" geteilt:  ")};
+      KoordinatenformEinsetzen(Geteilt, E1.Form, W.GeteilteKonstante);
+      Vergleich.Zeilen.push_back(Geteilt);
+    }
+    Vergleich.Zeilen.push_back(
+        {T("die Konstanten verglichen:  "), Zahl(W.GeteilteKonstante), T(" = "), Zahl(E1.Konstante),
+         Aussage(Identisch),
+         T(Identisch ? "  ⇒  E₁ und E₂ sind identisch." : "  ⇒  E₁ und E₂ sind echt parallel.")});
+    P.S.push_back(Vergleich);
     if (Identisch) return;
-    P.S.push_back({"Abstand",
-                   {{T("d(E₁; E₂) = |d₂ / k − d₁| / |n⃗₁| = |"), Zahl(W.GeteilteKonstante), T(" − "),
-                     Zahl(E1.Konstante, true), T("| / "), Zahl(E1.BetragNormale), Ergebnis(*A.Abstand, "LE")}}});
+    // E₂ in the form of E₁, whose point Q has n₁·q = d₁.
+    TEbenenwerte Geteilt2 = E1;
+    Geteilt2.Konstante = W.GeteilteKonstante;
+    TWegSchritt Abstand{"Abstand", {{T("ein Punkt von E₁:  "), Punkt("Q", W.EbenenPunkt)}}};
+    HnfAbstand(Abstand, "Q", Geteilt2, E1.Konstante, *A.Abstand, "E₂");
+    P.S.push_back(Abstand);
     return;
   }
   // The point of the line whose coordinate m is 0, by the log's rule.
   const int m = W.NullKoordinate, a = (m + 1) % 3, b = (m + 2) % 3;
-  const TPunktwert& Punktwert = A.Schnittgerade->Stuetzpunkt;
-  TWegSchritt Gerade{"Schnittgerade", {}};
-  Gerade.Zeilen.push_back({T("Richtung u⃗ = n⃗₁ × n⃗₂ = "), Vektor(W.Kreuzprodukt)});
-  Gerade.Zeilen.push_back({T(std::string("ein Punkt mit ") + Koordinate[m] + " = 0")});
-  for (int z = 0; z < 2; ++z) {
-    const TEbenenwerte& Eb = z == 0 ? E1 : E2;
-    Gerade.Zeilen.push_back({T(std::string(Zeilenname[z]) + ":  "), Zahl(Komponente(Eb.Normale, a)),
-                             T(" · " + std::string(Koordinate[a]) + " + "), Zahl(Komponente(Eb.Normale, b), true),
-                             T(" · " + std::string(Koordinate[b]) + " = "), Zahl(Eb.Konstante)});
-  }
-  Gerade.Zeilen.push_back({T("⇒  " + std::string(Koordinate[a])), Wert(Komponente(Punktwert, a)),
-                           T(",  " + std::string(Koordinate[b])), Wert(Komponente(Punktwert, b))});
-  Gerade.Zeilen.push_back({T("s: x⃗ = "), Vektor(Punktwert), T(" + t · "), Vektor(W.Kreuzprodukt)});
+  const std::string xa = Koordinate[a], xb = Koordinate[b];
+  const TZweiersystem& Sys = *W.Schnitt;
+  TWegSchritt Gerade{"Schnittgerade",
+                     {{T(std::string("ein Punkt der Geraden mit ") + Koordinate[m] + " = 0:")},
+                      Reihe("I", Sys.Reihen[0], xa, xb),
+                      Reihe("II", Sys.Reihen[1], xa, xb)}};
+  SystemLoesen(Gerade, Sys, {"I", "II"}, xa, xb);
+  const TPunktwert& Stuetz = A.Schnittgerade->Stuetzpunkt;
+  Gerade.Zeilen.push_back({T("⇒  "), Punkt("Q", Stuetz)});
+  TWegZeile Richtung{T("Richtung:  n⃗₁ × n⃗₂ = ")};
+  KreuzEinsetzen(Richtung, E1.Normale, E2.Normale);
+  Anhaengen(Richtung, {T(" = "), Vektor(W.Kreuzprodukt)});
+  Gerade.Zeilen.push_back(Richtung);
+  TWegZeile Kontrolle{T("Kontrolle:  n⃗₁ · (n⃗₁ × n⃗₂) = ")};
+  SkalarEinsetzen(Kontrolle, E1.Normale, W.Kreuzprodukt);
+  Anhaengen(Kontrolle, {T(" = "), Zahl(W.ErsteMalKreuz), T(",   n⃗₂ · (n⃗₁ × n⃗₂) = ")});
+  SkalarEinsetzen(Kontrolle, E2.Normale, W.Kreuzprodukt);
+  Anhaengen(Kontrolle, {T(" = "), Zahl(W.ZweiteMalKreuz), T(" ✓")});
+  Gerade.Zeilen.push_back(Kontrolle);
+  if (!GleicherVektor(W.Kreuzprodukt, A.Schnittgerade->Richtung))
+    Gerade.Zeilen.push_back({T("als Richtungsvektor ein Vielfaches davon:  u⃗ = "), Vektor(A.Schnittgerade->Richtung)});
+  Gerade.Zeilen.push_back({T(P.N.Schnittgerade + ": x⃗ = "), Vektor(Stuetz), T(" + " + P.N.Frei + " · "),
+                           Vektor(A.Schnittgerade->Richtung)});
   P.S.push_back(Gerade);
-  P.S.push_back(
-      Winkelschritt("Schnittwinkel", TWinkelVektoren{"n⃗₁", "n⃗₂", E1.Normale, E2.Normale, false}, A, *W.Winkel));
+  P.S.push_back(Winkelschritt("Schnittwinkel",
+                              TWinkelVektoren{"n⃗₁", "n⃗₂", E1.Normale, E2.Normale, false,
+                                              "n⃗₁ · n⃗₂ = 0  ⇒  E₁ ⊥ E₂."},
+                              A, *W.Winkel));
 }
 
-void Fuehren(const TPaarsicht& P) {
+void Fuehren(const TSicht& P) {
   const std::array<TObjektanalyse, 2>& O = P.A.Objekte;
-  const auto Ebene = [](const TObjektanalyse& o) { return o.Art == oaEbeneNF || o.Art == oaEbenePF; };
   if (O[0].Art == oaPunkt && O[1].Art == oaPunkt) {
     PunktPunkt(P);
   } else if (O[0].Art == oaPunkt || O[1].Art == oaPunkt) {
     const int Pkt = O[0].Art == oaPunkt ? 0 : 1;
     if (O[1 - Pkt].Art == oaGerade) {
-      PunktGerade(P, O[Pkt], O[1 - Pkt]);
+      PunktGerade(P, Pkt, 1 - Pkt);
     } else {
-      EbeneVorbereiten(P, 1 - Pkt, "E");
-      PunktEbene(P, O[Pkt], *P.W.Ebenen[1 - Pkt]);
+      EbeneVorbereiten(P, 1 - Pkt);
+      PunktEbene(P, Pkt, 1 - Pkt);
     }
-  } else if (!Ebene(O[0]) && !Ebene(O[1])) {
-    GeradeGerade(P, O[0], O[1]);
-  } else if (Ebene(O[0]) && Ebene(O[1])) {
-    EbeneVorbereiten(P, 0, "E₁");
-    EbeneVorbereiten(P, 1, "E₂");
-    EbeneEbene(P, *P.W.Ebenen[0], *P.W.Ebenen[1]);
+  } else if (!IstEbene(O[0].Art) && !IstEbene(O[1].Art)) {
+    GeradeGerade(P);
+  } else if (IstEbene(O[0].Art) && IstEbene(O[1].Art)) {
+    EbeneVorbereiten(P, 0);
+    EbeneVorbereiten(P, 1);
+    EbeneEbene(P);
   } else {
-    const int Eb = Ebene(O[0]) ? 0 : 1;
-    EbeneVorbereiten(P, Eb, "E");
-    GeradeEbene(P, O[1 - Eb], *P.W.Ebenen[Eb]);
+    const int Eb = IstEbene(O[0].Art) ? 0 : 1;
+    EbeneVorbereiten(P, Eb);
+    GeradeEbene(P, 1 - Eb, Eb);
   }
+}
+
+// ---- degenerate objects -------------------------------------------------
+
+// What a degenerate object is not, and why.
+std::string KeinObjekt(const TSicht& P, int i) {
+  const TObjektArt a = P.A.Objekte[i].Art;
+  return P.N.Objekt[i] + (a == oaGerade ? " keine Gerade ist" : " keine Ebene ist");
+}
+
+TWegSchritt Pruefen(const TSicht& P, const TLogbefund& Log) {
+  TWegSchritt S{"Die Objekte prüfen", {}};
+  std::string Gruende;
+  for (int Nummer : P.A.Entartet) {
+    const int i = Nummer - 1;
+    const TObjektanalyse& O = P.A.Objekte[i];
+    const std::string& n = P.N.Objekt[i];
+    if (O.Art == oaGerade) {
+      S.Zeilen.push_back({T("Der Richtungsvektor von " + n + " ist der Nullvektor; " + n +
+                            " ist keine Gerade, sondern nur der Punkt "),
+                          Vektor(O.Stuetzpunkt), T(".")});
+    } else if (O.Art == oaEbenePF) {
+      S.Zeilen.push_back({T("Die Spannvektoren "), Vektor(O.Richtungen[0]), T(" und "), Vektor(O.Richtungen[1]),
+                          T(" von " + n + " sind kollinear; sie spannen keine Ebene auf.")});
+    } else {
+      const TEbenenwerte& E = *P.W.Ebenen[i];
+      S.Zeilen.push_back({T("Der Normalenvektor von " + n + " ist der Nullvektor; die Gleichung 0 = "),
+                          Zahl(E.Rohkonstante),
+                          T(IstNull(E.Rohkonstante) ? " gilt für jeden Punkt des Raums und beschreibt keine Ebene."
+                                                    : " gilt für keinen Punkt und beschreibt keine Ebene.")});
+    }
+    Gruende += (Gruende.empty() ? "" : " und ") + KeinObjekt(P, i);
+  }
+  for (const std::string& Zeile : Log.Ergebniszeilen)
+    S.Zeilen.push_back(
+        {T("Das Protokoll meldet „" + Zeile + "“; das gilt hier nicht, weil " + Gruende + ".")});
+  return S;
 }
 
 // ---- the answer -------------------------------------------------------
 
-TWegZeile Antwortsatz(const TAnalyse& A) {
-  const TZahlwert d = A.Abstand.value_or(Null);
+TWegTeil Abstandswert(const TAnalyse& A) {
+  return Ergebnis(*A.Abstand, "LE", true);
+}
+
+TWegZeile Antwortsatz(const TSicht& P) {
+  const TAnalyse& A = P.A;
+  const std::string &o1 = P.N.Objekt[0], &o2 = P.N.Objekt[1];
+  const std::array<TObjektArt, 2> Arten{A.Objekte[0].Art, A.Objekte[1].Art};
+  const int Pkt = Arten[0] == oaPunkt ? 0 : 1;
+  const int Eb = IstEbene(Arten[0]) ? 0 : 1;
+  const std::string& p = P.N.Objekt[Pkt];
+  const std::string& Anderes = P.N.Objekt[1 - Pkt];
   const auto Winkelteil = [&A]() -> TWegZeile {
     if (!A.Winkel) return {};
-    return {T(" unter dem Winkel φ"), Ergebnis(A.Winkel->Grad, "°", true)};
+    return {T(" unter dem Winkel φ"), Ergebnis(A.Winkel->Grad, "°")};
   };
-  const std::array<TObjektArt, 2> Arten{A.Objekte[0].Art, A.Objekte[1].Art};
-  const auto Hat = [&Arten](TObjektArt a) { return Arten[0] == a || Arten[1] == a; };
-  const bool Ebene1 = Arten[0] == oaEbeneNF || Arten[0] == oaEbenePF;
-  const bool Ebene2 = Arten[1] == oaEbeneNF || Arten[1] == oaEbenePF;
+  const auto Lotpunkte = [&](TWegZeile Z_) {
+    Anhaengen(Z_, {T(A.Spiegelpunkt ? " Der Lotfußpunkt ist " : " Der Lotfußpunkt von A ist "),
+                   Punkt("F", A.Lotfusspunkte[0])});
+    if (A.Spiegelpunkt)
+      Anhaengen(Z_, {T(", der Spiegelpunkt ist "), Punkt(p + "′", *A.Spiegelpunkt)});
+    Z_.push_back(T("."));
+    return Z_;
+  };
   TWegZeile Z_;
   switch (A.Lage) {
-    case TLage::entartet:
-      return {T("Keine Lage: ein Objekt ist entartet (Gerade ohne Richtung oder Ebene ohne Normale).")};
+    case TLage::entartet: {
+      std::string Gruende;
+      for (int Nummer : A.Entartet) Gruende += (Gruende.empty() ? "" : " und ") + KeinObjekt(P, Nummer - 1);
+      return {T("Die Lage lässt sich nicht bestimmen, weil " + Gruende + ".")};
+    }
     case TLage::identisch:
-      if (Arten[0] == oaPunkt) return {T("A und B sind identisch.")};
-      return {T(Ebene1 ? "E₁ und E₂ sind identisch." : "g und h sind identisch.")};
+      return {T(o1 + " und " + o2 + " sind identisch.")};
     case TLage::verschieden:
-      return {T("A und B haben den Abstand"), Ergebnis(d, "LE", true), T(".")};
+      return {T("Die Punkte A und B haben den Abstand"), Abstandswert(A), T(".")};
     case TLage::auf:
-      return {T("P liegt auf g.")};
+      return {T(p + " liegt auf " + Anderes + ".")};
     case TLage::ausserhalb:
-      Z_ = {T(Hat(oaGerade) ? "P liegt nicht auf g; der Abstand beträgt" : "P liegt nicht in E; der Abstand beträgt"),
-            Ergebnis(d, "LE", true), T(".")};
-      return Z_;
+      return Lotpunkte({T(p + (Arten[1 - Pkt] == oaGerade ? " liegt nicht auf " : " liegt nicht in ") + Anderes +
+                          "; der Abstand beträgt"),
+                        Abstandswert(A), T(".")});
     case TLage::in:
-      return {T(Hat(oaPunkt) ? "P liegt in E." : "g liegt in E.")};
+      return {T((Arten[Pkt] == oaPunkt ? p : std::string("g")) + " liegt in " + P.N.Objekt[Eb] + ".")};
     case TLage::parallel:
-      if (Ebene1 && Ebene2) return {T("E₁ und E₂ sind echt parallel mit dem Abstand"), Ergebnis(d, "LE", true), T(".")};
-      if (Ebene1 || Ebene2) return {T("g ist echt parallel zu E mit dem Abstand"), Ergebnis(d, "LE", true), T(".")};
-      return {T("g und h sind echt parallel mit dem Abstand"), Ergebnis(d, "LE", true), T(".")};
+      if (IstEbene(Arten[0]) && IstEbene(Arten[1]))
+        return {T("E₁ und E₂ sind echt parallel mit dem Abstand"), Abstandswert(A), T(".")};
+      if (IstEbene(Arten[0]) || IstEbene(Arten[1]))
+        return Lotpunkte({T("g ist echt parallel zu " + P.N.Objekt[Eb] + " mit dem Abstand"), Abstandswert(A),
+                          T(".")});
+      return {T("g und h sind echt parallel mit dem Abstand"), Abstandswert(A), T(".")};
     case TLage::schneidend:
-      if (Ebene1 && Ebene2) {
-        Z_ = {T("E₁ und E₂ schneiden sich in der Schnittgeraden s: x⃗ = "), Vektor(A.Schnittgerade->Stuetzpunkt),
-              T(" + t · "), Vektor(A.Schnittgerade->Richtung)};
-      } else if (Ebene1 || Ebene2) {
-        Z_ = {T("g schneidet E im Durchstoßpunkt "), Punkt("D", *A.Schnittpunkt)};
+      if (IstEbene(Arten[0]) && IstEbene(Arten[1])) {
+        Z_ = {T("E₁ und E₂ schneiden sich in der Schnittgeraden " + P.N.Schnittgerade + ": x⃗ = "),
+              Vektor(A.Schnittgerade->Stuetzpunkt),
+              T(" + " + P.N.Frei + " · "), Vektor(A.Schnittgerade->Richtung)};
+      } else if (IstEbene(Arten[0]) || IstEbene(Arten[1])) {
+        Z_ = {T("g schneidet " + P.N.Objekt[Eb] + " im Durchstoßpunkt "), Punkt("D", *A.Schnittpunkt)};
       } else {
         Z_ = {T("g und h schneiden sich im Punkt "), Punkt("S", *A.Schnittpunkt)};
       }
-      break;
+      Anhaengen(Z_, Winkelteil());
+      Z_.push_back(T("."));
+      return Z_;
     case TLage::windschief:
-      return {T("g und h sind windschief; ihr Abstand beträgt"), Ergebnis(d, "LE", true), T(".")};
+      return {T("g und h sind windschief; ihr Abstand beträgt"),
+              Abstandswert(A),
+              T(". Die Lotfußpunkte sind "),
+              Punkt("F₁", A.Lotfusspunkte[0]),
+              T(" auf g und "),
+              Punkt("F₂", A.Lotfusspunkte[1]),
+              T(" auf h.")};
   }
-  const TWegZeile W = Winkelteil();
-  Z_.insert(Z_.end(), W.begin(), W.end());
-  Z_.push_back(T("."));
   return Z_;
 }
 
-// The answer in school words, the log's own result lines, and where the
-// log's tolerance verdict differs from the exact one, why.
-TWegSchritt Antwort(const TAnalyse& A, const TLogbefund& Log) {
-  TWegSchritt S{"Antwort", {Antwortsatz(A)}};
-  for (const std::string& Zeile : Log.Ergebniszeilen) S.Zeilen.push_back({T("Protokoll: " + Zeile)});
-  for (const std::string& Hinweis : A.Hinweise) S.Zeilen.push_back({T("Hinweis: " + Hinweis)});
-  if (Log.Urteil && *Log.Urteil != A.Lage && A.Lage != TLage::entartet)
-    S.Zeilen.push_back({T(
-        std::string("Das Protokoll urteilt „") + LageWort(*Log.Urteil) + "“, weil es Werte unter 0,00001 als 0 zählt; " +
-        (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") + " gerechnet ist die Lage „" + LageWort(A.Lage) + "“.")});
+// The exact verdict as a clause after "exakt gerechnet": "liegt P nicht in E".
+TWegZeile Exaktsatz(const TSicht& P) {
+  const TAnalyse& A = P.A;
+  const std::string &o1 = P.N.Objekt[0], &o2 = P.N.Objekt[1];
+  const int Pkt = A.Objekte[0].Art == oaPunkt ? 0 : 1;
+  const std::string &p = P.N.Objekt[Pkt], &Anderes = P.N.Objekt[1 - Pkt];
+  const bool Gerade = A.Objekte[1 - Pkt].Art == oaGerade;
+  const auto MitAbstand = [&A](std::string Satz) -> TWegZeile {
+    return {T(std::move(Satz) + " (Abstand"), Abstandswert(A), T(")")};
+  };
+  switch (A.Lage) {
+    case TLage::identisch:
+      return {T("sind " + o1 + " und " + o2 + " identisch")};
+    case TLage::verschieden:
+      return MitAbstand("sind A und B verschieden");
+    case TLage::auf:
+      return {T("liegt " + p + " auf " + Anderes)};
+    case TLage::ausserhalb:
+      return MitAbstand("liegt " + p + (Gerade ? " nicht auf " : " nicht in ") + Anderes);
+    case TLage::in:
+      return {T("liegt " + (A.Objekte[Pkt].Art == oaPunkt ? p : std::string("g")) + " in " +
+                (IstEbene(A.Objekte[0].Art) ? o1 : o2))};
+    case TLage::parallel:
+      return MitAbstand("sind " + o1 + " und " + o2 + " echt parallel");
+    case TLage::schneidend:
+      if (A.Schnittpunkt) return {T("schneiden sich " + o1 + " und " + o2 + " im Punkt "), Punkt("", *A.Schnittpunkt)};
+      return {T("schneiden sich " + o1 + " und " + o2 + " in einer Geraden")};
+    case TLage::windschief:
+      return MitAbstand("sind g und h windschief");
+    case TLage::entartet:
+      break;
+  }
+  return {};
+}
+
+// The sentence of the log that states its verdict; else its first line.
+std::string Urteilszeile(const TLogbefund& Log) {
+  for (const std::string& Zeile : Log.Ergebniszeilen)
+    if (Zeile.find(':') == std::string::npos) return Zeile;
+  return Log.Ergebniszeilen.empty() ? std::string() : Log.Ergebniszeilen.front();
+}
+
+// Whether every number of a log line is one the analysis gives, in the
+// log's spelling.
+bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
+  std::vector<std::string> Werte;
+  if (A.Abstand) Werte.push_back(Zahltext(A.Abstand->Wert));
+  if (A.Winkel) Werte.push_back(Zahltext(A.Winkel->Grad.Wert));
+  const auto Punktwerte = [&Werte](const TPunktwert& p) {
+    for (double x : p.Wert) Werte.push_back(Zahltext(x));
+  };
+  if (A.Schnittpunkt) Punktwerte(*A.Schnittpunkt);
+  if (A.Schnittgerade) {
+    Punktwerte(A.Schnittgerade->Stuetzpunkt);
+    Punktwerte(A.Schnittgerade->Richtung);
+  }
+  const char* c = Zeile.c_str();
+  while (*c) {
+    const bool Anfang = (*c >= '0' && *c <= '9') || (*c == '-' && c[1] >= '0' && c[1] <= '9');
+    if (!Anfang) {
+      ++c;
+      continue;
+    }
+    char* Ende = nullptr;
+    std::strtod(c, &Ende);
+    const std::string Zahlwort(c, static_cast<const char*>(Ende));
+    bool Gefunden = false;
+    for (const std::string& w : Werte) Gefunden = Gefunden || w == Zahlwort;
+    if (!Gefunden) return false;
+    c = Ende;
+  }
+  return true;
+}
+
+// Why the path rounds, in school words.
+std::string Rundungshinweis(const TAnalyse& A) {
+  if (A.WurzelEingabe)
+    return "Die Eingabe enthält eine Wurzel; der Lösungsweg rechnet deshalb mit gerundeten Dezimalzahlen, und „≈“ "
+           "steht vor jedem gerundeten Wert.";
+  return "Eine Zahl der Eingabe ist für die exakte Rechnung zu lang (mehr als 30 Ziffern); der Lösungsweg rechnet "
+         "deshalb mit gerundeten Dezimalzahlen, und „≈“ steht vor jedem gerundeten Wert.";
+}
+
+// The answer in school words; the log only where its verdict or a value
+// differs, and where its tolerance finds another verdict, why.
+TWegSchritt Antwort(const TSicht& P, const TLogbefund& Log) {
+  const TAnalyse& A = P.A;
+  TWegSchritt S{"Antwort", {Antwortsatz(P)}};
+  if (A.Lage == TLage::entartet) return S;
+  if (Log.Urteil && *Log.Urteil != A.Lage) {
+    TWegZeile Satz{T("Das Protokoll meldet „" + Urteilszeile(Log) + "“, weil es Werte unter 0.00001 als 0 zählt; " +
+                     (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") + " gerechnet ")};
+    Anhaengen(Satz, Exaktsatz(P));
+    Satz.push_back(T("."));
+    S.Zeilen.push_back(Satz);
+  } else {
+    for (const std::string& Zeile : Log.Ergebniszeilen)
+      if (!WieAnalyse(Zeile, A)) S.Zeilen.push_back({T("Das Protokoll gibt „" + Zeile + "“ an.")});
+  }
+  if (!A.Exakt) S.Zeilen.push_back({T("Hinweis: " + Rundungshinweis(A))});
   return S;
+}
+
+// ---- "=" only before exact values ---------------------------------------
+
+bool Gerundet(const TWegTeil& t) {
+  switch (t.Art) {
+    case TTeilArt::Zahl:
+      return !t.Zahl.Exakt;
+    case TTeilArt::Vektor:
+    case TTeilArt::Punkt:
+      return !t.Punkt.Exakt;
+    default:
+      return false;
+  }
+}
+
+bool MitBeziehung(const std::string& s) {
+  for (const char* z : {"=", "⇒", "⇔", ":", ";", "≈"})
+    if (s.find(z) != std::string::npos) return true;
+  return false;
+}
+
+// A "=" whose right side, up to the next relation, holds a rounded value
+// becomes "≈".
+void GleichheitPruefen(TWegZeile& Z_) {
+  for (std::size_t i = 0; i < Z_.size(); ++i) {
+    if (Z_[i].Art != TTeilArt::Text) continue;
+    std::string& s = Z_[i].Text;
+    const std::size_t Stelle = s.rfind('=');
+    if (Stelle == std::string::npos || MitBeziehung(s.substr(Stelle + 1))) continue;
+    bool Rund = false;
+    for (std::size_t j = i + 1; j < Z_.size() && !Rund; ++j) {
+      if (Z_[j].Art == TTeilArt::Ergebnis) break;
+      if (Z_[j].Art == TTeilArt::Text && MitBeziehung(Z_[j].Text)) break;
+      Rund = Gerundet(Z_[j]);
+    }
+    if (Rund) s.replace(Stelle, 1, "≈");
+  }
+}
+
+// The log has no Greek letters: where the path uses λ or μ, it says once
+// which Latin letter stands for it there.
+void GriechischAnsagen(TWeg& W) {
+  std::string Buchstaben;
+  for (const char* g : {"λ", "μ"}) {
+    bool Da = false;
+    for (const TWegSchritt& S : W.Schritte)
+      for (const TWegZeile& Z_ : S.Zeilen)
+        for (const TWegTeil& t : Z_) Da = Da || t.Text.find(g) != std::string::npos;
+    if (Da) Buchstaben += std::string(Buchstaben.empty() ? "" : ", ") + (g == std::string("λ") ? "l für Lambda" : "m für My");
+  }
+  if (Buchstaben.empty() || W.Schritte.front().Ueberschrift != "Gegeben") return;
+  TWegTeil t = T("Im Protokoll steht " + Buchstaben + ".");
+  t.NurLog = true;
+  W.Schritte.front().Zeilen.push_back({t});
 }
 
 TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
   TWeg W;
-  if (A.Lage == TLage::entartet) {
-    TWegSchritt S{"Entartetes Objekt", {}};
-    for (int i : A.Entartet)
-      S.Zeilen.push_back({T("Objekt " + std::to_string(i) +
-                            (A.Objekte[i - 1].Art == oaGerade ? ": der Richtungsvektor ist der Nullvektor."
-                                                              : ": die Normale ist der Nullvektor, es gibt keine Ebene."))});
-    W.Schritte.push_back(S);
-  } else if (A.Weg) {
-    Fuehren(TPaarsicht{A, *A.Weg, W.Schritte});
+  const TNamen N = NamenGeben(A);
+  if (A.Weg) {
+    const TSicht P{A, *A.Weg, N, W.Schritte};
+    W.Schritte.push_back(Gegeben(P));
+    if (A.Lage == TLage::entartet)
+      W.Schritte.push_back(Pruefen(P, Log));
+    else
+      Fuehren(P);
+    W.Schritte.push_back(Antwort(P, Log));
+  } else {
+    const TWegwerte Leer;
+    W.Schritte.push_back(Antwort(TSicht{A, Leer, N, W.Schritte}, Log));
   }
-  W.Schritte.push_back(Antwort(A, Log));
+  for (TWegSchritt& S : W.Schritte)
+    for (TWegZeile& Z_ : S.Zeilen) GleichheitPruefen(Z_);
+  GriechischAnsagen(W);
   return W;
 }
 

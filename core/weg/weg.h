@@ -17,7 +17,9 @@ namespace zentavo::weg {
 using namespace zentavo::analyse;
 
 // A piece of a line. A text is written in display characters (−, ≈, ⇒,
-// √, φ, x₁, n⃗); the log's plain spelling is derived from it.
+// ⇔, √, φ, λ, ⊥, ✓, x₁, n⃗); the log's plain spelling is derived from it.
+// A "=" stands only before exact values: the path turns it into "≈"
+// where a rounded value follows.
 enum class TTeilArt {
   Text,
   Zahl,      // a value inside a formula: exact where it is, else its decimal
@@ -32,8 +34,11 @@ struct TWegTeil {
   TZahlwert Zahl;
   TPunktwert Punkt;
   bool Klammer = false;   // a negative number in brackets, as after an operator
+  bool Potenz = false;    // a base of a power: also a fraction or root in brackets
+  bool Betrag = false;    // the number's absolute value (its sign written before it)
   bool ImSatz = false;    // a result inside a sentence: without the leading "="
   bool Zwischen = false;  // an intermediate result: "= exact" without its decimal
+  bool NurLog = false;    // said only in the log (what its plain spelling changed)
 };
 
 using TWegZeile = std::vector<TWegTeil>;
