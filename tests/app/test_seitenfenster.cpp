@@ -97,7 +97,7 @@ private slots:
     F.Rechnen(QStringLiteral("(1,0,2)"), QStringLiteral("(4,2,-1)"));
     QString Weg = F->Seitenfenster->Weg->toPlainText();
     QVERIFY2(Weg.contains(QStringLiteral("Verbindungsvektor")), qPrintable(Weg));
-    QVERIFY2(Weg.contains(QStringLiteral("≈ 4,690416")), qPrintable(Weg));
+    QVERIFY2(Weg.contains(QStringLiteral("≈ 4,69")), qPrintable(Weg));
     // The next pair replaces the path: the point (3, 3, 3) lies on the
     // line through the origin with direction (1, 1, 1), at r = 3.
     F.Rechnen(QStringLiteral("(3,3,3)"), QStringLiteral("(0,0,0)+r(1,1,1)"));

@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   while (Weg < F.Log.size() && F.Log[Weg] != "Lösungsweg:") ++Weg;
   if (Weg + 4 > F.Log.size()) Befund("kein Lösungsweg vor der Trennlinie", s);
   if (F.Log[F.Log.size() - 2] != std::string(73, '_')) Befund("keine Trennlinie nach dem Lösungsweg", s);
-  if (F.Log[F.Log.size() - 3].rfind("Antwort: ", 0) != 0) Befund("der Lösungsweg endet nicht mit der Antwort", s);
+  // The answer is the last step: its line, then only its indented lines.
+  std::size_t Antwort = F.Log.size() - 3;
+  while (Antwort > Weg && F.Log[Antwort].rfind("   ", 0) == 0) --Antwort;
+  if (F.Log[Antwort].rfind("Antwort: ", 0) != 0) Befund("der Lösungsweg endet nicht mit der Antwort", s);
   for (std::size_t i = Weg; i + 2 < F.Log.size(); ++i)
     if (AusWindows1252(NachWindows1252(F.Log[i])) != F.Log[i]) Befund("Zeichen außerhalb von Windows-1252", F.Log[i]);
   const std::string Html = WegHtml(WegDesPaares(F.Objekt1, F.Objekt2));

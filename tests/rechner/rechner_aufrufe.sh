@@ -59,9 +59,12 @@ pruefe "Lösungsweg" 0 "Punkt (1,2,3) *** Punkt (4,6,3)
 Erkannter Fall: Zwei Punkte
 Abstand: 5 LE
 Lösungsweg:
-1. Verbindungsvektor: AB = b - a = (3 | 4 | 0)
-2. Abstand: |AB| = w(3² + 4² + 0²) = 5 LE
-Antwort: A und B haben den Abstand 5 LE.; Protokoll: Abstand: 5 LE
+Gegeben: A(1 | 2 | 3),   B(4 | 6 | 3)
+1. Verbindungsvektor
+   AB = b - a = (4 - 1 | 6 - 2 | 3 - 3) = (3 | 4 | 0)
+2. Abstand
+   |AB| = w(3² + 4² + 0²) = 5 LE
+Antwort: Die Punkte A und B haben den Abstand 5 LE.
 $trenner
  " "" "$rechner" "(1,2,3)" "(4,6,3)" --weg
 

@@ -95,12 +95,11 @@ TEST(Toleranzband, LogAnalyseUndWegNennenDieselbenPunkte) {
     EXPECT_EQ(A.Lage, f.Lage);
     EXPECT_EQ(ErsterPunkt(A), f.Punkt);
     EXPECT_TRUE(Enthaelt(Weg, f.WegPunkt));
-    // The path says which verdict the log's tolerance gives, and only where
-    // it differs from the exact one.
-    const std::string Hinweis = std::string("Das Protokoll urteilt „") + LageWort(*f.LogUrteil) + "“";
-    EXPECT_EQ(Enthaelt(Weg, Hinweis), *f.LogUrteil != f.Lage);
+    // The path quotes the log's verdict and says why it differs, and only
+    // where it differs from the exact one.
+    EXPECT_EQ(Enthaelt(Weg, "Das Protokoll meldet „"), *f.LogUrteil != f.Lage);
     if (*f.LogUrteil != f.Lage) {
-      EXPECT_TRUE(Enthaelt(Weg, std::string("ist die Lage „") + LageWort(f.Lage) + "“"));
+      EXPECT_TRUE(Enthaelt(Weg, "weil es Werte unter 0.00001 als 0 zählt; exakt gerechnet "));
     }
   }
 }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <random>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,38 +57,34 @@ Texte Mit(Texte Vorne, const Texte& Hinten) {
   return Vorne;
 }
 
-// The steps of each branch.
+// The steps of each branch, between "Gegeben" and "Antwort".
 const std::string NormaleE = "Normalenvektor von E (Kreuzprodukt der Spannvektoren)", FormE = "Koordinatenform von E";
 const std::string NormaleE1 = "Normalenvektor von E₁ (Kreuzprodukt der Spannvektoren)",
                   FormE1 = "Koordinatenform von E₁";
 const std::string NormaleE2 = "Normalenvektor von E₂ (Kreuzprodukt der Spannvektoren)",
                   FormE2 = "Koordinatenform von E₂";
-const Texte Zwei = {"Verbindungsvektor", "Abstand", "Antwort"};
-const Texte AufG = {"Punktprobe", "Antwort"};
-const Texte NebenG = {"Punktprobe", "Lotfußpunkt", "Abstand", "Spiegelpunkt", "Antwort"};
-const Texte InE = {"Punktprobe", "Antwort"};
-const Texte NebenE = {"Punktprobe", "Abstand mit der Hesseschen Normalform", "Lotfußpunkt", "Spiegelpunkt", "Antwort"};
+// A normal form whose normal is not in coprime whole numbers is reduced first.
+const Texte GekuerztE2 = {"Normalenvektor von E₂", "Koordinatenform von E₂"};
+const Texte Zwei = {"Verbindungsvektor", "Abstand"};
+const Texte AufG = {"Punktprobe"};
+const Texte NebenG = {"Punktprobe", "Lotfußpunkt", "Abstand", "Spiegelpunkt"};
+const Texte InE = {"Punktprobe"};
+const Texte NebenE = {"Punktprobe", "Abstand mit der Hesseschen Normalform", "Lotfußpunkt", "Spiegelpunkt"};
 const std::string Kollinear = "Richtungsvektoren auf Kollinearität prüfen";
-const Texte GGIdentisch = {Kollinear, "Punktprobe mit dem Stützpunkt B von h", "Antwort"};
-const Texte GGParallel = {Kollinear, "Punktprobe mit dem Stützpunkt B von h", "Abstand (Lotfußpunkt von B auf g)",
-                          "Antwort"};
-const Texte GGSchnitt = {Kollinear, "Gleichsetzen", "Schnittpunkt (r in g)", "Schnittwinkel", "Antwort"};
-const Texte GGWindschief = {Kollinear,
-                            "Gleichsetzen",
-                            "Abstand der windschiefen Geraden",
-                            "Lotfußpunkte des gemeinsamen Lots",
-                            "Winkel zwischen den Geraden",
-                            "Antwort"};
+const Texte GGIdentisch = {Kollinear, "Punktprobe mit dem Stützpunkt B von h"};
+const Texte GGParallel = {Kollinear, "Punktprobe mit dem Stützpunkt B von h", "Abstand (Lotfußpunkt von B auf g)"};
+const Texte GGSchnitt = {Kollinear, "Gleichsetzen", "Schnittpunkt", "Schnittwinkel"};
+const Texte GGWindschief = {Kollinear, "Gleichsetzen", "Abstand der windschiefen Geraden",
+                            "Lotfußpunkte des gemeinsamen Lots", "Winkel zwischen den Richtungen"};
 const std::string Einsetzen = "Allgemeinen Geradenpunkt in E einsetzen";
-const Texte GEIn = {Einsetzen, "Antwort"};
-const Texte GEParallel = {Einsetzen, "Abstand des Stützpunkts A von E", "Antwort"};
-const Texte GESchnitt = {Einsetzen, "Durchstoßpunkt (t in g)", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)",
-                         "Antwort"};
+const Texte GEIn = {Einsetzen};
+const Texte GEParallel = {Einsetzen, "Abstand des Stützpunkts A von E", "Lotfußpunkt von A"};
+const Texte GESchnitt = {Einsetzen, "Durchstoßpunkt", "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf E)"};
 const std::string Normalen = "Normalenvektoren auf Kollinearität prüfen";
-const Texte EEIdentisch = {Normalen, "Koordinatenformen vergleichen", "Antwort"};
-const Texte EEParallel = {Normalen, "Koordinatenformen vergleichen", "Abstand", "Antwort"};
-const Texte EESchnitt = {Normalen, "Schnittgerade", "Schnittwinkel", "Antwort"};
-const Texte Entartet = {"Entartetes Objekt", "Antwort"};
+const Texte EEIdentisch = {Normalen, "Koordinatenformen vergleichen"};
+const Texte EEParallel = {Normalen, "Koordinatenformen vergleichen", "Abstand"};
+const Texte EESchnitt = {Normalen, "Schnittgerade", "Schnittwinkel"};
+const Texte Entartet = {"Die Objekte prüfen"};
 const Texte PfE = {NormaleE, FormE};
 
 // The plane -x1 + 2x2 + 2x3 = 3 in parametric form: n = (2|1|0) x (0|1|-1)
@@ -165,14 +163,15 @@ TEST(Weg, PaareUndZweige) {
       // 2x1 - x2 = 3 give (2|1|0); cos φ = |2 - 2 - 1|/(√6·√6) = 1/6.
       {"(1,2,-1)x-4", "(2,-1,1)x-3", TLage::schneidend, EESchnitt, "0", "1/6", {"(2|1|0)"}},
       // -2x1 - 4x2 + 2x3 = 6 is x1 + 2x2 - x3 = -3: d = |-3 - 4|/√6 = 7√6/6.
-      {"(1,2,-1)x-4", "(-2,-4,2)x-6", TLage::parallel, EEParallel, "7*sqrt(6)/6", "null", {}},
-      {"(1,2,-1)x-4", "(2,4,-2)x-8", TLage::identisch, EEIdentisch, "0", "null", {}},
+      {"(1,2,-1)x-4", "(-2,-4,2)x-6", TLage::parallel, Mit(GekuerztE2, EEParallel), "7*sqrt(6)/6", "null", {}},
+      {"(1,2,-1)x-4", "(2,4,-2)x-8", TLage::identisch, Mit(GekuerztE2, EEIdentisch), "0", "null", {}},
       // x1 + x2 = 2 and x3 = 0: n1 × n2 = ±(1|-1|0), so x1 = 0 and x2 = 2;
       // cos φ = 0.
       {"(1,1,0)x-2", GrundPF, TLage::schneidend, Mit({NormaleE2, FormE2}, EESchnitt), "0", "0", {"(0|2|0)"}},
       {GrundPF, "(1,1,0)x-2", TLage::schneidend, Mit({NormaleE1, FormE1}, EESchnitt), "0", "0", {"(0|2|0)"}},
       {"(0,0,1)x-5", GrundPF, TLage::parallel, Mit({NormaleE2, FormE2}, EEParallel), "5", "null", {}},
-      {GrundPF, "E: 2x3 = 0", TLage::identisch, Mit({NormaleE1, FormE1}, EEIdentisch), "0", "null", {}},
+      {GrundPF, "E: 2x3 = 0", TLage::identisch, Mit({NormaleE1, FormE1}, Mit(GekuerztE2, EEIdentisch)), "0", "null",
+       {}},
       // n2 = (1|0|1) × (0|1|0) = (-1|0|1): cos φ = 1/(1·√2) = √2/2.
       {GrundPF,
        "(0,0,0)+s(1,0,1)+t(0,1,0)",
@@ -197,7 +196,7 @@ TEST(Weg, PaareUndZweige) {
   for (const auto& f : Faelle) {
     SCOPED_TRACE(std::string(f.o1) + " *** " + f.o2);
     const TPfad P = PfadDesPaares(f.o1, f.o2);
-    EXPECT_EQ(Ueberschriften(P.Weg), f.Schritte);
+    EXPECT_EQ(Ueberschriften(P.Weg), Mit({"Gegeben"}, Mit(f.Schritte, {"Antwort"})));
     EXPECT_EQ(LageWort(P.Analyse.Lage), std::string(LageWort(f.Lage)));
     EXPECT_EQ(Cas(P.Analyse.Abstand), f.Abstand);
     EXPECT_EQ(Cas(P.Analyse.Winkel ? std::optional<TZahlwert>(P.Analyse.Winkel->Trig) : std::nullopt), f.Trig);
@@ -206,71 +205,163 @@ TEST(Weg, PaareUndZweige) {
 }
 
 // The answer names the exact verdict; where the log's tolerance finds
-// another, one sentence says which and why.
+// another, one sentence quotes the log and says why.
 TEST(Weg, AntwortUndToleranz) {
   // u × v = (0|0|1/1000000) is no null vector: the lines meet in
   // (-1000000|0|0), while the log's tolerance counts them parallel.
   const Texte Protokollweg = Zeilen("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)");
-  const std::string& Antwort = Protokollweg.back();
+  std::string Antwort;
+  for (auto z = std::find_if(Protokollweg.begin(), Protokollweg.end(),
+                             [](const std::string& Zeile) { return Zeile.rfind("Antwort: ", 0) == 0; });
+       z != Protokollweg.end(); ++z)
+    Antwort += (Antwort.empty() ? "" : " ") + z->substr(z->find_first_not_of(' '));
   EXPECT_EQ(Antwort.rfind("Antwort: g und h schneiden sich im Punkt S(-1000000 | 0 | 0)", 0), 0u) << Antwort;
-  EXPECT_NE(Antwort.find("Protokoll: Die Geraden sind parallel."), std::string::npos) << Antwort;
-  EXPECT_NE(Antwort.find("Das Protokoll urteilt „parallel“, weil es Werte unter 0,00001 als 0 zählt; exakt gerechnet "
-                         "ist die Lage „schneidend“."),
+  EXPECT_NE(Antwort.find("Das Protokoll meldet „Die Geraden sind parallel.“, weil es Werte unter 0.00001 als 0 "
+                         "zählt; exakt gerechnet schneiden sich g und h im Punkt (-1000000 | 0 | 0)."),
             std::string::npos)
       << Antwort;
-  // Where both agree, no such sentence.
+  // P(1|1|1) is 1/(1000000·√3) = √3/3000000 from x1 + x2 + x3 = 3.000001;
+  // the log counts it in the plane.
+  const Texte Naehe = Zeilen("(1,1,1)", "(1,1,1)x-3.000001");
+  EXPECT_NE(std::find(Naehe.begin(), Naehe.end(),
+                      "      exakt gerechnet liegt P nicht in E (Abstand w(3)/3000000 LE ~ 0.000000577 LE)."),
+            Naehe.end());
+  // Where both agree, the log is not quoted.
   const Texte Gleich = Zeilen("(1,2,3)", "(4,6,3)");
-  EXPECT_EQ(Gleich.back(), "Antwort: A und B haben den Abstand 5 LE.; Protokoll: Abstand: 5 LE");
+  EXPECT_EQ(Gleich.back(), "Antwort: Die Punkte A und B haben den Abstand 5 LE.");
 }
 
-// The log's spelling: one line per step, decimal point, roots as "w6",
-// only characters of Windows-1252.
+// The log's spelling: a heading per step, its lines indented below it,
+// decimal point, roots as "w6", only characters of Windows-1252. Worked
+// by hand: P(3|2|4), E: x1 + x2 + 2x3 = 4: 3 + 2 + 8 = 13 ≠ 4;
+// |n| = √6 ≈ 2.45, d = |13 - 4|/√6 = 3√6/2 ≈ 3.67; 13 + 6t = 4 gives
+// t = -3/2, F = (3/2|1/2|1); 2t = -3 gives P' = (0|-1|-2).
 TEST(Weg, ZeilenImProtokoll) {
-  // P(3|2|4), E: x1 + x2 + 2x3 = 4 (worked above): d = 3√6/2 = 3.674235,
-  // |n| = √6 = 2.449490.
-  const Texte Protokollweg = Zeilen("(3,2,4)", "(1,1,2)x-4");
   const Texte Erwartet = {
       "Lösungsweg:",
-      "1. Punktprobe: n · p = 1 · 3 + 1 · 2 + 2 · 4 = 13 <> 4; (falsche Aussage)  =>  P liegt nicht in E.",
-      "2. Abstand mit der Hesseschen Normalform: |n| = w(6) = w6 ~ 2.44949; HNF:  E: (x1 + x2 + 2x3 - 4) / w6 = 0; "
-      "d(P; E) = |n · p - d| / |n| = |13 - 4| / w6 = 3w6/2 LE ~ 3.674235 LE",
-      "3. Lotfußpunkt: Lotgerade  l: x = (3 | 2 | 4) + t · (1 | 1 | 2); l in E:  t = (d - n · p) / (n · n) = (4 - 13) "
-      "/ "
-      "6 = -3/2; t in l  =>  F(3/2 | 1/2 | 1)",
-      "4. Spiegelpunkt: 2t = -3 in l  =>  P'(0 | -1 | -2)",
-      "Antwort: P liegt nicht in E; der Abstand beträgt 3w6/2 LE ~ 3.674235 LE.; Protokoll: Abstand: 3.674235 LE",
+      "Gegeben: P(3 | 2 | 4),   E: x1 + x2 + 2x3 = 4",
+      "1. Punktprobe",
+      "   P in E einsetzen:  3 + 2 + 2 · 4 = 4  <=>  13 = 4 (falsche Aussage)  =>  P liegt nicht in E.",
+      "2. Abstand mit der Hesseschen Normalform",
+      "   |n| = w(1² + 1² + 2²) = w6 ~ 2.45",
+      "   HNF:  E: (x1 + x2 + 2x3 - 4) / w6 = 0",
+      "   d(P; E) = |13 - 4| / w6 = 3w(6)/2 LE ~ 3.67 LE",
+      "3. Lotfußpunkt",
+      "   Lotgerade  l: x = (3 | 2 | 4) + t · (1 | 1 | 2)",
+      "   l in E:  (3 + t) + (2 + t) + 2 · (4 + 2t) = 4",
+      "   <=>  13 + 6t = 4  =>  t = -3/2",
+      "   t = -3/2 in l  =>  F(3/2 | 1/2 | 1)",
+      "4. Spiegelpunkt",
+      "   t = 2 · (-3/2) = -3 in l  =>  P'(0 | -1 | -2)",
+      "Antwort: P liegt nicht in E; der Abstand beträgt 3w(6)/2 LE ~ 3.67 LE. Der Lotfußpunkt ist",
+      "   F(3/2 | 1/2 | 1), der Spiegelpunkt ist P'(0 | -1 | -2).",
   };
-  EXPECT_EQ(Protokollweg, Erwartet);
+  EXPECT_EQ(Zeilen("(3,2,4)", "(1,1,2)x-4"), Erwartet);
 }
 
 // The display: decimal comma, the minus of print, built-up fractions and
-// roots, column vectors, points with bars; "=" for exact values only.
+// roots, column vectors, points with bars, ✓ for a true statement; "="
+// for exact values only.
 TEST(Weg, Html) {
   const std::string Html = WegHtml(Weg("(3,2,4)", "(1,1,2)x-4"));
   for (const char* Teil : {
-           "= <sup>3√6</sup>&frasl;<sub>2</sub>&nbsp;LE ≈ 3,674235&nbsp;LE",  // d = 3√6/2
+           "= <sup>3√6</sup>&frasl;<sub>2</sub>&nbsp;LE ≈ 3,67&nbsp;LE",  // d = 3√6/2
            "F(<sup>3</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;<sup>1</sup>&frasl;<sub>2</sub>&thinsp;|&thinsp;1)",
            "P′(0&thinsp;|&thinsp;−1&thinsp;|&thinsp;−2)",
            "= −<sup>3</sup>&frasl;<sub>2</sub>",  // t
            "x<sub>1</sub> + x<sub>2</sub> + 2x<sub>3</sub>",
            "<td>⎛</td><td align=\"right\">&nbsp;3&nbsp;</td><td>⎞</td>",  // (3|2|4) as a column
-           "≠ 4",
+           "13 = 4 (falsche Aussage)",
        })
     EXPECT_NE(Html.find(Teil), std::string::npos) << Teil;
-  // The log's own lines are quoted as they stand, with their decimal point.
-  EXPECT_NE(Html.find("Protokoll: Abstand: 3.674235 LE"), std::string::npos);
-  for (const char* Fehlt : {"w6", "~", "3.674235&nbsp;LE", "=>"})
+  for (const char* Fehlt : {"w6", "~", "=>", "&lt;&gt;", "Protokoll", "wahre Aussage"})
     EXPECT_EQ(Html.find(Fehlt), std::string::npos) << Fehlt;
+  // (1|1|2) lies in x1 + x2 + 2x3 = 6: 1 + 1 + 4 = 6, true.
+  EXPECT_NE(WegHtml(Weg("(1,1,2)", "(1,1,2)x-6")).find("6 = 6 ✓"), std::string::npos);
   // An inexact value only with "≈": √2 makes the analysis inexact.
   const std::string Naeherung = WegHtml(Weg("(w2,0,0)", "(0,0,0)"));
-  EXPECT_NE(Naeherung.find("≈ 1,414214&nbsp;LE"), std::string::npos);
-  EXPECT_EQ(Naeherung.find("= 1,414214"), std::string::npos);
-  // In the log too: row I gives r = √2 = 1.414214, the foot r = √2/3 = 0.4714045.
+  EXPECT_NE(Naeherung.find("≈ 1,41&nbsp;LE"), std::string::npos);
+  EXPECT_EQ(Naeherung.find("= 1,41"), std::string::npos);
+  // In the log too: row I gives r = √2 ≈ 1.41.
   const Texte Naeherungsweg = Zeilen("(w2,0,0)", "(0,0,0)+r(1,1,1)");
-  ASSERT_GE(Naeherungsweg.size(), 3u);
-  EXPECT_NE(Naeherungsweg[1].find("I:  1.414214 = 0 + r · 1   =>  r ~ 1.414214;"), std::string::npos)
-      << Naeherungsweg[1];
-  EXPECT_NE(Naeherungsweg[2].find("= 1.414214 / 3 ~ 0.4714045;"), std::string::npos) << Naeherungsweg[2];
+  EXPECT_NE(std::find(Naeherungsweg.begin(), Naeherungsweg.end(), "   I:  1.41 = r   =>  r ~ 1.41"),
+            Naeherungsweg.end());
+}
+
+// The reason of a point test is the one the rows give: a false row, or
+// values of the parameter that differ.
+TEST(Weg, GrundDerPunktprobe) {
+  const struct {
+    const char *o1, *o2, *Grund;
+  } Faelle[] = {
+      // Row III: 3 = 2 is false; row II alone gives r = 5.
+      {"(1,5,3)", "(1,0,2)+r(0,1,0)", "   Zeile III ist eine falsche Aussage  =>  P liegt nicht auf g."},
+      // Rows: r = 5, r = 0, r = 1.
+      {"(6,0,4)", "(1,0,2)+r(1,2,2)", "   Widerspruch (verschiedene Werte für r)  =>  P liegt nicht auf g."},
+      // (3|4|6) = (1|0|2) + 2·(1|2|2) in every row.
+      {"(3,4,6)", "(1,0,2)+r(1,2,2)", "   in jeder Zeile r = 2  =>  P liegt auf g."},
+      // B(4|2|1) on g = (1|1|0) + r(1|0|2): row II says 2 = 1.
+      {"(1,1,0)+r(1,0,2)", "(4,2,1)+s(-2,0,-4)",
+       "   Zeile II ist eine falsche Aussage  =>  B liegt nicht auf g  =>  g und h sind echt parallel."},
+      // (1|0|2) = k·(1|-1|1): k = 1, 0, 2.
+      {"(1,1,0)+r(1,0,2)", "(0,3,0)+s(1,-1,1)",
+       "   Widerspruch (verschiedene Werte für k)  =>  nicht kollinear: g und h schneiden sich oder sind"},
+  };
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(std::string(f.o1) + " *** " + f.o2);
+    const Texte Z = Zeilen(f.o1, f.o2);
+    EXPECT_NE(std::find(Z.begin(), Z.end(), f.Grund), Z.end());
+  }
+}
+
+// Every pair gets a path; a degenerate object is named with what is wrong
+// with it, and a verdict the log states anyway is said not to apply.
+TEST(Weg, EntarteteObjekte) {
+  const struct {
+    const char *o1, *o2;
+    Texte Pruefung;
+  } Faelle[] = {
+      {"(0,0,0)x-1",
+       "(1,2,3)",
+       {"   Der Normalenvektor von E ist der Nullvektor; die Gleichung 0 = 1 gilt für keinen Punkt und",
+        "      beschreibt keine Ebene."}},
+      {"(0,0,0)x-1",
+       "(1,2,3)+r(1,0,0)",
+       {"   Der Normalenvektor von E ist der Nullvektor; die Gleichung 0 = 1 gilt für keinen Punkt und",
+        "      beschreibt keine Ebene."}},
+      {"(1,2,3)",
+       "(0,0,0)+s(1,0,0)+t(2,0,0)",
+       {"   Die Spannvektoren (1 | 0 | 0) und (2 | 0 | 0) von E sind kollinear; sie spannen keine Ebene auf."}},
+      // Two lines without direction through different points: the log
+      // calls them identical.
+      {"(0,0,0)+r(0,0,0)",
+       "(1,0,0)+s(0,0,0)",
+       {"   Der Richtungsvektor von g ist der Nullvektor; g ist keine Gerade, sondern nur der Punkt",
+        "      (0 | 0 | 0).",
+        "   Der Richtungsvektor von h ist der Nullvektor; h ist keine Gerade, sondern nur der Punkt",
+        "      (1 | 0 | 0).",
+        "   Das Protokoll meldet „Die Geraden sind identisch.“; das gilt hier nicht, weil g keine Gerade ist",
+        "      und h keine Gerade ist."}},
+  };
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(std::string(f.o1) + " *** " + f.o2);
+    const Texte Z = Zeilen(f.o1, f.o2);
+    const auto Pruefung = std::find(Z.begin(), Z.end(), "1. Die Objekte prüfen");
+    ASSERT_NE(Pruefung, Z.end());
+    EXPECT_EQ(Texte(Pruefung + 1, Pruefung + 1 + static_cast<long>(f.Pruefung.size())), f.Pruefung);
+    EXPECT_EQ(Z.back().rfind("Antwort: Die Lage lässt sich nicht bestimmen, weil ", 0), 0u) << Z.back();
+    for (const std::string& Zeile : Z)
+      for (const char* Wort : {"entartet", "Keine Lage"}) EXPECT_EQ(Zeile.find(Wort), std::string::npos) << Zeile;
+  }
+}
+
+// A typed root makes the path compute with rounded decimals: "≈" before
+// each of them, and a hint that says why. |AB| = √(2 + 2) = 2.
+TEST(Weg, WurzelInDerEingabe) {
+  const Texte Z = Zeilen("(w2,0,0)", "(0,w2,0)");
+  EXPECT_NE(std::find(Z.begin(), Z.end(), "   |AB| ~ w((-1.41)² + 1.41² + 0.00²) ~ 2.00 LE"), Z.end());
+  EXPECT_EQ(Z.end()[-2], "   Hinweis: Die Eingabe enthält eine Wurzel; der Lösungsweg rechnet deshalb mit gerundeten");
+  for (const std::string& Zeile : Z) EXPECT_EQ(Zeile.find("nicht exakt"), std::string::npos) << Zeile;
 }
 
 namespace {
@@ -344,19 +435,62 @@ std::optional<TPunktwert> PunktDerAnalyse(const TAnalyse& A, const std::string& 
   return std::nullopt;
 }
 
-// A random corpus of every kind pair, half of them in special positions:
-// every point the path names and every distance it states are the
-// analysis's, and every log line of it fits Windows-1252.
+// A pair moved into the log's tolerance band: the first whole number of
+// the first object shifted by one millionth.
+std::pair<std::string, std::string> Toleranzpaar(std::mt19937& Zufall) {
+  auto Paar = Sonderpaar(Zufall);
+  std::string& o = Paar.first;
+  const std::size_t Ende = o.find_first_of(",)");
+  if (o.find('.') > Ende) o.insert(Ende, ".000001");
+  return Paar;
+}
+
+// A pair with a typed root, so that the analysis is not exact: the first
+// number of the first object becomes √3.
+std::pair<std::string, std::string> Wurzelpaar(std::mt19937& Zufall) {
+  std::uniform_int_distribution<int> Art(0, 3);
+  std::pair<std::string, std::string> Paar{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))};
+  std::string& o = Paar.first;
+  o.replace(1, o.find_first_of(",)") - 1, "w3");
+  return Paar;
+}
+
+// The log's line without what it quotes: „…“.
+std::string OhneZitate(std::string Zeile) {
+  for (std::size_t Auf = Zeile.find("„"); Auf != std::string::npos; Auf = Zeile.find("„")) {
+    const std::size_t Zu = Zeile.find("“", Auf);
+    if (Zu == std::string::npos) break;
+    Zeile.erase(Auf, Zu + std::string("“").size() - Auf);
+  }
+  return Zeile;
+}
+
+std::size_t Spalten(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// A random corpus of every kind pair, half of them in special positions and
+// a tenth in the log's tolerance band, a twentieth with a typed root: every
+// point the path names and every distance and angle it states are the
+// analysis's; in the log every "="
+// stands before an exact value (a rounded one has a decimal point, an
+// exact one never), every line fits Windows-1252 and 100 columns.
 TEST(Weg, ZufallsKorpusWieAnalyse) {
   std::mt19937 Zufall(20261216);
   std::uniform_int_distribution<int> Art(0, 3);
+  const std::regex GleichGerundet("= *[(|]*-?[0-9]+\\.[0-9]");
   for (int i = 0; i < 3000; ++i) {
-    const auto [o1, o2] =
-        i % 2 == 0 ? std::pair{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))} : Sonderpaar(Zufall);
+    const auto [o1, o2] = i % 10 == 1   ? Toleranzpaar(Zufall)
+                          : i % 20 == 2 ? Wurzelpaar(Zufall)
+                          : i % 2 == 0  ? std::pair{Objekt(Zufall, Art(Zufall)), Objekt(Zufall, Art(Zufall))}
+                                        : Sonderpaar(Zufall);
     SCOPED_TRACE(o1 + " *** " + o2);
     const TPfad P = PfadDesPaares(o1, o2);
     const TAnalyse& A = P.Analyse;
-    ASSERT_TRUE(A.Exakt);
+    ASSERT_EQ(A.Exakt, i % 20 != 2);
+    ASSERT_EQ(P.Weg.Schritte.back().Ueberschrift, "Antwort");
     int Genannt = 0;
     for (const TWegSchritt& S : P.Weg.Schritte)
       for (const TWegZeile& Z : S.Zeilen)
@@ -369,6 +503,10 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
           if (t.Art == TTeilArt::Ergebnis && t.Text == "LE") {
             EXPECT_EQ(Cas(t.Zahl), Cas(A.Abstand));
           }
+          if (t.Art == TTeilArt::Ergebnis && t.Text == "°") {
+            ASSERT_TRUE(A.Winkel);
+            EXPECT_EQ(Cas(t.Zahl), Cas(A.Winkel->Grad));
+          }
         }
     // Every point of intersection and foot the analysis finds is named.
     if (A.Lage != TLage::auf && A.Lage != TLage::in) {
@@ -377,6 +515,8 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
     for (const std::string& Zeile : WegZeilen(P.Weg)) {
       EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
       EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
+      EXPECT_FALSE(std::regex_search(OhneZitate(Zeile), GleichGerundet)) << Zeile;
+      EXPECT_LE(Spalten(Zeile), 100u) << Zeile;
     }
   }
 }
