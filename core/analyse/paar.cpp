@@ -134,11 +134,14 @@ void PunktEbene(const TVek<Z>& P, const TWerte<Z>& E, TPaar<Z>& R, TWegwerte* W)
   if (W) W->NormaleMalPunkt = Zahlwert(Z(Skalar(E.N, P)));
 }
 
+// The angle between a and b has the squared cosine (a.b)^2 / (|a|^2 |b|^2)
+// and the squared sine |a x b|^2 / (|a|^2 |b|^2); the first is the angle's
+// Trig, as the sine of a line and a plane is the cosine of the line and the
+// plane's normal.
 template <class Z>
 void Winkel(const TVek<Z>& a, const TVek<Z>& b, bool Sinus, TPaar<Z>& R, TWegwerte* W) {
-  const Z ab = Skalar(a, b);
-  R.TrigQuadrat = ab * ab / (Quadrat(a) * Quadrat(b));
-  R.Sinus = Sinus;
+  const Z ab = Skalar(a, b), Nenner = Quadrat(a) * Quadrat(b);
+  R.Winkel = TWinkelquadrate<Z>{ab * ab / Nenner, Quadrat(Kreuz(a, b)) / Nenner, Sinus};
   if (W) W->Winkel = Winkelrechnung(a, b);
 }
 
