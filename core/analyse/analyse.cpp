@@ -1,5 +1,6 @@
 #include "analyse/analyse.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analyse/objektwerte.h"
@@ -29,22 +30,39 @@ TZahlwert Grad(long double, bool) {
   return {std::nullopt, 0};
 }
 
+// A whole number x >= 0 as m 2^e, m its leading 64 bits: exact in long
+// double, whose significand holds 64 bits.
+long double Fuehrend(const mpz_class& x, long& e) {
+  e = std::max(0L, static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2)) - 64);
+  mpz_class m;
+  mpz_tdiv_q_2exp(m.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+  return static_cast<long double>(m.get_ui());
+}
+
+// A fraction q >= 0 in extended precision. Not through a double: a squared
+// sine of a tiny angle can lie below the smallest double, and a double has
+// 11 bits fewer than the angle is computed with.
 long double Naeherung(const mpq_class& q) {
-  return q.get_d();
+  long eZ = 0, eN = 0;
+  const long double z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
+  return std::ldexp(z / n, static_cast<int>(eZ - eN));
 }
 long double Naeherung(long double x) {
   return x;
 }
 
+// The angle from both squares: atan2 of the sine over the cosine keeps
+// every digit at 0 and 90 degrees, where acos or asin of a value near 1
+// loses them.
 template <class Z>
-TWinkelwert Winkelwert(const Z& TrigQuadrat, bool Sinus, bool& Exakt) {
+TWinkelwert Winkelwert(const TWinkelquadrate<Z>& Q, bool& Exakt) {
   TWinkelwert W;
-  W.Sinus = Sinus;
-  W.Trig = Wurzelwert(TrigQuadrat, Exakt);
-  W.Grad = Grad(TrigQuadrat, Sinus);
+  W.Sinus = Q.Sinus;
+  W.Trig = Wurzelwert(Q.Trig, Exakt);
+  W.Grad = Grad(Q.Trig, Q.Sinus);
   if (!W.Grad.Exakt) {
-    const long double t = std::sqrt(std::fmin(1.0L, Naeherung(TrigQuadrat)));
-    const long double Bogen = Sinus ? std::asin(t) : std::acos(t);
+    const long double Trig = std::sqrt(Naeherung(Q.Trig)), Gegen = std::sqrt(Naeherung(Q.Gegen));
+    const long double Bogen = Q.Sinus ? std::atan2(Trig, Gegen) : std::atan2(Gegen, Trig);
     W.Grad.Wert = static_cast<double>(Bogen * 180 / 3.141592653589793238462643383279502884L);
   }
   return W;
@@ -76,7 +94,7 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg)
   const TPaar<Z> P = PaarRechnen(O1, O2, A.Weg ? &*A.Weg : nullptr);
   A.Lage = P.Lage;
   if (P.AbstandQuadrat) A.Abstand = Wurzelwert(*P.AbstandQuadrat, A.Exakt);
-  if (P.TrigQuadrat) A.Winkel = Winkelwert(*P.TrigQuadrat, P.Sinus, A.Exakt);
+  if (P.Winkel) A.Winkel = Winkelwert(*P.Winkel, A.Exakt);
   if (P.Schnittpunkt) A.Schnittpunkt = Punktwert(*P.Schnittpunkt);
   if (P.Schnittgerade)
     A.Schnittgerade = TGeradenwert{Punktwert(P.Schnittgerade->first), Punktwert(P.Schnittgerade->second)};

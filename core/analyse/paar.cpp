@@ -151,11 +151,14 @@ void PunktEbene(const TVek<Z>& P, const TWerte<Z>& E, TPaar<Z>& R, TWegwerte* W)
   if (W) W->NormaleMalPunkt = Zahlwert(Z(Skalar(E.N, P)));
 }
 
+// The angle between a and b has the squared cosine (a.b)^2 / (|a|^2 |b|^2)
+// and the squared sine |a x b|^2 / (|a|^2 |b|^2), |a x b|^2 given as the
+// callers have it; the first is the angle's Trig, as the sine of a line
+// and a plane is the cosine of the line and the plane's normal.
 template <class Z>
-void Winkel(const TVek<Z>& a, const TVek<Z>& b, bool Sinus, TPaar<Z>& R, TWegwerte* W) {
-  const Z ab = Skalar(a, b);
-  R.TrigQuadrat = ab * ab / (Quadrat(a) * Quadrat(b));
-  R.Sinus = Sinus;
+void Winkel(const TVek<Z>& a, const TVek<Z>& b, const Z& KreuzQuadrat, bool Sinus, TPaar<Z>& R, TWegwerte* W) {
+  const Z ab = Skalar(a, b), Nenner = Quadrat(a) * Quadrat(b);
+  R.Winkel = TWinkelquadrate<Z>{ab * ab / Nenner, KreuzQuadrat / Nenner, Sinus};
   if (W) W->Winkel = Winkelrechnung(a, b);
 }
 
@@ -244,11 +247,12 @@ void Gleichsetzen(const TWerte<Z>& G, const TWerte<Z>& H, const TVek<Z>& w, TWeg
 template <class Z>
 void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R, TWegwerte* W) {
   const TVek<Z> w = Kreuz(G1.U, G2.U), d = Minus(G2.P, G1.P);
+  const Z ww = Quadrat(w);
   if (W) {
     W->Kreuzprodukt = Punktwert(w);
     W->Faktorprobe = Punktprobe(G1.U, TVek<Z>{}, G2.U);
   }
-  if (IstNull(Quadrat(w), [&] { return Z(Quadrat(G1.U) * Quadrat(G2.U)); })) {
+  if (IstNull(ww, [&] { return Z(Quadrat(G1.U) * Quadrat(G2.U)); })) {
     if (W) W->Probe = Punktprobe(G2.P, G1.P, G1.U);
     if (IstNull(Quadrat(Kreuz(d, G1.U)), [&] { return Z(Quadrat(d) * Quadrat(G1.U)); })) {
       R.Lage = TLage::identisch;
@@ -264,7 +268,6 @@ void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R, TWegwer
     return;
   }
   // The closest points: A1 + r U1 and A2 + s U2 differ by a multiple of w.
-  const Z ww = Quadrat(w);
   const Z r = Skalar(Kreuz(d, G2.U), w) / ww, s = Skalar(Kreuz(d, G1.U), w) / ww;
   const TVek<Z> F1 = Plus(G1.P, Mal(r, G1.U)), F2 = Plus(G2.P, Mal(s, G2.U));
   const Z Spat = Skalar(d, w);
@@ -277,7 +280,7 @@ void GeradeGerade(const TWerte<Z>& G1, const TWerte<Z>& G2, TPaar<Z>& R, TWegwer
     R.AbstandQuadrat = Spat * Spat / ww;
     R.Lotfusspunkte = {F1, F2};
   }
-  Winkel(G1.U, G2.U, false, R, W);
+  Winkel(G1.U, G2.U, ww, false, R, W);
   if (!W) return;
   Gleichsetzen(G1, G2, w, *W);
   // The auxiliary plane through g parallel to h: n . x = n . A1, with n
@@ -321,7 +324,7 @@ void GeradeEbene(const TWerte<Z>& G, const TWerte<Z>& E, TPaar<Z>& R, TWegwerte*
   R.AbstandQuadrat = Z(0);
   R.Schnittpunkt = Plus(G.P, Mal(t, G.U));
   if (W) W->t = Zahlwert(t);
-  Winkel(E.N, G.U, true, R, W);
+  Winkel(E.N, G.U, Quadrat(Kreuz(E.N, G.U)), true, R, W);
 }
 
 // A whole-numbered direction divided by the greatest common divisor of its
@@ -362,11 +365,12 @@ TVek<Z> Achsenpunkt(const TWerte<Z>& E) {
 template <class Z>
 void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R, TWegwerte* W) {
   const TVek<Z> w = Kreuz(E1.N, E2.N);
+  const Z ww = Quadrat(w);
   if (W) {
     W->Kreuzprodukt = Punktwert(w);
     W->Faktorprobe = Punktprobe(E2.N, TVek<Z>{}, E1.N);
   }
-  if (IstNull(Quadrat(w), [&] { return Z(Quadrat(E1.N) * Quadrat(E2.N)); })) {
+  if (IstNull(ww, [&] { return Z(Quadrat(E1.N) * Quadrat(E2.N)); })) {
     // N2 = k N1, so the second plane is N1.x = D2 / k.
     const Z k = Skalar(E1.N, E2.N) / Quadrat(E1.N);
     const Z d2 = E2.D / k;
@@ -397,7 +401,7 @@ void EbeneEbene(const TWerte<Z>& E1, const TWerte<Z>& E2, TPaar<Z>& R, TWegwerte
     W->ErsteMalKreuz = Zahlwert(Z(Skalar(E1.N, w)));
     W->ZweiteMalKreuz = Zahlwert(Z(Skalar(E2.N, w)));
   }
-  Winkel(E1.N, E2.N, false, R, W);
+  Winkel(E1.N, E2.N, ww, false, R, W);
 }
 
 // A parametric plane with the normal a textbook takes, the direction

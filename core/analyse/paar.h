@@ -25,12 +25,23 @@ struct TWerte {
   Z D{};
 };
 
+// The angle of a pair as the squares of its cosine or sine (Trig, the one
+// the path writes) and of the other of the two (Gegen), which add up to 1.
+// Near 0 and 90 degrees one of them lies so close to 1 that, rounded, it
+// has lost the angle's digits; the other keeps them, as it comes from the
+// cross product rather than from 1 - Trig, which cancels in extended
+// precision.
+template <class Z>
+struct TWinkelquadrate {
+  Z Trig{}, Gegen{};
+  bool Sinus = false;  // Trig is the sine (line and plane), else the cosine
+};
+
 template <class Z>
 struct TPaar {
   TLage Lage = TLage::entartet;
   std::optional<Z> AbstandQuadrat;
-  std::optional<Z> TrigQuadrat;
-  bool Sinus = false;
+  std::optional<TWinkelquadrate<Z>> Winkel;
   std::optional<TVek<Z>> Schnittpunkt;
   std::optional<std::pair<TVek<Z>, TVek<Z>>> Schnittgerade;  // support point, direction
   std::vector<TVek<Z>> Lotfusspunkte;

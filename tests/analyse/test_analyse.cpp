@@ -86,6 +86,53 @@ TEST(Analyse, PaareUndFaelle) {
   }
 }
 
+// The angle to 12 digits and better near 0 and 90 degrees as well as in
+// between, for each kind of pair, exact and in extended precision. Every
+// angle is arctan of a ratio known by hand (the sine over the cosine of
+// the angle), its degrees worked out with bc -l: a(x) * 45 / a(1).
+TEST(Analyse, WinkelNahe0Und90Grad) {
+  const struct {
+    const char *o1, *o2;
+    bool Sinus, Erweitert;
+    double Grad;
+  } Faelle[] = {
+      // Two lines: the directions' ratio of cross to dot product. A cosine
+      // of 10^-12 off 0 degrees squares to 1 - 10^-24, which a double or a
+      // long double holds as 1.
+      {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)", false, false, 5.72957795130632222836e-5},       // arctan 10^-6
+      {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000000000001,0)", false, false, 5.72957795130823208768e-11},  // arctan 10^-12
+      {"(0,0,0)+r(1,0,0)", "(0,0,1)+s(0.000001,1,0)", false, false, 89.9999427042204869368},           // arctan 10^6
+      {"(0,0,0)+r(1,0,0)", "(0,0,1)+s(2,1,0)", false, false, 26.5650511770779893516},                  // arctan 1/2
+      // A line and a plane: the sine is the line's part along the normal.
+      {"(0,0,0)+r(1,0,0.000001)", "(0,0,1)x-1", true, false, 5.72957795130632222836e-5},
+      {"(0,0,0)+r(1,0,0.000000000001)", "(0,0,1)x-1", true, false, 5.72957795130823208768e-11},
+      {"(0,0,0)+r(0.000001,0,1)", "(0,0,0)+s(1,0,0)+t(0,1,0)", true, false, 89.9999427042204869368},
+      {"(0,0,0)+s(1,0,0)+t(0,1,0)", "(0,0,0)+r(0.000001,0,1)", true, false, 89.9999427042204869368},
+      {"(0,0,0)+r(2,0,1)", "(0,0,1)x-1", true, false, 26.5650511770779893516},
+      // Two planes: the normals' ratio of cross to dot product.
+      {"(0,0,1)x-1", "(0,0.000001,1)x-1", false, false, 5.72957795130632222836e-5},
+      {"(0,0,1)x-1", "(0,0.000000000001,1)x-2", false, false, 5.72957795130823208768e-11},
+      {"(0,0,1)x-1", "(0,1,0.000001)x-1", false, false, 89.9999427042204869368},
+      {"(0,0,1)x-1", "(0,3,4)x-0", false, false, 36.8698976458440212969},  // arctan 3/4
+      // In extended precision, √2 not being exact: the ratios are 10^-6/√2
+      // or its inverse.
+      {"(0,0,0)+r(w2,0,0)", "(0,1,0)+s(w2,0.000001,0)", false, true, 4.05142342270630207576e-5},
+      {"(0,0,0)+r(0.000001,0,w2)", "(0,0,1)x-1", true, true, 89.9999594857657729370},
+      {"(0,0,w2)x-1", "(0,0.000001,w2)x-1", false, true, 4.05142342270630207576e-5},
+  };
+  for (const auto& Fall : Faelle) {
+    const std::string Paar = std::string(Fall.o1) + " / " + Fall.o2;
+    const TAnalyse A = Analysieren(Fall.o1, Fall.o2);
+    if (Fall.Erweitert) {
+      EXPECT_FALSE(A.Exakt) << Paar;
+    }
+    ASSERT_TRUE(A.Winkel) << Paar;
+    EXPECT_EQ(A.Winkel->Sinus, Fall.Sinus) << Paar;
+    EXPECT_FALSE(A.Winkel->Grad.Exakt) << Paar;
+    EXPECT_NEAR(A.Winkel->Grad.Wert, Fall.Grad, 1e-12 * Fall.Grad) << Paar;
+  }
+}
+
 // The line of intersection as the log writes it: the point whose third
 // coordinate the log's choice of equations sets to 0, the direction
 // n1 x n2 divided by the common divisor of its components.

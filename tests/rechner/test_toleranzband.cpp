@@ -97,9 +97,12 @@ TEST(Toleranzband, LogAnalyseUndWegNennenDieselbenPunkte) {
     EXPECT_TRUE(Enthaelt(Weg, f.WegPunkt));
     // The path quotes the log's verdict and says why it differs, and only
     // where it differs from the exact one.
-    EXPECT_EQ(Enthaelt(Weg, "Das Protokoll meldet „"), *f.LogUrteil != f.Lage);
+    // (A long line of the log goes on in the next, indented.)
+    std::string Fliesstext;
+    for (const std::string& Zeile : Weg) Fliesstext += " " + Zeile.substr(Zeile.find_first_not_of(' '));
+    EXPECT_EQ(Fliesstext.find("Das Protokoll meldet „") != std::string::npos, *f.LogUrteil != f.Lage);
     if (*f.LogUrteil != f.Lage) {
-      EXPECT_TRUE(Enthaelt(Weg, "weil es Werte unter 0.00001 als 0 zählt; exakt gerechnet "));
+      EXPECT_NE(Fliesstext.find("weil es Werte unter 0.00001 als 0 zählt; exakt gerechnet "), std::string::npos);
     }
   }
 }
