@@ -220,11 +220,21 @@ void TForm1::Button1Click() {
   Letzte.Block = std::string::npos;  // all lines, where a fault ends the command
   Letzte.Analyse.reset();
   Letzte.Weg.reset();
-  Ausfuehren([this] {
-    Berechnen(*this, Letzte.Rechnung);
-    Letzte.Block = Letzte.Zeilen.size();
+  const auto WegAnhaengen = [this] {
     if (LoesungswegProtokoll1->isChecked())
       for (const std::string& Zeile : WegZeilen(LetzterWeg())) ZeileAnhaengen(Zeile);
+  };
+  Ausfuehren([this, &WegAnhaengen] {
+    try {
+      Berechnen(*this, Letzte.Rechnung);
+    } catch (const std::exception&) {
+      // A fault ends the block without its separator; the path still says
+      // what the pair is, a degenerate object included.
+      WegAnhaengen();
+      throw;
+    }
+    Letzte.Block = Letzte.Zeilen.size();
+    WegAnhaengen();
     BlockAbschliessen(*this);
   });
   if (Seitenfenster->isVisible()) LetzteZeigen();

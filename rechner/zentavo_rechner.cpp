@@ -98,16 +98,22 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   TRechnung& R = Konsole.Rechnung;
   std::optional<TAnalyse> Analyse;
   std::vector<std::string> Texte;
+  const auto WegAnhaengen = [&] {
+    Analyse = Analysieren(R.Lesung, true);
+    const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil});
+    for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
+  };
+  bool Gerechnet = false;
   try {
     Berechnen(Konsole, R);
-    if (Konsole.Weg) {
-      Analyse = Analysieren(R.Lesung, true);
-      const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil});
-      for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
-    }
+    Gerechnet = true;
+    if (Konsole.Weg) WegAnhaengen();
     BlockAbschliessen(Konsole);
   } catch (const std::exception& Fehler) {
     Texte.push_back(FehlerMeldung(Fehler));
+    // A fault ends the block without its separator; the path still says
+    // what the pair is, a degenerate object included.
+    if (Konsole.Weg && !Gerechnet) WegAnhaengen();
   }
   if (!Konsole.Fehlertext.empty()) Texte.insert(Texte.begin(), Konsole.Fehlertext);
   if (Konsole.Json) {

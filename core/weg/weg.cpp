@@ -360,7 +360,7 @@ void EbeneVorbereiten(const TSicht& P, int i) {
     Normale.Zeilen.push_back({T(n + " = "), Vektor(E.Rohnormale)});
   }
   if (E.Gekuerzt)
-    Normale.Zeilen.push_back({T("vereinfacht  " + n + " = "), Vektor(E.Normale), T("  (mit "), Zahl(E.Kuerzung),
+    Normale.Zeilen.push_back({T("vereinfacht  " + n + " = "), Vektor(E.Normale), T("  (mit "), Zahl(E.Kuerzung, true),
                               T(" multipliziert)")});
   if (O.Art == oaEbenePF) {
     for (int k = 0; k < 2; ++k) {
@@ -460,6 +460,11 @@ void SystemLoesen(TWegSchritt& S, const TZweiersystem& Sys, const std::array<std
   S.Zeilen.push_back(Zweite);
 }
 
+// Whether c + f·x is x alone, so that "c + f·x = d" needs no more solving.
+bool Allein(const TZahlwert& c, const TZahlwert& f) {
+  return IstNull(c) && IstEins(f) && !Negativ(f);
+}
+
 // A row a·x + b·y = c.
 TWegZeile Reihe(const std::string& Name, const TGleichungsreihe& R, const std::string& x, const std::string& y) {
   TWegZeile Z_{T(Name + ":  ")};
@@ -527,10 +532,12 @@ void LotAufEbene(TWegSchritt& S, const TPunktwert& Q, const TEbenenwerte& E, con
   });
   Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante)});
   S.Zeilen.push_back(Einsetzen);
-  TWegZeile Geloest{T("⇔  ")};
-  Summe(Geloest, {{nq, ""}, {E.NormaleQuadrat, x}});
-  Anhaengen(Geloest, {T(" = "), Zahl(E.Konstante), T("  ⇒  " + x), Wert(L.Parameter)});
-  S.Zeilen.push_back(Geloest);
+  if (!Allein(nq, E.NormaleQuadrat)) {
+    TWegZeile Geloest{T("⇔  ")};
+    Summe(Geloest, {{nq, ""}, {E.NormaleQuadrat, x}});
+    Anhaengen(Geloest, {T(" = "), Zahl(E.Konstante), T("  ⇒  " + x), Wert(L.Parameter)});
+    S.Zeilen.push_back(Geloest);
+  }
   S.Zeilen.push_back({T(x), Wert(L.Parameter), T(" in l  ⇒  "), Punkt("F", L.Fuss)});
 }
 
@@ -781,8 +788,11 @@ void GeradeEbene(const TSicht& P, int Ge, int Eb) {
   Anhaengen(Vereinfacht, {T(" = "), Zahl(E.Konstante)});
   TWegSchritt Schritt{"Allgemeinen Geradenpunkt in " + e + " einsetzen", {Einsetzen, Vereinfacht}};
   if (A.Lage == TLage::schneidend) {
-    Schritt.Zeilen.back().push_back(T("  ⇒  " + t));
-    Schritt.Zeilen.back().push_back(Wert(W.t));
+    // "t = 5" needs no more solving.
+    if (Allein(W.NormaleMalPunkt, W.NormaleMalRichtung))
+      Schritt.Zeilen.pop_back();
+    else
+      Anhaengen(Schritt.Zeilen.back(), {T("  ⇒  " + t), Wert(W.t)});
     P.S.push_back(Schritt);
     P.S.push_back(PunktDerGeraden("Durchstoßpunkt", G, t, W.t, "D", *A.Schnittpunkt));
     P.S.push_back(Winkelschritt("Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf " + e + ")",

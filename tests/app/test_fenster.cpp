@@ -303,6 +303,20 @@ private slots:
     QCOMPARE(F.Log().mid(1), PunktGeradeBlock);
   }
 
+  // With the path in the log, a pair whose calculation faults still gets
+  // its path, after the lines the block got to and without the separator:
+  // the plane has no normal.
+  void RechenfehlerMitLoesungsweg() {
+    TTestForm F;
+    F->LoesungswegProtokoll1->trigger();
+    F.Rechnen("(0,0,0)x-5", "(1,2,3)");
+    QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Gleitkommadivision durch Null."});
+    const QStringList Log = F.Log();
+    QCOMPARE(Log.mid(0, 4), (QStringList{"Ebene (NF) (0,0,0)x-5 *** Punkt (1,2,3)", "Lösungsweg:",
+                                         "Gegeben: E: 0 = 5,   P(1 | 2 | 3)", "1. Die Objekte prüfen"}));
+    QCOMPARE(Log.last(), QStringLiteral("Antwort: Die Lage lässt sich nicht bestimmen, weil E keine Ebene ist."));
+  }
+
   void KopfzeileWieGetippt() {
     TTestForm F;
     F.Rechnen("( 1, 2, 3 )  Äpfel", "(1,2,3)");

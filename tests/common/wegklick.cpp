@@ -34,7 +34,15 @@ TWeg WegDesPaares(const std::string& Text1, const std::string& Text2) {
 
 void KlickenMitWeg(TTestFenster& Form) {
   TRechnung R;
-  Berechnen(Form, R);
-  for (const std::string& Zeile : WegZeilen(PfadDerRechnung(Form, R).Weg)) Form.ZeileAnhaengen(Zeile);
+  const auto WegAnhaengen = [&] {
+    for (const std::string& Zeile : WegZeilen(PfadDerRechnung(Form, R).Weg)) Form.ZeileAnhaengen(Zeile);
+  };
+  try {
+    Berechnen(Form, R);
+  } catch (const std::exception&) {
+    WegAnhaengen();
+    throw;
+  }
+  WegAnhaengen();
   BlockAbschliessen(Form);
 }

@@ -25,5 +25,5 @@ TPfad PfadDesPaares(const std::string& Text1, const std::string& Text2);
 TWeg WegDesPaares(const std::string& Text1, const std::string& Text2);
 
 // A whole click with the path in the log; a fault leaves as EFehler with
-// the block unclosed and without its path.
+// the block unclosed, its path written after the lines it got to.
 void KlickenMitWeg(TTestFenster& Form);

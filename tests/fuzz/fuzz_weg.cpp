@@ -1,7 +1,8 @@
 // The solution path on arbitrary bytes: the text up to the first line break
 // is the first object, the rest the second. The click writes the path into
-// the log; whatever the pair, the path is built,
-// stands before the separator, and every line of it keeps to Windows-1252.
+// the log; whatever the pair, the path is built, ends with its answer
+// before the separator (or, after a fault, at the end of the unclosed
+// block), and every line of it keeps to Windows-1252.
 
 #include <cstdint>
 #include <exception>
@@ -22,20 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   TTestFenster F;
   F.Objekt1 = s.substr(0, Umbruch);
   F.Objekt2 = Umbruch == std::string::npos ? "" : s.substr(Umbruch + 1);
+  // A fault leaves the block without its separator, its path after the
+  // lines it got to.
+  bool Fehler = false;
   try {
     KlickenMitWeg(F);
   } catch (const std::exception&) {
-    return 0;  // an arithmetic fault ends the block before its path
+    Fehler = true;
   }
   std::size_t Weg = 0;
   while (Weg < F.Log.size() && F.Log[Weg] != "Lösungsweg:") ++Weg;
-  if (Weg + 4 > F.Log.size()) Befund("kein Lösungsweg vor der Trennlinie", s);
-  if (F.Log[F.Log.size() - 2] != std::string(73, '_')) Befund("keine Trennlinie nach dem Lösungsweg", s);
+  if (Weg + 3 > F.Log.size()) Befund("kein Lösungsweg", s);
+  const std::size_t Ende = Fehler ? F.Log.size() : F.Log.size() - 2;
+  if (!Fehler && F.Log[Ende] != std::string(73, '_')) Befund("keine Trennlinie nach dem Lösungsweg", s);
   // The answer is the last step: its line, then only its indented lines.
-  std::size_t Antwort = F.Log.size() - 3;
+  std::size_t Antwort = Ende - 1;
   while (Antwort > Weg && F.Log[Antwort].rfind("   ", 0) == 0) --Antwort;
   if (F.Log[Antwort].rfind("Antwort: ", 0) != 0) Befund("der Lösungsweg endet nicht mit der Antwort", s);
-  for (std::size_t i = Weg; i + 2 < F.Log.size(); ++i)
+  for (std::size_t i = Weg; i < Ende; ++i)
     if (AusWindows1252(NachWindows1252(F.Log[i])) != F.Log[i]) Befund("Zeichen außerhalb von Windows-1252", F.Log[i]);
   const std::string Html = WegHtml(WegDesPaares(F.Objekt1, F.Objekt2));
   if (Html.rfind("<html>", 0) != 0) Befund("kein HTML", s);
