@@ -1,10 +1,11 @@
 #include "weg/weg.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
-#include "geometry/zahltext.h"
+#include "geometry/logtexte.h"
 
 namespace zentavo::weg {
 using namespace zentavo::geometry;
@@ -1056,36 +1057,46 @@ std::string Urteilszeile(const TLogbefund& Log) {
   return Log.Ergebniszeilen.empty() ? std::string() : Log.Ergebniszeilen.front();
 }
 
-// Whether every number of a log line is one the analysis gives, in the
-// log's spelling.
-bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
-  std::vector<std::string> Werte;
-  if (A.Abstand) Werte.push_back(Zahltext(A.Abstand->Wert));
-  if (A.Winkel) Werte.push_back(Zahltext(A.Winkel->Grad.Wert));
-  const auto Punktwerte = [&Werte](const TPunktwert& p) {
-    for (double x : p.Wert) Werte.push_back(Zahltext(x));
+// The analysis's values that a result line of the log states, in its
+// order; none for a line without values.
+std::vector<std::optional<double>> Sollwerte(const std::string& Zeile, const TAnalyse& A) {
+  const auto Beginnt = [&Zeile](const char* Marke) { return Zeile.rfind(Marke, 0) == 0; };
+  const auto Wert = [](const std::optional<TZahlwert>& z) -> std::optional<double> {
+    if (!z) return std::nullopt;
+    return z->Wert;
   };
-  if (A.Schnittpunkt) Punktwerte(*A.Schnittpunkt);
-  if (A.Schnittgerade) {
-    Punktwerte(A.Schnittgerade->Stuetzpunkt);
-    Punktwerte(A.Schnittgerade->Richtung);
+  std::vector<std::optional<double>> Werte;
+  const auto Punkt = [&Werte](const std::optional<TPunktwert>& p) {
+    for (int i = 0; i < 3; ++i) Werte.push_back(p ? std::optional<double>(p->Wert[i]) : std::nullopt);
+  };
+  if (Beginnt(MarkeAbstand)) Werte.push_back(Wert(A.Abstand));
+  if (Beginnt(MarkeWinkel)) Werte.push_back(A.Winkel ? std::optional<double>(A.Winkel->Grad.Wert) : std::nullopt);
+  if (Beginnt(MarkeSchnittpunkt) || Beginnt(MarkeDurchstosspunkt)) Punkt(A.Schnittpunkt);
+  if (Beginnt(MarkeSchnittgerade)) {
+    Punkt(A.Schnittgerade ? std::optional<TPunktwert>(A.Schnittgerade->Stuetzpunkt) : std::nullopt);
+    Punkt(A.Schnittgerade ? std::optional<TPunktwert>(A.Schnittgerade->Richtung) : std::nullopt);
   }
-  const char* c = Zeile.c_str();
-  while (*c) {
+  return Werte;
+}
+
+// Whether the values of a result line of the log are the analysis's, up
+// to the log's rounding to seven significant digits.
+bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
+  const std::vector<std::optional<double>> Soll = Sollwerte(Zeile, A);
+  std::size_t n = 0;
+  for (const char* c = Zeile.c_str() + Zeile.find(':'); *c;) {
     const bool Anfang = (*c >= '0' && *c <= '9') || (*c == '-' && c[1] >= '0' && c[1] <= '9');
     if (!Anfang) {
       ++c;
       continue;
     }
     char* Ende = nullptr;
-    std::strtod(c, &Ende);
-    const std::string Zahlwort(c, static_cast<const char*>(Ende));
-    bool Gefunden = false;
-    for (const std::string& w : Werte) Gefunden = Gefunden || w == Zahlwort;
-    if (!Gefunden) return false;
+    const double x = std::strtod(c, &Ende);
+    if (n < Soll.size() && !(Soll[n] && std::fabs(x - *Soll[n]) <= 1e-6 * std::fabs(*Soll[n]))) return false;
+    ++n;
     c = Ende;
   }
-  return true;
+  return Soll.empty() || n == Soll.size();
 }
 
 // Why the path rounds, in school words.
@@ -1111,7 +1122,7 @@ TWegSchritt Antwort(const TSicht& P, const TLogbefund& Log) {
     S.Zeilen.push_back(Satz);
   } else {
     for (const std::string& Zeile : Log.Ergebniszeilen)
-      if (!WieAnalyse(Zeile, A)) S.Zeilen.push_back({T("Das Protokoll gibt „" + Zeile + "“ an.")});
+      if (!WieAnalyse(Zeile, A)) S.Zeilen.push_back({T("Das Protokoll gibt „" + Zeile + "“ an; genau gerechnet gilt der Wert oben.")});
   }
   if (!A.Exakt) S.Zeilen.push_back({T("Hinweis: " + Rundungshinweis(A))});
   return S;

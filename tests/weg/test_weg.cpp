@@ -226,6 +226,12 @@ TEST(Weg, AntwortUndToleranz) {
   EXPECT_NE(std::find(Naehe.begin(), Naehe.end(),
                       "      exakt gerechnet liegt P nicht in E (Abstand w(3)/3000000 LE ~ 0.000000577 LE)."),
             Naehe.end());
+  // A value of the log that differs beyond its rounding is quoted: it finds
+  // the angle of (1|0|0) and (1|0.0001|0) to be 0°, exactly it is
+  // arctan(0.0001) = 0.0057296°.
+  const Texte Winkel = Zeilen("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.0001,0)");
+  EXPECT_EQ(Winkel.end()[-2], "Antwort: g und h schneiden sich im Punkt S(-10000 | 0 | 0) unter dem Winkel phi ~ 0.01°.");
+  EXPECT_EQ(Winkel.back(), "   Das Protokoll gibt „Schnittwinkel: 0°“ an; genau gerechnet gilt der Wert oben.");
   // Where both agree, the log is not quoted.
   const Texte Gleich = Zeilen("(1,2,3)", "(4,6,3)");
   EXPECT_EQ(Gleich.back(), "Antwort: Die Punkte A und B haben den Abstand 5 LE.");
