@@ -24,19 +24,6 @@ char ByteVon(char32_t Zeichen) {
   return '?';
 }
 
-void Utf8Anhaengen(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Decodes the UTF-8 sequence at s[i]; advances i. An invalid sequence
 // (bad lead, bad continuation, overlong, surrogate, beyond U+10FFFF)
 // yields U+FFFD and consumes one byte.
@@ -103,6 +90,19 @@ std::string AusWindows1252(const std::string& Bytes) {
   Ergebnis.reserve(Bytes.size());
   for (unsigned char Byte : Bytes) Utf8Anhaengen(Ergebnis, UnicodeVon(Byte));
   return Ergebnis;
+}
+
+void Utf8Anhaengen(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
 std::u32string NachUnicode(const std::string& Utf8) {

@@ -5,9 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/zeichensatz.h"
 #include "geometry/logtexte.h"
 
 namespace zentavo::weg {
+using namespace zentavo::base;
 using namespace zentavo::geometry;
 
 namespace {
@@ -228,17 +230,6 @@ struct TNamen {
   std::vector<TWegZeile> Umbenannt;  // what the path says about renamed letters
 };
 
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
 bool GleicherVektor(const TPunktwert& a, const TPunktwert& b) {
   return a.Exakt && b.Exakt ? *a.Exakt == *b.Exakt : a.Wert == b.Wert;
 }
@@ -278,7 +269,8 @@ TNamen NamenGeben(const TAnalyse& A) {
     const int Anzahl = A.Objekte[i].Art == oaGerade ? 1 : A.Objekte[i].Art == oaEbenePF ? 2 : 0;
     for (int k = 0; k < Anzahl; ++k) {
       const char32_t c = A.Objekte[i].Parameter[k];
-      const std::string Getippt = c ? Utf8(c) : "";
+      std::string Getippt;
+      if (c) Utf8Anhaengen(Getippt, c);
       std::string x = !Getippt.empty() && Frei(Getippt) ? Getippt : NaechsterFreier();
       if (!Getippt.empty() && x != Getippt)
         N.Umbenannt.push_back({T("Der Parameter " + Getippt + " von " + N.Objekt[i] + " heißt hier " + x +
