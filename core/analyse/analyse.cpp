@@ -112,13 +112,16 @@ TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   if (E1 && E2) {
     A.Exakt = true;
     Fuellen(A, *E1, *E2, MitWeg);
-    if (!A.Exakt) A.Hinweise.push_back("Eine Wurzel ließ sich in den Grenzen der exakten Rechnung nicht vereinfachen.");
+    if (!A.Exakt) {
+      A.Rundung = TRundungsgrund::Wurzelziehen;
+      A.Hinweise.push_back("Eine Wurzel ließ sich in den Grenzen der exakten Rechnung nicht vereinfachen.");
+    }
   } else {
     A.Hinweise.push_back(
         "Eine Zahl ist nicht exakt (Wurzel einer Nichtquadratzahl) oder überschreitet die Grenzen der exakten "
         "Rechnung; alle Werte in erweiterter Genauigkeit.");
     Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2), MitWeg);
-    A.WurzelEingabe = MitWurzel(B1) || MitWurzel(B2);
+    A.Rundung = MitWurzel(B1) || MitWurzel(B2) ? TRundungsgrund::Wurzel : TRundungsgrund::Grenze;
   }
   for (int i = 0; i < 2; ++i) A.Objekte[i].Parameter = Lesung.Objekt[i].Parameter;
   return A;

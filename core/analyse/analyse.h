@@ -19,6 +19,11 @@ namespace zentavo::analyse {
 using namespace zentavo::base;
 using namespace zentavo::input;
 
+// Why the analysis is not exact: a typed root of a non-square, a typed
+// number beyond the exact limits, or a root of a result too large to draw
+// its square factors within them.
+enum class TRundungsgrund { keiner, Wurzel, Grenze, Wurzelziehen };
+
 struct TWinkelwert {
   TZahlwert Grad;
   bool Sinus = false;  // the sine (line and plane), else the cosine
@@ -50,7 +55,7 @@ struct TObjektanalyse {
 
 struct TAnalyse {
   bool Exakt = false;                 // every value of both objects and the pair is exact
-  bool WurzelEingabe = false;         // not exact because a typed number holds a root
+  TRundungsgrund Rundung = TRundungsgrund::keiner;  // why not exact
   std::vector<std::string> Hinweise;  // why a value is not exact (German)
   TLage Lage = TLage::entartet;
   std::vector<int> Entartet;  // the degenerate objects, 1 and/or 2

@@ -43,14 +43,22 @@ std::string LogExakt(const TWurzelzahl& w) {
   return s;
 }
 
-// A rounded value as the path writes it: two decimal places; a value
-// that would show as 0 with its first three significant digits instead;
-// never in exponent notation.
+// A rounded value as the path writes it: two decimal places; a small
+// value with its first three significant digits instead, so that it does
+// not show as 0; never in exponent notation. A value far beyond any school
+// task gets a power of ten, as a calculator's display shows it.
 std::string Gerundet(double x) {
-  char Puffer[400];
+  char Puffer[64];
+  const double b = std::fabs(x);
+  if (std::isfinite(x) && x != 0 && (b < 1e-9 || b >= 1e12)) {
+    std::snprintf(Puffer, sizeof Puffer, "%.2e", x);
+    const std::string s = Puffer;
+    const std::size_t e = s.find('e');
+    return s.substr(0, e) + " · 10^" + std::to_string(std::stoi(s.substr(e + 1)));
+  }
   std::snprintf(Puffer, sizeof Puffer, "%.2f", x);
-  if (x != 0 && std::fabs(x) < 0.005) {
-    const int Stellen = 2 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  if (x != 0 && b < 0.005) {
+    const int Stellen = 2 - static_cast<int>(std::floor(std::log10(b)));
     std::snprintf(Puffer, sizeof Puffer, "%.*f", Stellen, x);
   }
   std::string s = Puffer;
@@ -105,18 +113,24 @@ std::string HtmlText(const std::string& Anzeige) {
   return s;
 }
 
-// A decimal with decimal comma and the minus sign of print.
+// A decimal with decimal comma and the minus sign of print; a power of
+// ten raised.
 std::string HtmlDezimal(double x) {
   std::string s;
+  bool Hoch = false;
   for (char c : Gerundet(x)) {
-    if (c == '.')
+    if (c == '^') {
+      s += "<sup>";
+      Hoch = true;
+    } else if (c == '.') {
       s += ',';
-    else if (c == '-')
+    } else if (c == '-') {
       s += "−";
-    else
+    } else {
       s += c;
+    }
   }
-  return s;
+  return Hoch ? s + "</sup>" : s;
 }
 
 // q·√n with a built-up fraction where it has a denominator.

@@ -90,8 +90,9 @@ bool IstEins(const TZahlwert& z) {
   return z.Wert == 1 || z.Wert == -1;
 }
 
+// An exact whole number; a rounded value never counts as one.
 bool Ganz(const TZahlwert& z) {
-  return z.Exakt ? z.Exakt->Radikand == 1 && z.Exakt->Faktor.get_den() == 1 : z.Wert == static_cast<long long>(z.Wert);
+  return z.Exakt && z.Exakt->Radikand == 1 && z.Exakt->Faktor.get_den() == 1;
 }
 
 bool Negativ(const TZahlwert& z) {
@@ -120,8 +121,8 @@ int Summe(TWegZeile& Z_, std::initializer_list<TGlied> Glieder) {
     if (n > 0) Z_.push_back(T(Negativ(g.k) ? " − " : " + "));
     if (n == 0 && Negativ(g.k)) Z_.push_back(T("−"));
     if (!(IstEins(g.k) && !g.x.empty())) Z_.push_back(BetragVon(g.k));
-    // "3r", but "1/2 · r": a fraction or root right before a letter would
-    // read as part of it.
+    // "3r", but "1/2 · r" and "1.41 · r": a fraction, root or decimal
+    // right before a letter would read as part of it.
     if (!g.x.empty() && !IstEins(g.k) && !Ganz(g.k)) Z_.push_back(T(" · "));
     if (!g.x.empty()) Z_.push_back(T(g.x));
     ++n;
@@ -410,7 +411,11 @@ void Zeilenprobe(TWegSchritt& S, const TPunktwert& P, const TPunktwert& A, const
 // that differ.
 TWegZeile Zeilenurteil(const std::array<TProbezeile, 3>& Zeilen, const std::string& x, bool Gemeinsam,
                        const std::string& Folgerung) {
+  bool Falsch = false;
+  for (const TProbezeile& z : Zeilen) Falsch = Falsch || (!z.MitParameter && !z.Wahr);
   if (Gemeinsam) {
+    // In extended precision a row may differ by rounding noise alone.
+    if (Falsch) return {T("die Zeilen stimmen bis auf Rundungsfehler überein  ⇒  " + Folgerung)};
     for (const TProbezeile& z : Zeilen)
       if (z.MitParameter) return {T("in jeder Zeile " + x), Wert(z.Parameter), T("  ⇒  " + Folgerung)};
     return {T("jede Zeile ist wahr  ⇒  " + Folgerung)};
@@ -1092,12 +1097,20 @@ bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
 }
 
 // Why the path rounds, in school words.
-std::string Rundungshinweis(const TAnalyse& A) {
-  if (A.WurzelEingabe)
-    return "Die Eingabe enthält eine Wurzel; der Lösungsweg rechnet deshalb mit gerundeten Dezimalzahlen, und „≈“ "
-           "steht vor jedem gerundeten Wert.";
-  return "Eine Zahl der Eingabe ist für die exakte Rechnung zu lang (mehr als 30 Ziffern); der Lösungsweg rechnet "
-         "deshalb mit gerundeten Dezimalzahlen, und „≈“ steht vor jedem gerundeten Wert.";
+std::string Rundungshinweis(TRundungsgrund Grund) {
+  const std::string Folge =
+      "; der Lösungsweg rechnet deshalb mit gerundeten Dezimalzahlen, und „≈“ steht vor jedem gerundeten Wert.";
+  switch (Grund) {
+    case TRundungsgrund::Wurzel:
+      return "Die Eingabe enthält eine Wurzel" + Folge;
+    case TRundungsgrund::Grenze:
+      return "Eine Zahl der Eingabe hat mehr Stellen, als die exakte Rechnung fasst (30)" + Folge;
+    case TRundungsgrund::Wurzelziehen:
+      return "Eine Wurzel im Ergebnis ist zu groß, um sie exakt zu vereinfachen; sie steht gerundet da.";
+    case TRundungsgrund::keiner:
+      break;
+  }
+  return "";
 }
 
 // The answer in school words; the log only where its verdict or a value
@@ -1116,7 +1129,7 @@ TWegSchritt Antwort(const TSicht& P, const TLogbefund& Log) {
     for (const std::string& Zeile : Log.Ergebniszeilen)
       if (!WieAnalyse(Zeile, A)) S.Zeilen.push_back({T("Das Protokoll gibt „" + Zeile + "“ an; genau gerechnet gilt der Wert oben.")});
   }
-  if (!A.Exakt) S.Zeilen.push_back({T("Hinweis: " + Rundungshinweis(A))});
+  if (A.Rundung != TRundungsgrund::keiner) S.Zeilen.push_back({T("Hinweis: " + Rundungshinweis(A.Rundung))});
   return S;
 }
 

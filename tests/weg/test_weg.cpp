@@ -361,6 +361,15 @@ TEST(Weg, EntarteteObjekte) {
   }
 }
 
+// A value far beyond school tasks gets a power of ten, never the
+// exponent notation: |AB| = 10^300.
+TEST(Weg, ZehnerpotenzStattExponent) {
+  const Texte Z = Zeilen("(1e300,0,0)", "(0,0,0)");
+  EXPECT_NE(std::find(Z.begin(), Z.end(), "Antwort: Die Punkte A und B haben den Abstand ~ 1.00 · 10^300 LE."),
+            Z.end());
+  EXPECT_NE(WegHtml(Weg("(1e300,0,0)", "(0,0,0)")).find("≈ 1,00 · 10<sup>300</sup>&nbsp;LE"), std::string::npos);
+}
+
 // A typed root makes the path compute with rounded decimals: "≈" before
 // each of them, and a hint that says why. |AB| = √(2 + 2) = 2.
 TEST(Weg, WurzelInDerEingabe) {
@@ -482,11 +491,13 @@ std::size_t Spalten(const std::string& s) {
 // point the path names and every distance and angle it states are the
 // analysis's; in the log every "="
 // stands before an exact value (a rounded one has a decimal point, an
-// exact one never), every line fits Windows-1252 and 100 columns.
+// exact one never), no number is in exponent notation, and every line
+// fits Windows-1252 and 100 columns.
 TEST(Weg, ZufallsKorpusWieAnalyse) {
   std::mt19937 Zufall(20261216);
   std::uniform_int_distribution<int> Art(0, 3);
   const std::regex GleichGerundet("= *[(|]*-?[0-9]+\\.[0-9]");
+  const std::regex Exponent("[0-9][eE][-+]?[0-9]");
   for (int i = 0; i < 3000; ++i) {
     const auto [o1, o2] = i % 10 == 1   ? Toleranzpaar(Zufall)
                           : i % 20 == 2 ? Wurzelpaar(Zufall)
@@ -522,6 +533,7 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
       EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
       EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
       EXPECT_FALSE(std::regex_search(OhneZitate(Zeile), GleichGerundet)) << Zeile;
+      EXPECT_FALSE(std::regex_search(OhneZitate(Zeile), Exponent)) << Zeile;
       EXPECT_LE(Spalten(Zeile), 100u) << Zeile;
     }
   }
