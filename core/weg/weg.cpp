@@ -99,6 +99,10 @@ bool Negativ(const TZahlwert& z) {
   return z.Exakt ? sgn(z.Exakt->Faktor) < 0 : z.Wert < 0;
 }
 
+bool PlusEins(const TZahlwert& z) {
+  return IstEins(z) && !Negativ(z);
+}
+
 void Anhaengen(TWegZeile& Z_, const TWegZeile& Mehr) {
   Z_.insert(Z_.end(), Mehr.begin(), Mehr.end());
 }
@@ -297,6 +301,14 @@ struct TSicht {
 
 // An object in school notation: "P(6 | 0 | 4)", "g: x⃗ = (1 | 0 | 2) + r · (1 | 2 | 2)",
 // "E: x₁ + x₂ + 2x₃ = 4".
+// A plane in normal form as typed: "E: −2x₁ − 4x₂ + 2x₃ = 6".
+TWegZeile Rohform(const std::string& Name, const TEbenenwerte& E) {
+  TWegZeile Z_{T(Name + ": ")};
+  FormEinsetzen(Z_, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
+  Anhaengen(Z_, {T(" = "), Zahl(E.Rohkonstante)});
+  return Z_;
+}
+
 TWegZeile ObjektZeile(const TSicht& P, int i) {
   const TObjektanalyse& O = P.A.Objekte[i];
   const std::string& Name = P.N.Objekt[i];
@@ -313,13 +325,8 @@ TWegZeile ObjektZeile(const TSicht& P, int i) {
               Vektor(O.Richtungen[0]),
               T(" + " + P.N.Parameter[i][1] + " · "),
               Vektor(O.Richtungen[1])};
-    case oaEbeneNF: {
-      const TEbenenwerte& E = *P.W.Ebenen[i];
-      TWegZeile Z_{T(Name + ": ")};
-      FormEinsetzen(Z_, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
-      Anhaengen(Z_, {T(" = "), Zahl(E.Rohkonstante)});
-      return Z_;
-    }
+    case oaEbeneNF:
+      return Rohform(Name, *P.W.Ebenen[i]);
   }
   return {};
 }
@@ -369,9 +376,8 @@ void EbeneVorbereiten(const TSicht& P, int i) {
   TWegSchritt Form{"Koordinatenform von " + Name, {}};
   if (O.Art == oaEbeneNF) {
     // The whole equation, constant included, times the same factor.
-    TWegZeile Roh{T(Name + ": ")};
-    FormEinsetzen(Roh, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
-    Anhaengen(Roh, {T(" = "), Zahl(E.Rohkonstante), T("   | · "), Zahl(E.Kuerzung, true)});
+    TWegZeile Roh = Rohform(Name, E);
+    Anhaengen(Roh, {T("   | · "), Zahl(E.Kuerzung, true)});
     Form.Zeilen.push_back(Roh);
   }
   TWegZeile Zeile{T(Name + ": ")};
@@ -426,6 +432,11 @@ TWegZeile Zeilenurteil(const std::array<TProbezeile, 3>& Zeilen, const std::stri
   return {T("Widerspruch (verschiedene Werte für " + x + ")  ⇒  " + Folgerung)};
 }
 
+// Whether c + f·x is x alone, so that "c + f·x = d" needs no more solving.
+bool Allein(const TZahlwert& c, const TZahlwert& f) {
+  return IstNull(c) && PlusEins(f);
+}
+
 // A system of two rows in the unknowns x and y, solved: a row alone or
 // the rows combined, then the value in the other row.
 void SystemLoesen(TWegSchritt& S, const TZweiersystem& Sys, const std::array<std::string, 2>& Reihenname,
@@ -442,7 +453,7 @@ void SystemLoesen(TWegSchritt& S, const TZweiersystem& Sys, const std::array<std
   const TZahlwert& k = Sys.Unbekannte == 0 ? Sys.Kombiniert.a : Sys.Kombiniert.b;
   Summe(Erste, {{k, Zuerst}});
   Anhaengen(Erste, {T(" = "), Zahl(Sys.Kombiniert.c)});
-  if (!IstEins(k) || Negativ(k)) Anhaengen(Erste, {T("  ⇒  " + Zuerst), Wert(Sys.Erster)});
+  if (!PlusEins(k)) Anhaengen(Erste, {T("  ⇒  " + Zuerst), Wert(Sys.Erster)});
   S.Zeilen.push_back(Erste);
   const int Andere = Sys.Eliminiert ? 0 : 1 - Sys.Zuerst;
   const TGleichungsreihe& R = Sys.Reihen[Andere];
@@ -453,14 +464,9 @@ void SystemLoesen(TWegSchritt& S, const TZweiersystem& Sys, const std::array<std
   else
     Summe(Zweite, {{Rest, Danach}, {Sys.Eingesetzt, ""}});
   Anhaengen(Zweite, {T(" = "), Zahl(R.c)});
-  if (!(IstNull(Sys.Eingesetzt) && IstEins(Rest) && !Negativ(Rest)))
+  if (!Allein(Sys.Eingesetzt, Rest))
     Anhaengen(Zweite, {T("  ⇒  " + Danach), Wert(Sys.Zweiter)});
   S.Zeilen.push_back(Zweite);
-}
-
-// Whether c + f·x is x alone, so that "c + f·x = d" needs no more solving.
-bool Allein(const TZahlwert& c, const TZahlwert& f) {
-  return IstNull(c) && IstEins(f) && !Negativ(f);
 }
 
 // A row a·x + b·y = c.
@@ -669,8 +675,8 @@ TWegZeile Eingesetzt(const TZahlwert& a, const TZahlwert& u, const TZahlwert& x)
   if (MitA) Z_.push_back(Zahl(a));
   if (MitU) {
     if (MitA) Z_.push_back(T(" + "));
-    if (!IstEins(u) || Negativ(u)) Anhaengen(Z_, {Zahl(u, MitA), T(" · ")});
-    Z_.push_back(Zahl(x, MitA || !IstEins(u) || Negativ(u)));
+    if (!PlusEins(u)) Anhaengen(Z_, {Zahl(u, MitA), T(" · ")});
+    Z_.push_back(Zahl(x, MitA || !PlusEins(u)));
   }
   if (!MitA && !MitU) Z_.push_back(T("0"));
   return Z_;
@@ -822,7 +828,7 @@ void EbeneEbene(const TSicht& P) {
   if (Kollinear) {
     const bool Identisch = A.Lage == TLage::identisch;
     TWegSchritt Vergleich{"Koordinatenformen vergleichen", {}};
-    if (!(IstEins(W.Faktor) && !Negativ(W.Faktor))) {
+    if (!PlusEins(W.Faktor)) {
       TWegZeile Geteilt{T("E₂ durch k"), Wert(W.Faktor), T(" geteilt:  ")};
       KoordinatenformEinsetzen(Geteilt, E1.Form, W.GeteilteKonstante);
       Vergleich.Zeilen.push_back(Geteilt);
