@@ -157,10 +157,34 @@ struct TSchrift {
   const char* Einheitblank;  // between a number and "LE"
   const char* Trenner;       // between a point's coordinates
   bool Spalten;              // vectors as columns
+  std::string (*Zitat)(const std::string&);  // a text of the log, quoted
 };
 
-const TSchrift LogSchriftart{LogSchrift, LogExakt, Gerundet, " ~ ", " ", " | ", false};
-const TSchrift HtmlSchriftart{HtmlText, HtmlExakt, HtmlDezimal, " ≈ ", "&nbsp;", "&thinsp;|&thinsp;", true};
+// The log's text as it stands in the log.
+std::string LogZitat(const std::string& Logtext) {
+  return Logtext;
+}
+
+// The log's text in the window's notation: its decimal points as commas,
+// the commas between coordinates as bars, the minus of print.
+std::string HtmlZitat(const std::string& Logtext) {
+  std::string s;
+  for (std::size_t i = 0; i < Logtext.size(); ++i) {
+    const char c = Logtext[i];
+    if (c == ',' && i + 1 < Logtext.size() && Logtext[i + 1] == ' ')
+      s += "&thinsp;|";
+    else if (c == '.' && i + 1 < Logtext.size() && Logtext[i + 1] >= '0' && Logtext[i + 1] <= '9')
+      s += ',';
+    else if (c == '-')
+      s += "−";
+    else
+      s += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  }
+  return s;
+}
+
+const TSchrift LogSchriftart{LogSchrift, LogExakt, Gerundet, " ~ ", " ", " | ", false, LogZitat};
+const TSchrift HtmlSchriftart{HtmlText, HtmlExakt, HtmlDezimal, " ≈ ", "&nbsp;", "&thinsp;|&thinsp;", true, HtmlZitat};
 
 bool Ganz(const TWurzelzahl& w) {
   return w.Radikand == 1 && w.Faktor.get_den() == 1;
@@ -213,6 +237,8 @@ std::string Teiltext(const TWegTeil& t, const TSchrift& S) {
       return S.Spalten ? Spalte(t.Punkt, S) : Dreier(t.Punkt, S);
     case TTeilArt::Punkt:
       return S.Text(t.Text) + (t.Punkt.Exakt ? "" : S.Ungefaehr) + Dreier(t.Punkt, S);
+    case TTeilArt::Protokoll:
+      return S.Zitat(t.Text);
   }
   return "";
 }

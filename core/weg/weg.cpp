@@ -70,6 +70,10 @@ TWegTeil Punkt(std::string Name, const TPunktwert& p) {
   return Teil(TTeilArt::Punkt, std::move(Name), {}, p);
 }
 
+TWegTeil Zitat(std::string Logtext) {
+  return Teil(TTeilArt::Protokoll, std::move(Logtext));
+}
+
 const char* const Zeilenname[] = {"I", "II", "III"};
 const char* const Koordinate[] = {"x₁", "x₂", "x₃"};
 
@@ -912,6 +916,13 @@ std::string KeinObjekt(const TSicht& P, int i) {
   return P.N.Objekt[i] + (a == oaGerade ? " keine Gerade ist" : " keine Ebene ist");
 }
 
+// The sentence of the log that states its verdict; else its first line.
+std::string Urteilszeile(const TLogbefund& Log) {
+  for (const std::string& Zeile : Log.Ergebniszeilen)
+    if (Zeile.find(':') == std::string::npos) return Zeile;
+  return Log.Ergebniszeilen.empty() ? std::string() : Log.Ergebniszeilen.front();
+}
+
 TWegSchritt Pruefen(const TSicht& P, const TLogbefund& Log) {
   TWegSchritt S{"Die Objekte prüfen", {}};
   std::string Gruende;
@@ -935,9 +946,9 @@ TWegSchritt Pruefen(const TSicht& P, const TLogbefund& Log) {
     }
     Gruende += (Gruende.empty() ? "" : " und ") + KeinObjekt(P, i);
   }
-  for (const std::string& Zeile : Log.Ergebniszeilen)
+  if (Log.Urteil)
     S.Zeilen.push_back(
-        {T("Das Protokoll meldet „" + Zeile + "“; das gilt hier nicht, weil " + Gruende + ".")});
+        {T("Das Protokoll meldet „"), Zitat(Urteilszeile(Log)), T("“; das gilt hier nicht, weil " + Gruende + ".")});
   return S;
 }
 
@@ -1053,13 +1064,6 @@ TWegZeile Exaktsatz(const TSicht& P) {
   return {};
 }
 
-// The sentence of the log that states its verdict; else its first line.
-std::string Urteilszeile(const TLogbefund& Log) {
-  for (const std::string& Zeile : Log.Ergebniszeilen)
-    if (Zeile.find(':') == std::string::npos) return Zeile;
-  return Log.Ergebniszeilen.empty() ? std::string() : Log.Ergebniszeilen.front();
-}
-
 // The analysis's values that a result line of the log states, in its
 // order; none for a line without values.
 std::vector<std::optional<double>> Sollwerte(const std::string& Zeile, const TAnalyse& A) {
@@ -1126,14 +1130,16 @@ TWegSchritt Antwort(const TSicht& P, const TLogbefund& Log) {
   TWegSchritt S{"Antwort", {Antwortsatz(P)}};
   if (A.Lage == TLage::entartet) return S;
   if (Log.Urteil && *Log.Urteil != A.Lage) {
-    TWegZeile Satz{T("Das Protokoll meldet „" + Urteilszeile(Log) + "“, weil es Werte unter 0.00001 als 0 zählt; " +
-                     (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") + " gerechnet ")};
+    TWegZeile Satz{T("Das Protokoll meldet „"), Zitat(Urteilszeile(Log)), T("“, weil es Werte unter "), Zitat("0.00001"),
+                   T(std::string(" als 0 zählt; ") + (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") +
+                     " gerechnet ")};
     Anhaengen(Satz, Exaktsatz(P));
     Satz.push_back(T("."));
     S.Zeilen.push_back(Satz);
   } else {
     for (const std::string& Zeile : Log.Ergebniszeilen)
-      if (!WieAnalyse(Zeile, A)) S.Zeilen.push_back({T("Das Protokoll gibt „" + Zeile + "“ an; genau gerechnet gilt der Wert oben.")});
+      if (!WieAnalyse(Zeile, A))
+        S.Zeilen.push_back({T("Das Protokoll gibt „"), Zitat(Zeile), T("“ an; genau gerechnet gilt der Wert oben.")});
   }
   if (A.Rundung != TRundungsgrund::keiner) S.Zeilen.push_back({T("Hinweis: " + Rundungshinweis(A.Rundung))});
   return S;

@@ -26,6 +26,8 @@ enum class TTeilArt {
   Ergebnis,  // a result: "= exact ≈ decimal", or "≈ decimal"
   Vektor,    // a column vector
   Punkt,     // a point with its name: P(1 | 2 | 3)
+  Protokoll,  // the log's own text, quoted: as it stands in the log, in the
+              // window's notation on screen (decimal comma, bars)
 };
 
 struct TWegTeil {

@@ -284,6 +284,17 @@ TEST(Weg, Html) {
     EXPECT_EQ(Html.find(Fehlt), std::string::npos) << Fehlt;
   // (1|1|2) lies in x1 + x2 + 2x3 = 6: 1 + 1 + 4 = 6, true.
   EXPECT_NE(WegHtml(Weg("(1,1,2)", "(1,1,2)x-6")).find("6 = 6 ✓"), std::string::npos);
+  // The log quoted in the window's notation: decimal comma, bars.
+  const std::string Toleranz = WegHtml(Weg("(1,1,1)", "(1,1,1)x-3.000001"));
+  EXPECT_NE(Toleranz.find("Das Protokoll meldet „Der Punkt liegt in der Ebene.“, weil es Werte unter 0,00001 als 0 "
+                          "zählt;"),
+            std::string::npos);
+  // The log finds the angle of (1|0|0) and (1|0.01|0) 0.5729387°, exactly
+  // arctan(0.01) = 0.5729387°; of (1|0|0) and (1|0.001|0) 0°, exactly
+  // arctan(0.001) = 0.0572958°.
+  EXPECT_EQ(WegHtml(Weg("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.01,0)")).find("Das Protokoll gibt"), std::string::npos);
+  EXPECT_NE(WegHtml(Weg("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.001,0)")).find("Das Protokoll gibt „Schnittwinkel: 0°“"),
+            std::string::npos);
   // An inexact value only with "≈": √2 makes the analysis inexact.
   const std::string Naeherung = WegHtml(Weg("(w2,0,0)", "(0,0,0)"));
   EXPECT_NE(Naeherung.find("≈ 1,41&nbsp;LE"), std::string::npos);
