@@ -214,8 +214,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> Objekte = Befehl.remaining();
   const bool Bild = Befehl.count("--bild") > 0;
-  if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild)
-    return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
+  if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
   if (!Hilfe && Objekte.size() == 2) {
     Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1]);

@@ -54,9 +54,9 @@ struct TObjektanalyse {
 };
 
 struct TAnalyse {
-  bool Exakt = false;                 // every value of both objects and the pair is exact
+  bool Exakt = false;                               // every value of both objects and the pair is exact
   TRundungsgrund Rundung = TRundungsgrund::keiner;  // why not exact
-  std::vector<std::string> Hinweise;  // why a value is not exact (German)
+  std::vector<std::string> Hinweise;                // why a value is not exact (German)
   TLage Lage = TLage::entartet;
   std::vector<int> Entartet;  // the degenerate objects, 1 and/or 2
   std::optional<TZahlwert> Abstand;

@@ -18,10 +18,22 @@ namespace {
 // The display characters the code page lacks, in the log's spelling.
 std::string LogSchrift(const std::string& Anzeige) {
   const std::pair<const char*, const char*> Ersatz[] = {
-      {"−", "-"},  {"≈", "~"}, {"⇒", "=>"},  {"⇔", "<=>"}, {"φ", "phi"},
-      {"√", "w"},  {"✓", "(wahre Aussage)"}, {"₁", "1"},    {"₂", "2"},
-      {"₃", "3"},  {"⃗", ""},  {"′", "'"},   {"λ", "l"},   {"μ", "m"},
-      {"τ", "tau"}, {"⊥", "steht senkrecht auf"},
+      {"−", "-"},
+      {"≈", "~"},
+      {"⇒", "=>"},
+      {"⇔", "<=>"},
+      {"φ", "phi"},
+      {"√", "w"},
+      {"✓", "(wahre Aussage)"},
+      {"₁", "1"},
+      {"₂", "2"},
+      {"₃", "3"},
+      {"⃗", ""},
+      {"′", "'"},
+      {"λ", "l"},
+      {"μ", "m"},
+      {"τ", "tau"},
+      {"⊥", "steht senkrecht auf"},
   };
   std::string s = Anzeige;
   for (const auto& [Zeichen, Text] : Ersatz)
@@ -153,10 +165,10 @@ struct TSchrift {
   std::string (*Text)(const std::string&);
   std::string (*Exakt)(const TWurzelzahl&);
   std::string (*Dezimal)(double);
-  const char* Ungefaehr;     // before a decimal result
-  const char* Einheitblank;  // between a number and "LE"
-  const char* Trenner;       // between a point's coordinates
-  bool Spalten;              // vectors as columns
+  const char* Ungefaehr;                     // before a decimal result
+  const char* Einheitblank;                  // between a number and "LE"
+  const char* Trenner;                       // between a point's coordinates
+  bool Spalten;                              // vectors as columns
   std::string (*Zitat)(const std::string&);  // a text of the log, quoted
 };
 

@@ -143,8 +143,7 @@ int Summe(TWegZeile& Z_, std::initializer_list<TGlied> Glieder) {
 TWegZeile Faktorsumme(std::initializer_list<TGlied> Glieder) {
   TWegZeile Innen;
   const int n = Summe(Innen, Glieder);
-  if (n < 2 && !(Innen.size() > 0 && Innen.front().Art == TTeilArt::Text && Innen.front().Text == "−"))
-    return Innen;
+  if (n < 2 && !(Innen.size() > 0 && Innen.front().Art == TTeilArt::Text && Innen.front().Text == "−")) return Innen;
   TWegZeile Z_{T("(")};
   Anhaengen(Z_, Innen);
   Z_.push_back(T(")"));
@@ -235,7 +234,7 @@ struct TNamen {
   std::array<std::string, 2> Objekt;
   std::array<std::array<std::string, 2>, 2> Parameter;
   std::string Frei;
-  std::string Schnittgerade;  // s, unless s is a parameter
+  std::string Schnittgerade;         // s, unless s is a parameter
   std::vector<TWegZeile> Umbenannt;  // what the path says about renamed letters
 };
 
@@ -308,7 +307,8 @@ struct TSicht {
 // A plane in normal form as typed: "E: −2x₁ − 4x₂ + 2x₃ = 6".
 TWegZeile Rohform(const std::string& Name, const TEbenenwerte& E) {
   TWegZeile Z_{T(Name + ": ")};
-  FormEinsetzen(Z_, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
+  FormEinsetzen(
+      Z_, E.Rohnormale, [](int k) { return TWegZeile{T(Koordinate[k])}; }, "");
   Anhaengen(Z_, {T(" = "), Zahl(E.Rohkonstante)});
   return Z_;
 }
@@ -369,8 +369,7 @@ void EbeneVorbereiten(const TSicht& P, int i) {
                               T(" multipliziert)")});
   if (O.Art == oaEbenePF) {
     for (int k = 0; k < 2; ++k) {
-      TWegZeile Kontrolle{T((k == 0 ? "Kontrolle:  " : "            ") + n + " · "), Vektor(O.Richtungen[k]),
-                          T(" = ")};
+      TWegZeile Kontrolle{T((k == 0 ? "Kontrolle:  " : "            ") + n + " · "), Vektor(O.Richtungen[k]), T(" = ")};
       SkalarEinsetzen(Kontrolle, E.Normale, O.Richtungen[k]);
       Anhaengen(Kontrolle, {T(" = "), Zahl(k == 0 ? E.NormaleMalErste : E.NormaleMalZweite), T(" ✓")});
       Normale.Zeilen.push_back(Kontrolle);
@@ -403,8 +402,8 @@ TWegTeil Aussage(bool Wahr) {
 }
 
 // The rows of P = A + x·U, each solved for x where it holds x.
-void Zeilenprobe(TWegSchritt& S, const TPunktwert& P, const TPunktwert& A, const TPunktwert& U,
-                 const std::string& x, const std::array<TProbezeile, 3>& Zeilen) {
+void Zeilenprobe(TWegSchritt& S, const TPunktwert& P, const TPunktwert& A, const TPunktwert& U, const std::string& x,
+                 const std::array<TProbezeile, 3>& Zeilen) {
   for (int i = 0; i < 3; ++i) {
     TWegZeile Z_{T(std::string(Zeilenname[i]) + ":  "), Zahl(Komponente(P, i)), T(" = ")};
     const TZahlwert a = Komponente(A, i);
@@ -468,8 +467,7 @@ void SystemLoesen(TWegSchritt& S, const TZweiersystem& Sys, const std::array<std
   else
     Summe(Zweite, {{Rest, Danach}, {Sys.Eingesetzt, ""}});
   Anhaengen(Zweite, {T(" = "), Zahl(R.c)});
-  if (!Allein(Sys.Eingesetzt, Rest))
-    Anhaengen(Zweite, {T("  ⇒  " + Danach), Wert(Sys.Zweiter)});
+  if (!Allein(Sys.Eingesetzt, Rest)) Anhaengen(Zweite, {T("  ⇒  " + Danach), Wert(Sys.Zweiter)});
   S.Zeilen.push_back(Zweite);
 }
 
@@ -483,8 +481,8 @@ TWegZeile Reihe(const std::string& Name, const TGleichungsreihe& R, const std::s
 
 // The foot of a point Q on the line A + x·U by the general point F_x and
 // F_xQ · U = 0.
-void LotAufGerade(TWegSchritt& S, const std::string& Q, const TPunktwert& A, const TPunktwert& U,
-                  const std::string& x, const TGeradenlot& L, const TPunktwert& F) {
+void LotAufGerade(TWegSchritt& S, const std::string& Q, const TPunktwert& A, const TPunktwert& U, const std::string& x,
+                  const TGeradenlot& L, const TPunktwert& F) {
   TWegZeile Allgemein{T("allgemeiner Geradenpunkt  F_" + x + "(")};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) Allgemein.push_back(T(" | "));
@@ -531,8 +529,8 @@ void HnfAbstand(TWegSchritt& S, const std::string& Punktname, const TEbenenwerte
 }
 
 // The foot of a point Q on n·x = d along the perpendicular line Q + x·n.
-void LotAufEbene(TWegSchritt& S, const TPunktwert& Q, const TEbenenwerte& E, const TZahlwert& nq,
-                 const TEbenenlot& L, const std::string& x, const std::string& Ebenenname) {
+void LotAufEbene(TWegSchritt& S, const TPunktwert& Q, const TEbenenwerte& E, const TZahlwert& nq, const TEbenenlot& L,
+                 const std::string& x, const std::string& Ebenenname) {
   S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(Q), T(" + " + x + " · "), Vektor(E.Normale)});
   TWegZeile Einsetzen{T("l in " + Ebenenname + ":  ")};
   FormEinsetzen(Einsetzen, E.Normale, [&](int i) {
@@ -584,10 +582,11 @@ TWegSchritt PunktDerGeraden(const std::string& Ueberschrift, const TObjektanalys
 }
 
 // Two vectors row by row: a = k·b, each row solved for k.
-TWegSchritt Kollinearitaet(const std::string& Vektoren, const std::string& a, const std::string& b,
-                           const TPunktwert& u, const TPunktwert& v, const std::array<TProbezeile, 3>& Zeilen,
-                           bool Kollinear, const std::string& Sonst) {
-  TWegSchritt S{Vektoren + " auf Kollinearität prüfen", {{T(a + " = k · " + b + ":  "), Vektor(u), T(" = k · "), Vektor(v)}}};
+TWegSchritt Kollinearitaet(const std::string& Vektoren, const std::string& a, const std::string& b, const TPunktwert& u,
+                           const TPunktwert& v, const std::array<TProbezeile, 3>& Zeilen, bool Kollinear,
+                           const std::string& Sonst) {
+  TWegSchritt S{Vektoren + " auf Kollinearität prüfen",
+                {{T(a + " = k · " + b + ":  "), Vektor(u), T(" = k · "), Vektor(v)}}};
   Zeilenprobe(S, u, TPunktwert{std::array<mpq_class, 3>{0, 0, 0}, {0, 0, 0}}, v, "k", Zeilen);
   S.Zeilen.push_back(Zeilenurteil(Zeilen, "k", Kollinear,
                                   Kollinear ? "die " + Vektoren + " sind kollinear." : "nicht kollinear: " + Sonst));
@@ -613,8 +612,9 @@ void PunktGerade(const TSicht& P, int Pkt, int G) {
   const TAnalyse& A = P.A;
   const TObjektanalyse &O = A.Objekte[Pkt], &g = A.Objekte[G];
   const std::string &p = P.N.Objekt[Pkt], &gn = P.N.Objekt[G], &r = P.N.Parameter[G][0];
-  TWegSchritt Probe{"Punktprobe",
-                    {{Vektor(O.Punkt), T(" = "), Vektor(g.Stuetzpunkt), T(" + " + r + " · "), Vektor(g.Richtungen[0])}}};
+  TWegSchritt Probe{
+      "Punktprobe",
+      {{Vektor(O.Punkt), T(" = "), Vektor(g.Stuetzpunkt), T(" + " + r + " · "), Vektor(g.Richtungen[0])}}};
   Zeilenprobe(Probe, O.Punkt, g.Stuetzpunkt, g.Richtungen[0], r, P.W.Probe);
   const bool Auf = A.Lage == TLage::auf;
   Probe.Zeilen.push_back(Zeilenurteil(P.W.Probe, r, Auf, p + (Auf ? " liegt auf " : " liegt nicht auf ") + gn + "."));
@@ -640,9 +640,9 @@ void PunktEbene(const TSicht& P, int Pkt, int Eb) {
   const bool In = A.Lage == TLage::in;
   TWegZeile Einsetzen{T(p + " in " + e + " einsetzen:  ")};
   FormEinsetzen(Einsetzen, E.Normale, [&](int i) { return TWegZeile{Zahl(Komponente(O.Punkt, i), true)}; });
-  Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante), T("  ⇔  "), Zahl(P.W.NormaleMalPunkt), T(" = "),
-                        Zahl(E.Konstante), Aussage(In),
-                        T(In ? "  ⇒  " + p + " liegt in " + e + "." : "  ⇒  " + p + " liegt nicht in " + e + ".")});
+  Anhaengen(Einsetzen,
+            {T(" = "), Zahl(E.Konstante), T("  ⇔  "), Zahl(P.W.NormaleMalPunkt), T(" = "), Zahl(E.Konstante),
+             Aussage(In), T(In ? "  ⇒  " + p + " liegt in " + e + "." : "  ⇒  " + p + " liegt nicht in " + e + ".")});
   P.S.push_back({"Punktprobe", {Einsetzen}});
   if (In) return;
   TWegSchritt Hnf{"Abstand mit der Hesseschen Normalform", {}};
@@ -734,8 +734,7 @@ void GeradeGerade(const TSicht& P) {
   Gleichsetzen.Zeilen.push_back(
       {T(Schnitt ? "⇒  g und h schneiden sich." : "⇒  kein Schnittpunkt: g und h sind windschief.")});
   P.S.push_back(Gleichsetzen);
-  const TWinkelVektoren Richtungen{"u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], false,
-                                   "u⃗ · v⃗ = 0  ⇒  g ⊥ h."};
+  const TWinkelVektoren Richtungen{"u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], false, "u⃗ · v⃗ = 0  ⇒  g ⊥ h."};
   if (Schnitt) {
     P.S.push_back(PunktDerGeraden("Schnittpunkt", G, r, Sys.X(), "S", *A.Schnittpunkt));
     P.S.push_back(Winkelschritt("Schnittwinkel", Richtungen, A, *W.Winkel));
@@ -763,9 +762,9 @@ void GeradeGerade(const TSicht& P) {
   BetragEinsetzen(Betrag, W.Hilfsnormale);
   Betrag.push_back(Ergebnis(W.BetragKreuzprodukt));
   Abstand.Zeilen.push_back(Betrag);
-  Abstand.Zeilen.push_back({T("d(g; h) = d(B; H) mit "), Punkt("B", H.Stuetzpunkt), T(":  |"),
-                            Zahl(W.KreuzproduktMalB), T(" − "), Zahl(W.Hilfskonstante, true), T("| / "),
-                            Zahl(W.BetragKreuzprodukt), Ergebnis(*A.Abstand, "LE")});
+  Abstand.Zeilen.push_back({T("d(g; h) = d(B; H) mit "), Punkt("B", H.Stuetzpunkt), T(":  |"), Zahl(W.KreuzproduktMalB),
+                            T(" − "), Zahl(W.Hilfskonstante, true), T("| / "), Zahl(W.BetragKreuzprodukt),
+                            Ergebnis(*A.Abstand, "LE")});
   P.S.push_back(Abstand);
   const std::string GH = "G_" + r + "H_" + s + "⃗";
   TWegSchritt Lot{"Lotfußpunkte des gemeinsamen Lots",
@@ -803,10 +802,10 @@ void GeradeEbene(const TSicht& P, int Ge, int Eb) {
       Anhaengen(Schritt.Zeilen.back(), {T("  ⇒  " + t), Wert(W.t)});
     P.S.push_back(Schritt);
     P.S.push_back(PunktDerGeraden("Durchstoßpunkt", G, t, W.t, "D", *A.Schnittpunkt));
-    P.S.push_back(Winkelschritt("Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf " + e + ")",
-                                TWinkelVektoren{"n⃗", "u⃗", E.Normale, G.Richtungen[0], true,
-                                                "u⃗ ist kollinear zu n⃗  ⇒  g ⊥ " + e + "."},
-                                A, *W.Winkel));
+    P.S.push_back(Winkelschritt(
+        "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf " + e + ")",
+        TWinkelVektoren{"n⃗", "u⃗", E.Normale, G.Richtungen[0], true, "u⃗ ist kollinear zu n⃗  ⇒  g ⊥ " + e + "."}, A,
+        *W.Winkel));
     return;
   }
   const bool In = A.Lage == TLage::in;
@@ -838,8 +837,7 @@ void EbeneEbene(const TSicht& P) {
       Vergleich.Zeilen.push_back(Geteilt);
     }
     Vergleich.Zeilen.push_back(
-        {T("die Konstanten verglichen:  "), Zahl(W.GeteilteKonstante), T(" = "), Zahl(E1.Konstante),
-         Aussage(Identisch),
+        {T("die Konstanten verglichen:  "), Zahl(W.GeteilteKonstante), T(" = "), Zahl(E1.Konstante), Aussage(Identisch),
          T(Identisch ? "  ⇒  E₁ und E₂ sind identisch." : "  ⇒  E₁ und E₂ sind echt parallel.")});
     P.S.push_back(Vergleich);
     if (Identisch) return;
@@ -878,9 +876,8 @@ void EbeneEbene(const TSicht& P) {
                            Vektor(A.Schnittgerade->Richtung)});
   P.S.push_back(Gerade);
   P.S.push_back(Winkelschritt("Schnittwinkel",
-                              TWinkelVektoren{"n⃗₁", "n⃗₂", E1.Normale, E2.Normale, false,
-                                              "n⃗₁ · n⃗₂ = 0  ⇒  E₁ ⊥ E₂."},
-                              A, *W.Winkel));
+                              TWinkelVektoren{"n⃗₁", "n⃗₂", E1.Normale, E2.Normale, false, "n⃗₁ · n⃗₂ = 0  ⇒  E₁ ⊥ E₂."}, A,
+                              *W.Winkel));
 }
 
 void Fuehren(const TSicht& P) {
@@ -973,8 +970,7 @@ TWegZeile Antwortsatz(const TSicht& P) {
   const auto Lotpunkte = [&](TWegZeile Z_) {
     Anhaengen(Z_, {T(A.Spiegelpunkt ? " Der Lotfußpunkt ist " : " Der Lotfußpunkt von A ist "),
                    Punkt("F", A.Lotfusspunkte[0])});
-    if (A.Spiegelpunkt)
-      Anhaengen(Z_, {T(", der Spiegelpunkt ist "), Punkt(p + "′", *A.Spiegelpunkt)});
+    if (A.Spiegelpunkt) Anhaengen(Z_, {T(", der Spiegelpunkt ist "), Punkt(p + "′", *A.Spiegelpunkt)});
     Z_.push_back(T("."));
     return Z_;
   };
@@ -1001,14 +997,12 @@ TWegZeile Antwortsatz(const TSicht& P) {
       if (IstEbene(Arten[0]) && IstEbene(Arten[1]))
         return {T("E₁ und E₂ sind echt parallel mit dem Abstand"), Abstandswert(A), T(".")};
       if (IstEbene(Arten[0]) || IstEbene(Arten[1]))
-        return Lotpunkte({T("g ist echt parallel zu " + P.N.Objekt[Eb] + " mit dem Abstand"), Abstandswert(A),
-                          T(".")});
+        return Lotpunkte({T("g ist echt parallel zu " + P.N.Objekt[Eb] + " mit dem Abstand"), Abstandswert(A), T(".")});
       return {T("g und h sind echt parallel mit dem Abstand"), Abstandswert(A), T(".")};
     case TLage::schneidend:
       if (IstEbene(Arten[0]) && IstEbene(Arten[1])) {
         Z_ = {T("E₁ und E₂ schneiden sich in der Schnittgeraden " + P.N.Schnittgerade + ": x⃗ = "),
-              Vektor(A.Schnittgerade->Stuetzpunkt),
-              T(" + " + P.N.Frei + " · "), Vektor(A.Schnittgerade->Richtung)};
+              Vektor(A.Schnittgerade->Stuetzpunkt), T(" + " + P.N.Frei + " · "), Vektor(A.Schnittgerade->Richtung)};
       } else if (IstEbene(Arten[0]) || IstEbene(Arten[1])) {
         Z_ = {T("g schneidet " + P.N.Objekt[Eb] + " im Durchstoßpunkt "), Punkt("D", *A.Schnittpunkt)};
       } else {
@@ -1130,9 +1124,9 @@ TWegSchritt Antwort(const TSicht& P, const TLogbefund& Log) {
   TWegSchritt S{"Antwort", {Antwortsatz(P)}};
   if (A.Lage == TLage::entartet) return S;
   if (Log.Urteil && *Log.Urteil != A.Lage) {
-    TWegZeile Satz{T("Das Protokoll meldet „"), Zitat(Urteilszeile(Log)), T("“, weil es Werte unter "), Zitat("0.00001"),
-                   T(std::string(" als 0 zählt; ") + (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") +
-                     " gerechnet ")};
+    TWegZeile Satz{
+        T("Das Protokoll meldet „"), Zitat(Urteilszeile(Log)), T("“, weil es Werte unter "), Zitat("0.00001"),
+        T(std::string(" als 0 zählt; ") + (A.Exakt ? "exakt" : "in erweiterter Genauigkeit") + " gerechnet ")};
     Anhaengen(Satz, Exaktsatz(P));
     Satz.push_back(T("."));
     S.Zeilen.push_back(Satz);
@@ -1192,7 +1186,8 @@ void GriechischAnsagen(TWeg& W) {
     for (const TWegSchritt& S : W.Schritte)
       for (const TWegZeile& Z_ : S.Zeilen)
         for (const TWegTeil& t : Z_) Da = Da || t.Text.find(g) != std::string::npos;
-    if (Da) Buchstaben += std::string(Buchstaben.empty() ? "" : ", ") + (g == std::string("λ") ? "l für Lambda" : "m für My");
+    if (Da)
+      Buchstaben += std::string(Buchstaben.empty() ? "" : ", ") + (g == std::string("λ") ? "l für Lambda" : "m für My");
   }
   if (Buchstaben.empty() || W.Schritte.front().Ueberschrift != "Gegeben") return;
   TWegTeil t = T("Im Protokoll steht " + Buchstaben + ".");

@@ -22,10 +22,10 @@ using namespace zentavo::analyse;
 // where a rounded value follows.
 enum class TTeilArt {
   Text,
-  Zahl,      // a value inside a formula: exact where it is, else its decimal
-  Ergebnis,  // a result: "= exact ≈ decimal", or "≈ decimal"
-  Vektor,    // a column vector
-  Punkt,     // a point with its name: P(1 | 2 | 3)
+  Zahl,       // a value inside a formula: exact where it is, else its decimal
+  Ergebnis,   // a result: "= exact ≈ decimal", or "≈ decimal"
+  Vektor,     // a column vector
+  Punkt,      // a point with its name: P(1 | 2 | 3)
   Protokoll,  // the log's own text, quoted: as it stands in the log, in the
               // window's notation on screen (decimal comma, bars)
 };

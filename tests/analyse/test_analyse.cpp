@@ -99,10 +99,10 @@ TEST(Analyse, WinkelNahe0Und90Grad) {
       // Two lines: the directions' ratio of cross to dot product. A cosine
       // of 10^-12 off 0 degrees squares to 1 - 10^-24, which a double or a
       // long double holds as 1.
-      {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)", false, false, 5.72957795130632222836e-5},       // arctan 10^-6
+      {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000001,0)", false, false, 5.72957795130632222836e-5},         // arctan 10^-6
       {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.000000000001,0)", false, false, 5.72957795130823208768e-11},  // arctan 10^-12
-      {"(0,0,0)+r(1,0,0)", "(0,0,1)+s(0.000001,1,0)", false, false, 89.9999427042204869368},           // arctan 10^6
-      {"(0,0,0)+r(1,0,0)", "(0,0,1)+s(2,1,0)", false, false, 26.5650511770779893516},                  // arctan 1/2
+      {"(0,0,0)+r(1,0,0)", "(0,0,1)+s(0.000001,1,0)", false, false, 89.9999427042204869368},            // arctan 10^6
+      {"(0,0,0)+r(1,0,0)", "(0,0,1)+s(2,1,0)", false, false, 26.5650511770779893516},                   // arctan 1/2
       // A line and a plane: the sine is the line's part along the normal.
       {"(0,0,0)+r(1,0,0.000001)", "(0,0,1)x-1", true, false, 5.72957795130632222836e-5},
       {"(0,0,0)+r(1,0,0.000000000001)", "(0,0,1)x-1", true, false, 5.72957795130823208768e-11},

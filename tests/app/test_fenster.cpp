@@ -188,12 +188,11 @@ private slots:
     QVERIFY(F->LoesungswegProtokoll1->isChecked());
     F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
     // AB = (4 - 1 | 6 - 2 | 3 - 3) = (3 | 4 | 0), |AB| = w(9 + 16 + 0) = 5.
-    const QStringList MitWeg = Block("Punkt (1, 2, 3) *** Punkt (4, 6, 3)",
-                                     {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE", "Lösungsweg:",
-                                      "Gegeben: A(1 | 2 | 3),   B(4 | 6 | 3)", "1. Verbindungsvektor",
-                                      "   AB = b - a = (4 - 1 | 6 - 2 | 3 - 3) = (3 | 4 | 0)", "2. Abstand",
-                                      "   |AB| = w(3² + 4² + 0²) = 5 LE",
-                                      "Antwort: Die Punkte A und B haben den Abstand 5 LE."});
+    const QStringList MitWeg =
+        Block("Punkt (1, 2, 3) *** Punkt (4, 6, 3)",
+              {"Erkannter Fall: Zwei Punkte", "Abstand: 5 LE", "Lösungsweg:", "Gegeben: A(1 | 2 | 3),   B(4 | 6 | 3)",
+               "1. Verbindungsvektor", "   AB = b - a = (4 - 1 | 6 - 2 | 3 - 3) = (3 | 4 | 0)", "2. Abstand",
+               "   |AB| = w(3² + 4² + 0²) = 5 LE", "Antwort: Die Punkte A und B haben den Abstand 5 LE."});
     QCOMPARE(F.Log(), MitWeg);
     F->LoesungswegProtokoll1->trigger();
     QVERIFY(!F->LoesungswegProtokoll1->isChecked());
@@ -312,8 +311,8 @@ private slots:
     F.Rechnen("(0,0,0)x-5", "(1,2,3)");
     QCOMPARE(F.Dialoge->Fehlermeldungen, QStringList{"Gleitkommadivision durch Null."});
     const QStringList Log = F.Log();
-    QCOMPARE(Log.mid(0, 4), (QStringList{"Ebene (NF) (0,0,0)x-5 *** Punkt (1,2,3)", "Lösungsweg:",
-                                         "Gegeben: E: 0 = 5,   P(1 | 2 | 3)", "1. Die Objekte prüfen"}));
+    QCOMPARE(Log.mid(0, 4), (QStringList{"Ebene (NF) (0,0,0)x-5 *** Punkt (1,2,3)",
+                                         "Lösungsweg:", "Gegeben: E: 0 = 5,   P(1 | 2 | 3)", "1. Die Objekte prüfen"}));
     QCOMPARE(Log.last(), QStringLiteral("Antwort: Die Lage lässt sich nicht bestimmen, weil E keine Ebene ist."));
   }
 

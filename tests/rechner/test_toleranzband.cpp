@@ -47,8 +47,8 @@ TEST(Toleranzband, LogAnalyseUndWegNennenDieselbenPunkte) {
     std::optional<TLage> LogUrteil;
     const char* LogZeile;  // the start of the log's line with the point; "" where it has none
     TLage Lage;
-    const char* Punkt;      // the exact point, as a CAS reads it
-    const char* WegPunkt;   // the same point in the path's log spelling
+    const char* Punkt;     // the exact point, as a CAS reads it
+    const char* WegPunkt;  // the same point in the path's log spelling
   } Faelle[] = {
       // x1 = 1 and 1e-6 x2 + x3 = 2: N1 x N2 = (0 | -1 | 1e-6); the
       // determinants of the pairs (1,2), (2,3), (3,1) are 1e-6, 0, -1, so
@@ -75,8 +75,7 @@ TEST(Toleranzband, LogAnalyseUndWegNennenDieselbenPunkte) {
       // P is 1e-6/√3 from x1 + x2 + x3 = 3; its foot is P - (1e-6/3)(1|1|1)
       // = (2999999/3000000 | 2999999/3000000 | 1500001/1500000).
       {"(1,1,1.000001)", "(1,1,1)x-3", TLage::in, "", TLage::ausserhalb,
-       "(2999999/3000000|2999999/3000000|1500001/1500000)",
-       "F(2999999/3000000 | 2999999/3000000 | 1500001/1500000)"},
+       "(2999999/3000000|2999999/3000000|1500001/1500000)", "F(2999999/3000000 | 2999999/3000000 | 1500001/1500000)"},
       // P is 1e-6 from the x1 axis; its foot is the origin.
       {"(0,0.000001,0)", "(0,0,0)+r(1,0,0)", TLage::auf, "", TLage::ausserhalb, "(0|0|0)", "F(0 | 0 | 0)"},
   };

@@ -170,7 +170,12 @@ TEST(Weg, PaareUndZweige) {
       {"(1,1,0)x-2", GrundPF, TLage::schneidend, Mit({NormaleE2, FormE2}, EESchnitt), "0", "0", {"(0|2|0)"}},
       {GrundPF, "(1,1,0)x-2", TLage::schneidend, Mit({NormaleE1, FormE1}, EESchnitt), "0", "0", {"(0|2|0)"}},
       {"(0,0,1)x-5", GrundPF, TLage::parallel, Mit({NormaleE2, FormE2}, EEParallel), "5", "null", {}},
-      {GrundPF, "E: 2x3 = 0", TLage::identisch, Mit({NormaleE1, FormE1}, Mit(GekuerztE2, EEIdentisch)), "0", "null",
+      {GrundPF,
+       "E: 2x3 = 0",
+       TLage::identisch,
+       Mit({NormaleE1, FormE1}, Mit(GekuerztE2, EEIdentisch)),
+       "0",
+       "null",
        {}},
       // n2 = (1|0|1) × (0|1|0) = (-1|0|1): cos φ = 1/(1·√2) = √2/2.
       {GrundPF,
@@ -230,7 +235,8 @@ TEST(Weg, AntwortUndToleranz) {
   // the angle of (1|0|0) and (1|0.0001|0) to be 0°, exactly it is
   // arctan(0.0001) = 0.0057296°.
   const Texte Winkel = Zeilen("(0,0,0)+r(1,0,0)", "(0,1,0)+s(1,0.0001,0)");
-  EXPECT_EQ(Winkel.end()[-2], "Antwort: g und h schneiden sich im Punkt S(-10000 | 0 | 0) unter dem Winkel phi ~ 0.01°.");
+  EXPECT_EQ(Winkel.end()[-2],
+            "Antwort: g und h schneiden sich im Punkt S(-10000 | 0 | 0) unter dem Winkel phi ~ 0.01°.");
   EXPECT_EQ(Winkel.back(), "   Das Protokoll gibt „Schnittwinkel: 0°“ an; genau gerechnet gilt der Wert oben.");
   // Where both agree, the log is not quoted.
   const Texte Gleich = Zeilen("(1,2,3)", "(4,6,3)");
