@@ -192,14 +192,15 @@ bool Einzeln(const TReihe<Z>& R, int& Unbekannte) {
 // other row. The unknowns also come out as numbers, x and y.
 template <class Z>
 TZweiersystem ZweiLoesen(const TReihe<Z>& I, const TReihe<Z>& II, Z& x, Z& y) {
-  const std::array<TReihe<Z>, 2> R{I, II};
   TZweiersystem S;
   S.Reihen = {Reihenwert(I), Reihenwert(II)};
   TReihe<Z> Allein{};
-  if (Einzeln(I, S.Unbekannte) || (S.Zuerst = 1, Einzeln(II, S.Unbekannte))) {
-    Allein = R[S.Zuerst];
+  if (Einzeln(I, S.Unbekannte)) {
+    Allein = I;
+  } else if (Einzeln(II, S.Unbekannte)) {
+    S.Zuerst = 1;
+    Allein = II;
   } else {
-    S.Zuerst = 0;
     S.Unbekannte = 1;
     S.Eliminiert = true;
     Allein = {Z(0), Z(II.a * I.b - I.a * II.b), Z(II.a * I.c - I.a * II.c)};
@@ -207,7 +208,8 @@ TZweiersystem ZweiLoesen(const TReihe<Z>& I, const TReihe<Z>& II, Z& x, Z& y) {
   S.Kombiniert = Reihenwert(Allein);
   const bool ZuerstX = S.Unbekannte == 0;
   const Z Erster = Allein.c / (ZuerstX ? Allein.a : Allein.b);
-  const TReihe<Z>& Andere = R[S.Eliminiert ? 0 : 1 - S.Zuerst];
+  // The row the value goes into: the first after an elimination.
+  const TReihe<Z>& Andere = S.Zuerst == 1 || S.Eliminiert ? I : II;
   const Z Eingesetzt = (ZuerstX ? Andere.a : Andere.b) * Erster;
   const Z Zweiter = (Andere.c - Eingesetzt) / (ZuerstX ? Andere.b : Andere.a);
   x = ZuerstX ? Erster : Zweiter;
