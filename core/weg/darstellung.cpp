@@ -5,11 +5,9 @@
 #include <utility>
 
 #include "base/zeichensatz.h"
-#include "geometry/zahltext.h"
 
 namespace zentavo::weg {
 using namespace zentavo::base;
-using namespace zentavo::geometry;
 
 namespace {
 
