@@ -8,7 +8,6 @@
 #include <array>
 #include <exception>
 #include <random>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -497,6 +496,34 @@ std::string OhneZitate(std::string Zeile) {
   return Zeile;
 }
 
+bool Ziffer(const std::string& s, std::size_t i) {
+  return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
+
+// Whether a "=" is followed, past blanks, brackets and bars and a sign,
+// by a number with a decimal point: a rounded value.
+bool GleichVorGerundet(const std::string& s) {
+  for (std::size_t i = s.find('='); i != std::string::npos; i = s.find('=', i + 1)) {
+    std::size_t k = i + 1;
+    while (k < s.size() && (s[k] == ' ' || s[k] == '(' || s[k] == '|')) ++k;
+    if (k < s.size() && s[k] == '-') ++k;
+    const std::size_t Anfang = k;
+    while (Ziffer(s, k)) ++k;
+    if (k > Anfang && k < s.size() && s[k] == '.' && Ziffer(s, k + 1)) return true;
+  }
+  return false;
+}
+
+// Whether a number stands in exponent notation: "5.7E-5", "1e+300".
+bool MitExponent(const std::string& s) {
+  for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+    if (!Ziffer(s, i) || (s[i + 1] != 'e' && s[i + 1] != 'E')) continue;
+    const std::size_t k = s[i + 2] == '-' || s[i + 2] == '+' ? i + 3 : i + 2;
+    if (Ziffer(s, k)) return true;
+  }
+  return false;
+}
+
 std::size_t Spalten(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -513,8 +540,6 @@ std::size_t Spalten(const std::string& s) {
 TEST(Weg, ZufallsKorpusWieAnalyse) {
   std::mt19937 Zufall(20261216);
   std::uniform_int_distribution<int> Art(0, 3);
-  const std::regex GleichGerundet("= *[(|]*-?[0-9]+\\.[0-9]");
-  const std::regex Exponent("[0-9][eE][-+]?[0-9]");
   for (int i = 0; i < 3000; ++i) {
     const auto [o1, o2] = i % 10 == 1   ? Toleranzpaar(Zufall)
                           : i % 20 == 2 ? Wurzelpaar(Zufall)
@@ -549,8 +574,8 @@ TEST(Weg, ZufallsKorpusWieAnalyse) {
     for (const std::string& Zeile : WegZeilen(P.Weg)) {
       EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
       EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
-      EXPECT_FALSE(std::regex_search(OhneZitate(Zeile), GleichGerundet)) << Zeile;
-      EXPECT_FALSE(std::regex_search(OhneZitate(Zeile), Exponent)) << Zeile;
+      EXPECT_FALSE(GleichVorGerundet(OhneZitate(Zeile))) << Zeile;
+      EXPECT_FALSE(MitExponent(OhneZitate(Zeile))) << Zeile;
       EXPECT_LE(Spalten(Zeile), 100u) << Zeile;
     }
   }
