@@ -1084,7 +1084,9 @@ std::vector<std::optional<double>> Sollwerte(const std::string& Zeile, const TAn
 // to the log's rounding to seven significant digits.
 bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
   const std::vector<std::optional<double>> Soll = Sollwerte(Zeile, A);
+  if (Soll.empty()) return true;  // a sentence: its verdict is compared
   std::size_t n = 0;
+  // The values stand after the marker, which ends in ":".
   for (const char* c = Zeile.c_str() + Zeile.find(':'); *c;) {
     const bool Anfang = (*c >= '0' && *c <= '9') || (*c == '-' && c[1] >= '0' && c[1] <= '9');
     if (!Anfang) {
@@ -1097,7 +1099,7 @@ bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
     ++n;
     c = Ende;
   }
-  return Soll.empty() || n == Soll.size();
+  return n == Soll.size();
 }
 
 // Why the path rounds, in school words.
