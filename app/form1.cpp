@@ -251,7 +251,7 @@ const TWeg& TForm1::LetzterWeg() {
     const std::vector<std::string> Block(Letzte.Zeilen.begin(),
                                          Letzte.Zeilen.begin() + std::min(Letzte.Block, Letzte.Zeilen.size()));
     Letzte.Analyse = Analysieren(R.Lesung, true);
-    Letzte.Weg = WegBauen(*Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil});
+    Letzte.Weg = WegBauen(*Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil, R.Werte});
   }
   return *Letzte.Weg;
 }

@@ -100,7 +100,7 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   std::vector<std::string> Texte;
   const auto WegAnhaengen = [&] {
     Analyse = Analysieren(R.Lesung, true);
-    const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil});
+    const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil, R.Werte});
     for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
   };
   bool Gerechnet = false;

@@ -3,6 +3,7 @@
 // readers, the kernel and the evaluators. It is never reset; each field keeps
 // its last value from one calculation to the next.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +13,16 @@
 #include "base/vektor.h"
 
 namespace zentavo::base {
+
+// The values of the log's result lines, as its writers print them: the
+// distance, the angle, the point of intersection (S or D), the line of
+// intersection (support point, then direction); none where no line states
+// them.
+struct TLogwerte {
+  std::optional<Erweitert> Abstand, Winkel;
+  std::optional<TVektor> Schnittpunkt;
+  std::optional<std::array<TVektor, 2>> Schnittgerade;
+};
 
 struct TRechenstand {
   Text Text1, Text2;
@@ -33,11 +44,12 @@ struct TRechenstand {
   double Determinante = 0;
   double D1 = 0, D2 = 0;
   // What the evaluator of the last calculation reported, besides its
-  // lines: the case it named and the verdict it stated (none for two
-  // points, a degenerate plane, or where a fault came first). The command
-  // clears both before each calculation.
+  // lines: the case it named, the verdict it stated (none for two points,
+  // a degenerate plane, or where a fault came first) and the values of its
+  // result lines. The command clears them before each calculation.
   const char* Fall = nullptr;
   std::optional<TLage> Urteil;
+  TLogwerte Werte;
 };
 
 extern TRechenstand Rechenstand;

@@ -85,6 +85,7 @@ void Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
   TRechenstand& R = Rechenstand;
   R.Fall = nullptr;
   R.Urteil.reset();
+  R.Werte = {};
   // What the evaluator reports goes to the record however the command
   // ends, a fault included.
   struct TBericht {
@@ -92,6 +93,7 @@ void Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
     ~TBericht() {
       Rechnung.Fall = Rechenstand.Fall;
       Rechnung.Urteil = Rechenstand.Urteil;
+      Rechnung.Werte = Rechenstand.Werte;
     }
   } Bericht{Rechnung};
   // Reading converts no number: every report and fault of the conversion

@@ -11,6 +11,7 @@
 
 #include "base/fenster.h"
 #include "base/lage.h"
+#include "base/rechenstand.h"
 #include "input/zerlegung.h"
 
 namespace zentavo::command {
@@ -22,6 +23,7 @@ struct TRechnung {
   TPaarLesung Lesung;           // the pair as read
   const char* Fall = nullptr;   // the case the log names; none before its line
   std::optional<TLage> Urteil;  // the verdict the log states; none where it states none
+  TLogwerte Werte;              // the values of its result lines
 };
 
 // A record used again keeps its storage.

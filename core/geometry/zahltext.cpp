@@ -213,12 +213,14 @@ void FallZeile(const char* Fall) {
 }
 
 void AbstandZeile(Erweitert d) {
+  Rechenstand.Werte.Abstand = d;
   std::string& Zeile = NeueZeile(MarkeAbstand);
   ZahltextAnhaengen(d, Zeile);
   Anhaengen(Zeile.append(" LE"));
 }
 
 void SchnittpunktZeile(const char* Marke, TVektor p) {
+  Rechenstand.Werte.Schnittpunkt = p;
   std::string& Zeile = NeueZeile(Marke);
   Tripel(p, Zeile);
   Anhaengen(Zeile.append(")"));
@@ -226,12 +228,14 @@ void SchnittpunktZeile(const char* Marke, TVektor p) {
 }
 
 void WinkelZeile(Erweitert w) {
+  Rechenstand.Werte.Winkel = w;
   std::string& Zeile = NeueZeile(MarkeWinkel);
   ZahltextAnhaengen(w, Zeile);
   Anhaengen(Zeile.append("°"));
 }
 
 void SchnittgeradenZeile(TVektor p, TVektor r) {
+  Rechenstand.Werte.Schnittgerade = std::array<TVektor, 2>{p, r};
   std::string& Zeile = NeueZeile(MarkeSchnittgerade);
   Tripel(p, Zeile);
   Zeile += ") + r (";

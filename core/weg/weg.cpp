@@ -1,7 +1,7 @@
 #include "weg/weg.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -1058,48 +1058,37 @@ TWegZeile Exaktsatz(const TSicht& P) {
   return {};
 }
 
-// The analysis's values that a result line of the log states, in its
-// order; none for a line without values.
-std::vector<std::optional<double>> Sollwerte(const std::string& Zeile, const TAnalyse& A) {
-  const auto Beginnt = [&Zeile](const char* Marke) { return Zeile.rfind(Marke, 0) == 0; };
-  const auto Wert = [](const std::optional<TZahlwert>& z) -> std::optional<double> {
-    if (!z) return std::nullopt;
-    return z->Wert;
-  };
-  std::vector<std::optional<double>> Werte;
-  const auto Punkt = [&Werte](const std::optional<TPunktwert>& p) {
-    for (int i = 0; i < 3; ++i) Werte.push_back(p ? std::optional<double>(p->Wert[i]) : std::nullopt);
-  };
-  if (Beginnt(MarkeAbstand)) Werte.push_back(Wert(A.Abstand));
-  if (Beginnt(MarkeWinkel)) Werte.push_back(A.Winkel ? std::optional<double>(A.Winkel->Grad.Wert) : std::nullopt);
-  if (Beginnt(MarkeSchnittpunkt) || Beginnt(MarkeDurchstosspunkt)) Punkt(A.Schnittpunkt);
-  if (Beginnt(MarkeSchnittgerade)) {
-    Punkt(A.Schnittgerade ? std::optional<TPunktwert>(A.Schnittgerade->Stuetzpunkt) : std::nullopt);
-    Punkt(A.Schnittgerade ? std::optional<TPunktwert>(A.Schnittgerade->Richtung) : std::nullopt);
-  }
-  return Werte;
+// Whether a value of the log is the analysis's, up to the log's rounding
+// to seven significant digits; a value the analysis lacks differs.
+bool WieAnalyse(Erweitert Log, const std::optional<double>& Analyse) {
+  return Analyse && std::fabs(static_cast<double>(Log) - *Analyse) <= 1e-6 * std::fabs(*Analyse);
 }
 
-// Whether the values of a result line of the log are the analysis's, up
-// to the log's rounding to seven significant digits.
-bool WieAnalyse(const std::string& Zeile, const TAnalyse& A) {
-  const std::vector<std::optional<double>> Soll = Sollwerte(Zeile, A);
-  if (Soll.empty()) return true;  // a sentence: its verdict is compared
-  std::size_t n = 0;
-  // The values stand after the marker, which ends in ":".
-  for (const char* c = Zeile.c_str() + Zeile.find(':'); *c;) {
-    const bool Anfang = (*c >= '0' && *c <= '9') || (*c == '-' && c[1] >= '0' && c[1] <= '9');
-    if (!Anfang) {
-      ++c;
-      continue;
-    }
-    char* Ende = nullptr;
-    const double x = std::strtod(c, &Ende);
-    if (n < Soll.size() && !(Soll[n] && std::fabs(x - *Soll[n]) <= 1e-6 * std::fabs(*Soll[n]))) return false;
-    ++n;
-    c = Ende;
+bool WieAnalyse(const TVektor& Log, const std::optional<TPunktwert>& Analyse) {
+  bool Gleich = Analyse.has_value();
+  for (int i = 0; i < 3 && Gleich; ++i) Gleich = WieAnalyse(Log[i + 1], Analyse->Wert[i]);
+  return Gleich;
+}
+
+// The markers of the log's result lines whose values differ from the
+// analysis's.
+std::vector<const char*> Abweichungen(const TLogwerte& Log, const TAnalyse& A) {
+  std::vector<const char*> Marken;
+  if (Log.Abstand && !WieAnalyse(*Log.Abstand, A.Abstand ? std::optional<double>(A.Abstand->Wert) : std::nullopt))
+    Marken.push_back(MarkeAbstand);
+  if (Log.Winkel && !WieAnalyse(*Log.Winkel, A.Winkel ? std::optional<double>(A.Winkel->Grad.Wert) : std::nullopt))
+    Marken.push_back(MarkeWinkel);
+  if (Log.Schnittpunkt && !WieAnalyse(*Log.Schnittpunkt, A.Schnittpunkt)) {
+    Marken.push_back(MarkeSchnittpunkt);
+    Marken.push_back(MarkeDurchstosspunkt);
   }
-  return n == Soll.size();
+  if (Log.Schnittgerade) {
+    const auto& G = A.Schnittgerade;
+    if (!WieAnalyse((*Log.Schnittgerade)[0], G ? std::optional(G->Stuetzpunkt) : std::nullopt) ||
+        !WieAnalyse((*Log.Schnittgerade)[1], G ? std::optional(G->Richtung) : std::nullopt))
+      Marken.push_back(MarkeSchnittgerade);
+  }
+  return Marken;
 }
 
 // Why the path rounds, in school words.
@@ -1133,8 +1122,10 @@ TWegSchritt Antwort(const TSicht& P, const TLogbefund& Log) {
     Satz.push_back(T("."));
     S.Zeilen.push_back(Satz);
   } else {
+    // The line of each value that differs, quoted as it stands.
+    const std::vector<const char*> Marken = Abweichungen(Log.Werte, A);
     for (const std::string& Zeile : Log.Ergebniszeilen)
-      if (!WieAnalyse(Zeile, A))
+      if (std::any_of(Marken.begin(), Marken.end(), [&Zeile](const char* m) { return Zeile.rfind(m, 0) == 0; }))
         S.Zeilen.push_back({T("Das Protokoll gibt „"), Zitat(Zeile), T("“ an; genau gerechnet gilt der Wert oben.")});
   }
   if (A.Rundung != TRundungsgrund::keiner) S.Zeilen.push_back({T("Hinweis: " + Rundungshinweis(A.Rundung))});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analyse/analyse.h"
+#include "base/rechenstand.h"
 
 namespace zentavo::weg {
 using namespace zentavo::analyse;
@@ -55,11 +56,12 @@ struct TWeg {
 };
 
 // What the pair's log says, as its calculation reported it: the result
-// lines after its case line, and the verdict it states (none where it
-// states none).
+// lines after its case line, the verdict it states (none where it states
+// none), and the values of those lines.
 struct TLogbefund {
   std::vector<std::string> Ergebniszeilen;
   std::optional<TLage> Urteil;
+  TLogwerte Werte;
 };
 
 // The result lines of a block written from its header line on: the lines

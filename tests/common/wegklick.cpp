@@ -12,7 +12,7 @@ namespace {
 
 TPfad PfadDerRechnung(const TTestFenster& Form, const TRechnung& R) {
   TPfad P{Analysieren(R.Lesung, true), {}};
-  P.Weg = WegBauen(P.Analyse, {Ergebniszeilen(Form.Log, R.Fall), R.Urteil});
+  P.Weg = WegBauen(P.Analyse, {Ergebniszeilen(Form.Log, R.Fall), R.Urteil, R.Werte});
   return P;
 }
 

@@ -85,7 +85,7 @@ TEST(Toleranzband, LogAnalyseUndWegNennenDieselbenPunkte) {
     TRechnung R;
     Berechnen(Form, R);
     const TAnalyse A = Analysieren(R.Lesung, true);
-    const std::vector<std::string> Weg = WegZeilen(WegBauen(A, {Ergebniszeilen(Form.Log, R.Fall), R.Urteil}));
+    const std::vector<std::string> Weg = WegZeilen(WegBauen(A, {Ergebniszeilen(Form.Log, R.Fall), R.Urteil, R.Werte}));
 
     EXPECT_EQ(R.Urteil, f.LogUrteil);
     if (*f.LogZeile) {
