@@ -224,10 +224,14 @@ void TForm1::Button1Click() {
     if (LoesungswegProtokoll1->isChecked())
       for (const std::string& Zeile : WegZeilen(LetzterWeg())) ZeileAnhaengen(Zeile);
   };
-  Ausfuehren([this, &WegAnhaengen] {
+  bool Gerechnet = false;
+  Ausfuehren([this, &WegAnhaengen, &Gerechnet] {
     try {
-      Berechnen(*this, Letzte.Rechnung);
+      // A text not understood writes nothing: no block to close, no path.
+      if (!Berechnen(*this, Letzte.Rechnung)) return;
+      Gerechnet = true;
     } catch (const std::exception&) {
+      Gerechnet = true;
       // A fault ends the block without its separator; the path still says
       // what the pair is, a degenerate object included.
       WegAnhaengen();
@@ -237,7 +241,7 @@ void TForm1::Button1Click() {
     WegAnhaengen();
     BlockAbschliessen(*this);
   });
-  if (Seitenfenster->isVisible()) LetzteZeigen();
+  if (Gerechnet && Seitenfenster->isVisible()) LetzteZeigen();
 }
 
 void TForm1::LetzteZeigen() {

@@ -20,7 +20,9 @@ struct TPaarAusgabe {
   std::optional<TLage> Urteil;      // the verdict the log states, where it states one
 };
 
-// Appends the pair's JSON object to Zeile, without a line end.
-void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse& Analyse, std::string& Zeile);
+// Appends the pair's JSON object to Zeile, without a line end. Without an
+// analysis (a pair with a text not understood, which is not calculated)
+// the position and every value are null or empty.
+void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string& Zeile);
 
 }  // namespace zentavo::rechner

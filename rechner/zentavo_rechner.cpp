@@ -75,8 +75,9 @@ public:
   void AusgabeFett() override {}
 };
 
-// One JSON line: the pair's block and error texts beside its analysis.
-void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte, const TAnalyse& Analyse) {
+// One JSON line: the pair's block and error texts beside its analysis
+// (none for a pair that was not calculated).
+void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte, const TAnalyse* Analyse) {
   const TRechnung& R = Konsole.Rechnung;
   const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte, R.Fall, R.Urteil};
   std::string& Zeile = Konsole.JsonZeile;
@@ -89,7 +90,8 @@ void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::str
 // Runs one pair: its block, with --weg the path, and the separator; the
 // pair is analysed once, where the path or the JSON line needs it. Returns
 // the texts the window would show for it (the error label, then the
-// message box of an error that ended the command).
+// message box of an error that ended the command). A pair with a text not
+// understood writes nothing but its message.
 std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const std::string& Objekt1,
                                      const std::string& Objekt2) {
   Konsole.Objekt1 = Objekt1;
@@ -103,12 +105,12 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
     const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil, R.Werte});
     for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
   };
-  bool Gerechnet = false;
+  bool Gerechnet = false, Verstanden = true;
   try {
-    Berechnen(Konsole, R);
+    Verstanden = Berechnen(Konsole, R);
     Gerechnet = true;
-    if (Konsole.Weg) WegAnhaengen();
-    BlockAbschliessen(Konsole);
+    if (Verstanden && Konsole.Weg) WegAnhaengen();
+    if (Verstanden) BlockAbschliessen(Konsole);
   } catch (const std::exception& Fehler) {
     Texte.push_back(FehlerMeldung(Fehler));
     // A fault ends the block without its separator; the path still says
@@ -117,8 +119,8 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   }
   if (!Konsole.Fehlertext.empty()) Texte.insert(Texte.begin(), Konsole.Fehlertext);
   if (Konsole.Json) {
-    if (!Analyse) Analyse = Analysieren(R.Lesung);
-    JsonSchreiben(Konsole, Paar, Texte, *Analyse);
+    if (!Analyse && Verstanden) Analyse = Analysieren(R.Lesung);
+    JsonSchreiben(Konsole, Paar, Texte, Analyse ? &*Analyse : nullptr);
   }
   return Texte;
 }

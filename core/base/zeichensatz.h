@@ -14,7 +14,7 @@ std::string NachWindows1252(const std::string& Utf8);
 std::string AusWindows1252(const std::string& Bytes);
 // UTF-8 to code points; a byte that is no valid UTF-8 becomes U+FFFD.
 std::u32string NachUnicode(const std::string& Utf8);
-// One code point of the Basic Multilingual Plane appended as UTF-8.
+// One code point appended as UTF-8.
 void Utf8Anhaengen(std::string& s, char32_t c);
 
 }  // namespace zentavo::base

@@ -80,7 +80,7 @@ void FallAusfuehren(const TObjektbau& O1, const TObjektbau& O2) {
 
 }  // namespace
 
-void Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
+bool Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
   Fenster = &Form;
   TRechenstand& R = Rechenstand;
   R.Fall = nullptr;
@@ -104,6 +104,13 @@ void Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
   R.Text2 = L.Text8[1];
   R.Art1 = L.Objekt[0].Art;
   R.Art2 = L.Objekt[1].Art;
+  // A text not understood is not calculated with what the existing
+  // notation would make of it: the user reads where and why instead.
+  if (const std::string Meldung = Ablehnungsmeldung(L); !Meldung.empty()) {
+    Form.ArtenSichtbar(false);
+    Form.FehlerZeigen(Meldung);
+    return false;
+  }
   Form.InfoSichtbar(false);
   Form.AusgabeSichtbar(true);
   Form.FehlerZeigen("");
@@ -113,6 +120,7 @@ void Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
   Form.ArtenSichtbar(true);
   Form.ArtenZeigen(Name1, Name2);
   FallAusfuehren(L.Objekt[0], L.Objekt[1]);
+  return true;
 }
 
 void BlockAbschliessen(TFensterSicht& Form) {

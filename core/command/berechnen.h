@@ -26,8 +26,10 @@ struct TRechnung {
   TLogwerte Werte;              // the values of its result lines
 };
 
-// A record used again keeps its storage.
-void Berechnen(TFensterSicht& Form, TRechnung& Rechnung);
+// A record used again keeps its storage. False, with nothing written to
+// the log and the reason in the error label, where a typed text is not
+// understood (Ablehnungsmeldung): then there is no block to close.
+bool Berechnen(TFensterSicht& Form, TRechnung& Rechnung);
 
 // The separator line and the blank line that end a block.
 void BlockAbschliessen(TFensterSicht& Form);

@@ -1,11 +1,14 @@
 #include "input/schulschrift.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/zeichensatz.h"
 #include "input/leser.h"
+#include "input/schulzahlen.h"
 #include "input/zerlegung.h"
 
 namespace zentavo::input {
@@ -13,63 +16,177 @@ using namespace zentavo::base;
 
 namespace {
 
-// The normalised text and the reading position; every routine below either
-// reads its part and moves on, or returns false and leaves the position.
+// What the reading found besides the object: the furthest position it
+// reached and what it expected there, for the message when no form reads
+// the text; and a fault that refuses the text whatever else would read it
+// (an ambiguous number, a blank inside a number).
+struct TBefund {
+  std::size_t Weitest = 0;
+  std::vector<std::string> Erwartet;
+  std::string Fehler;
+};
+
+// The text as the grammar reads it, and for each of its characters the
+// position in the typed text (one more: the typed text's end).
+struct TSchultext {
+  std::u32string s;
+  std::vector<std::size_t> Herkunft;
+};
+
+// The reading position in a text; every routine below either reads its
+// part and moves on, or returns false and leaves the position.
 struct TLeser {
-  const std::u32string& s;
+  const TSchultext& t;
+  TBefund& Befund;
+  const std::u32string& s = t.s;
   std::size_t i = 0;
+  int Klammertiefe = 0;  // of the brackets of a coordinate equation
 
   char32_t Jetzt(std::size_t Vor = 0) const { return i + Vor < s.size() ? s[i + Vor] : 0; }
   bool AmEnde() const { return i >= s.size(); }
+  // Notes that the grammar could have read Was here; false, for a routine
+  // that fails to return.
+  bool Erwarte(const std::string& Was) {
+    if (i > Befund.Weitest) {
+      Befund.Weitest = i;
+      Befund.Erwartet.clear();
+    }
+    std::vector<std::string>& E = Befund.Erwartet;
+    if (i == Befund.Weitest && std::find(E.begin(), E.end(), Was) == E.end()) E.push_back(Was);
+    return false;
+  }
+  // The typed text's character number (from 1) of the character at k.
+  std::size_t Zeichennummer(std::size_t k) const { return t.Herkunft[k] + 1; }
 };
 
 const char32_t Mal = U'·';
-
-bool Zeichen(TLeser& L, char32_t c) {
-  if (L.Jetzt() != c) return false;
-  ++L.i;
-  return true;
-}
-
-// An optional multiplication sign: always true.
-bool MalLesen(TLeser& L) {
-  Zeichen(L, Mal);
-  return true;
-}
+const char32_t Pfeil = U'\u20D7';
 
 bool IstZiffer(char32_t c) {
   return c >= '0' && c <= '9';
 }
 
-// Blanks go; the minus sign, the dot operator, "*" and the prime take one
-// form each, so that the grammar below names each once.
-std::u32string Bereinigt(const std::u32string& Roh) {
-  std::u32string s;
-  s.reserve(Roh.size());
-  for (char32_t c : Roh) {
-    switch (c) {
-      case U' ':
-      case U'\t':
-      case U'\u00A0':
-      case U'\u2009':
-      case U'\u202F':
-        continue;
-      case U'−':
-        c = U'-';
-        break;
-      case U'⋅':
-      case U'*':
-        c = Mal;
-        break;
-      case U'′':
-        c = U'\'';
-        break;
-      default:
-        break;
-    }
-    s += c;
+bool IstBuchstabe(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string Utf8(std::u32string_view Text) {
+  std::string u;
+  for (char32_t c : Text) Utf8Anhaengen(u, c);
+  return u;
+}
+
+std::string Zitat(std::u32string_view Text) {
+  return "„" + Utf8(Text) + "“";
+}
+
+// A character the grammar needs here.
+bool Zeichen(TLeser& L, char32_t c) {
+  if (L.Jetzt() != c) return L.Erwarte(Zitat(std::u32string(1, c == '-' ? U'−' : c)));
+  ++L.i;
+  return true;
+}
+
+// A character that may stand here.
+bool Wahlweise(TLeser& L, char32_t c) {
+  if (L.Jetzt() != c) return false;
+  ++L.i;
+  return true;
+}
+
+// A word that may stand here: "sqrt", "mit", "IR".
+bool Wort(TLeser& L, std::u32string_view w) {
+  if (std::u32string_view(L.s).substr(L.i, w.size()) != w) return false;
+  L.i += w.size();
+  return true;
+}
+
+// One sign, or two as in "+ −3x2", which multiply; false where there is
+// none, and then, where Noetig, noted as expected.
+bool VorzeichenLesen(TLeser& L, bool& Negativ, bool Noetig) {
+  Negativ = false;
+  const std::size_t Anfang = L.i;
+  for (int k = 0; k < 2 && (L.Jetzt() == '-' || L.Jetzt() == '+'); ++k) Negativ ^= L.s[L.i++] == '-';
+  if (L.i > Anfang) return true;
+  if (Noetig) {
+    L.Erwarte("„+“");
+    L.Erwarte("„−“");
   }
-  return s;
+  return false;
+}
+
+// Characters that stand for nothing: zero-width ones and the soft hyphen.
+bool IstUnsichtbar(char32_t c) {
+  return c == U'\u00AD' || (c >= U'\u200B' && c <= U'\u200D') || c == U'\u2060' || c == U'\uFEFF';
+}
+
+bool IstLeerzeichen(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\u00A0' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F';
+}
+
+// The typographic variants of minus, times, "|", the prime and μ in the
+// one form the grammar names.
+char32_t Einheitlich(char32_t c) {
+  switch (c) {
+    case U'−':
+    case U'–':
+    case U'‐':
+    case U'‑':
+      return '-';
+    case U'⋅':
+    case U'*':
+    case U'∙':
+    case U'×':
+    case U'∘':
+      return Mal;
+    case U'∣':
+      return '|';
+    case U'′':
+      return '\'';
+    case U'µ':
+      return U'μ';
+    default:
+      return c;
+  }
+}
+
+int Hochzahl(char32_t c) {
+  return c == U'¹' ? 1 : c == U'²' ? 2 : c == U'³' ? 3 : 0;
+}
+
+// The text without blanks and invisible characters, in one form per
+// character; indices as written: x¹, x_1 and x_{1} are x1. A blank between
+// two digits is a fault: "2 3" is no number, and reading it as 23 would
+// silently misread the text.
+TSchultext Bereinigt(const std::u32string& Roh, TBefund& Befund) {
+  TSchultext t;
+  t.s.reserve(Roh.size());
+  bool Luecke = false;
+  for (std::size_t k = 0; k < Roh.size(); ++k) {
+    char32_t c = Einheitlich(Roh[k]);
+    if (IstUnsichtbar(c)) continue;
+    if (IstLeerzeichen(c)) {
+      Luecke = true;
+      continue;
+    }
+    if (c == '_' && k + 1 < Roh.size() && IstZiffer(Roh[k + 1])) continue;
+    if (c == '_' && k + 3 < Roh.size() && Roh[k + 1] == '{' && IstZiffer(Roh[k + 2]) && Roh[k + 3] == '}') {
+      c = Roh[k + 2];
+      k += 3;
+    }
+    if (Hochzahl(c) != 0 && !t.s.empty() && t.s.back() == 'x') c = U'0' + Hochzahl(c);
+    if (Luecke && IstZiffer(c) && !t.s.empty() && IstZiffer(t.s.back()) && Befund.Fehler.empty()) {
+      const std::size_t Vorher = t.Herkunft.back();
+      Befund.Fehler = "Leerzeichen in einer Zahl bei Zeichen " + std::to_string(Vorher + 2) + ": " +
+                      Zitat(std::u32string_view(Roh).substr(Vorher, k + 1 - Vorher)) +
+                      " – eine Zahl wird ohne Leerzeichen geschrieben";
+    }
+    Luecke = false;
+    t.s += c;
+    t.Herkunft.push_back(k);
+  }
+  t.Herkunft.push_back(Roh.size());
+  return t;
 }
 
 // An unsigned decimal: digits with at most one decimal separator ("." and,
@@ -105,22 +222,19 @@ bool DezimalLesen(TLeser& L, bool Komma, Text& Zahltext) {
     return true;
   }
   L.i = Anfang;
-  return false;
+  return L.Erwarte("Zahl");
 }
 
-// A root: "√2", "√(2)", "sqrt(2)" or, as in the existing notation, "w2";
-// leaves the radicand's text.
+bool WurzelzeichenLesen(TLeser& L) {
+  return Wahlweise(L, U'√') || Wahlweise(L, 'w') || Wort(L, U"sqrt");
+}
+
+// A root: "√2", "√(2)", "sqrt(2)", "sqrt2" or, as in the existing
+// notation, "w2"; leaves the radicand's text.
 bool WurzelLesen(TLeser& L, bool Komma, Text& Radikand) {
   const std::size_t Anfang = L.i;
-  bool Klammer;
-  if (Zeichen(L, U'√') || Zeichen(L, 'w')) {
-    Klammer = Zeichen(L, '(');
-  } else if (L.s.compare(L.i, 5, U"sqrt(") == 0) {
-    L.i += 5;
-    Klammer = true;
-  } else {
-    return false;
-  }
+  if (!WurzelzeichenLesen(L)) return false;
+  const bool Klammer = Wahlweise(L, '(');
   Text Gelesen;
   if (DezimalLesen(L, Komma, Gelesen) && (!Klammer || Zeichen(L, ')'))) {
     Radikand = std::move(Gelesen);
@@ -137,25 +251,88 @@ bool FaktorLesen(TLeser& L, bool Komma, Text& Zahl, Text& Radikand) {
   if (WurzelLesen(L, Komma, Radikand)) return true;
   if (!DezimalLesen(L, Komma, Zahl)) return false;
   const std::size_t NachZahl = L.i;
-  if (!(MalLesen(L) && WurzelLesen(L, Komma, Radikand))) L.i = NachZahl;
+  Wahlweise(L, Mal);
+  if (!WurzelLesen(L, Komma, Radikand)) L.i = NachZahl;
   return true;
 }
 
-// A number without sign: a factor, or a fraction of two ("3/2", "√2/2")
-// whose denominator is not 0.
+// "½", "⅓", "⅔", "¼" and "¾" as one character.
+bool BruchzeichenLesen(TLeser& L, TZahlterm& Term) {
+  static const struct {
+    char32_t Zeichen;
+    const char *Zaehler, *Nenner;
+  } Brueche[] = {{U'½', "1", "2"}, {U'⅓', "1", "3"}, {U'⅔', "2", "3"}, {U'¼', "1", "4"}, {U'¾', "3", "4"}};
+  for (const auto& Bruch : Brueche)
+    if (Wahlweise(L, Bruch.Zeichen)) {
+      Term.Faktor = Bruch.Zaehler;
+      Term.Nenner = Bruch.Nenner;
+      return true;
+    }
+  return false;
+}
+
+// The denominator after "/": a decimal, a root, or a factor in brackets
+// "(2√3)"; not 0.
+bool NennerLesen(TLeser& L, bool Komma, TZahlterm& Term) {
+  TZahlterm Nenner;
+  if (Wahlweise(L, '(')) {
+    if (!(FaktorLesen(L, Komma, Nenner.Faktor, Nenner.Wurzel) && Zeichen(L, ')'))) return false;
+  } else if (!WurzelLesen(L, Komma, Nenner.Wurzel) && !DezimalLesen(L, Komma, Nenner.Faktor)) {
+    return false;
+  }
+  if (Schulwert(Nenner) == 0) return false;
+  Term.Nenner = std::move(Nenner.Faktor);
+  Term.Nennerwurzel = std::move(Nenner.Wurzel);
+  return true;
+}
+
+// "1/2√3" may be ½·√3 or 1/(2√3): refused, with both spellings.
+bool Mehrdeutig(TLeser& L, std::size_t Anfang, std::size_t Strich) {
+  const std::size_t Wurzel = L.i;
+  Text Radikand;
+  WurzelLesen(L, true, Radikand);
+  const std::u32string_view s = L.s;
+  const std::u32string_view Zaehler = s.substr(Anfang, Strich - Anfang),
+                            Nenner = s.substr(Strich + 1, Wurzel - Strich - 1),
+                            Wurzeltext = s.substr(Wurzel, L.i - Wurzel);
+  const std::string z = Utf8(Zaehler), n = Utf8(Nenner), w = Utf8(Wurzeltext);
+  if (L.Befund.Fehler.empty())
+    L.Befund.Fehler = Zitat(s.substr(Anfang, L.i - Anfang)) + " bei Zeichen " +
+                      std::to_string(L.Zeichennummer(Anfang)) + " ist mehrdeutig: für (" + z + "/" + n + ")·" + w +
+                      " schreiben Sie „" + z + "/" + n + "·" + w + "“, für " + z + "/(" + n + "·" + w + ") „" + z +
+                      "/(" + n + w + ")“";
+  L.i = Anfang;
+  return false;
+}
+
+// A number without sign: a factor, "½", or a fraction "3/2", "√2/2",
+// "1/(2√3)". A root after a fraction multiplies all of it, as in every
+// textbook: "1/2·√3" and "½√3" are ½·√3.
 bool BetragLesen(TLeser& L, bool Komma, TZahlterm& Term) {
   const std::size_t Anfang = L.i;
   TZahlterm Gelesen;
-  if (!FaktorLesen(L, Komma, Gelesen.Faktor, Gelesen.Wurzel)) return false;
-  if (Zeichen(L, '/')) {
-    TZahlterm Nenner;
-    if (!FaktorLesen(L, Komma, Nenner.Faktor, Nenner.Wurzel) || Schulwert(Nenner) == 0) {
-      L.i = Anfang;
-      return false;
+  bool Bruch = BruchzeichenLesen(L, Gelesen);
+  if (!Bruch) {
+    if (!FaktorLesen(L, Komma, Gelesen.Faktor, Gelesen.Wurzel)) return false;
+    const std::size_t Strich = L.i;
+    if (Wahlweise(L, '/')) {
+      const bool Dezimal = L.Jetzt() != '(' && L.Jetzt() != U'√' && L.Jetzt() != 'w' && L.Jetzt() != 's';
+      if (!NennerLesen(L, Komma, Gelesen)) {
+        L.i = Anfang;
+        return false;
+      }
+      const std::size_t NachNenner = L.i;
+      const bool Wurzelfolgt = WurzelzeichenLesen(L);
+      L.i = NachNenner;
+      if (Dezimal && Wurzelfolgt) return Mehrdeutig(L, Anfang, Strich);
+      Bruch = true;
     }
-    Gelesen.Nenner = std::move(Nenner.Faktor);
-    Gelesen.Nennerwurzel = std::move(Nenner.Wurzel);
   }
+  const std::size_t NachBruch = L.i;
+  Text Radikand;
+  if (Bruch &&
+      !(Wahlweise(L, Mal), WurzelLesen(L, Komma, Radikand) && ZahltextMal(Gelesen.Wurzel, Radikand, Gelesen.Wurzel)))
+    L.i = NachBruch;
   Term = std::move(Gelesen);
   return true;
 }
@@ -163,8 +340,8 @@ bool BetragLesen(TLeser& L, bool Komma, TZahlterm& Term) {
 // A number with an optional sign, as a number of one term.
 bool SchulzahlLesen(TLeser& L, bool Komma, TZahlbau& Zahl) {
   const std::size_t Anfang = L.i;
-  const bool Negativ = Zeichen(L, '-');
-  if (!Negativ) Zeichen(L, '+');
+  bool Negativ;
+  VorzeichenLesen(L, Negativ, false);
   TZahlterm Term;
   if (BetragLesen(L, Komma, Term)) {
     Term.Negativ = Negativ;
@@ -176,107 +353,164 @@ bool SchulzahlLesen(TLeser& L, bool Komma, TZahlbau& Zahl) {
   return false;
 }
 
-// Whether the bracket opened before the position holds "|" outside inner
-// brackets: then "|" separates the coordinates and "," is a decimal comma.
-bool MitBalken(const TLeser& L) {
+// The separator of the coordinates in the bracket opened before the
+// position: "|" or ";" where one stands outside inner brackets (then ","
+// is a decimal comma), else ",".
+char32_t Koordinatentrenner(const TLeser& L) {
   int Tiefe = 0;
   for (std::size_t k = L.i; k < L.s.size(); ++k) {
     if (L.s[k] == '(') ++Tiefe;
-    if (L.s[k] == ')' && Tiefe-- == 0) return false;
-    if (L.s[k] == '|' && Tiefe == 0) return true;
+    if (L.s[k] == ')' && Tiefe-- == 0) break;
+    if ((L.s[k] == '|' || L.s[k] == ';') && Tiefe == 0) return L.s[k];
   }
-  return false;
+  return ',';
 }
 
-// "(a | b | c)" or "(a, b, c)".
+// "(a | b | c)", "(a; b; c)" or "(a, b, c)".
 bool TupelLesen(TLeser& L, TZahlbauTripel& T) {
   const std::size_t Anfang = L.i;
   if (Zeichen(L, '(')) {
-    const bool Balken = MitBalken(L);
-    const char32_t Trenner = Balken ? '|' : ',';
-    if (SchulzahlLesen(L, Balken, T[0]) && Zeichen(L, Trenner) && SchulzahlLesen(L, Balken, T[1]) &&
-        Zeichen(L, Trenner) && SchulzahlLesen(L, Balken, T[2]) && Zeichen(L, ')'))
+    const char32_t Trenner = Koordinatentrenner(L);
+    const bool Komma = Trenner != ',';
+    if (SchulzahlLesen(L, Komma, T[0]) && Zeichen(L, Trenner) && SchulzahlLesen(L, Komma, T[1]) &&
+        Zeichen(L, Trenner) && SchulzahlLesen(L, Komma, T[2]) && Zeichen(L, ')'))
       return true;
   }
   L.i = Anfang;
   return false;
 }
 
-bool IstBuchstabe(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+// The origin, where a vector equation has no support vector.
+TZahlbauTripel Nullvektor() {
+  TZahlbauTripel T;
+  for (TZahlbau& Zahl : T) Zahl.Terme.assign(1, TZahlterm{"0", "", "", "", false});
+  return T;
 }
 
-// A name: one letter, then digits (also as subscripts) and primes: P, E1, P'.
+// A name: one letter with an optional arrow, then digits (also as
+// subscripts) and primes: P, E1, P', p⃗.
 bool NameLesen(TLeser& L) {
   if (!IstBuchstabe(L.Jetzt())) return false;
   ++L.i;
+  Wahlweise(L, Pfeil);
   while (IstZiffer(L.Jetzt()) || (L.Jetzt() >= U'₀' && L.Jetzt() <= U'₉')) ++L.i;
-  while (Zeichen(L, '\'')) continue;
+  while (Wahlweise(L, '\'')) continue;
   return true;
 }
 
-// The position vector x, also X and x with an arrow.
+// The position vector: x or X, with an arrow x⃗, or as "\vec x", "\vec{x}".
 bool OrtsvektorLesen(TLeser& L) {
-  if (!Zeichen(L, 'x') && !Zeichen(L, 'X')) return false;
-  Zeichen(L, U'\u20D7');
-  return true;
+  const std::size_t Anfang = L.i;
+  const bool Vec = Wort(L, U"\\vec");
+  const bool Klammer = Vec && Wahlweise(L, '{');
+  if ((Wahlweise(L, 'x') || Wahlweise(L, 'X')) && (!Klammer || Zeichen(L, '}'))) {
+    if (!Vec) Wahlweise(L, Pfeil);
+    return true;
+  }
+  L.i = Anfang;
+  return L.Erwarte("„x“");
 }
 
 // A parameter: one small Latin letter other than x, or a small Greek one.
 bool ParameterLesen(TLeser& L, char32_t& Buchstabe) {
   const char32_t c = L.Jetzt();
-  if (!((c >= 'a' && c <= 'z' && c != 'x') || (c >= U'α' && c <= U'ω'))) return false;
+  if (!((c >= 'a' && c <= 'z' && c != 'x') || (c >= U'α' && c <= U'ω'))) return L.Erwarte("Parameter");
   Buchstabe = c;
   ++L.i;
   return true;
 }
 
-// "+ t·(4 | 0 | -1)" or "- t(4, 0, -1)": a direction with its sign.
-bool RichtungLesen(TLeser& L, char32_t& Buchstabe, TZahlbauTripel& T) {
+using TBuchstaben = std::array<char32_t, 2>;
+
+// The range of the parameters after an equation: ", t ∈ ℝ", "; r, s ∈ IR",
+// "mit t aus R", "(λ, μ ∈ ℝ)". It names the letters the equation uses, each
+// once, and no other.
+bool BereichLesen(TLeser& L, const TBuchstaben& Buchstaben) {
   const std::size_t Anfang = L.i;
-  const bool Negativ = Zeichen(L, '-');
-  if ((Negativ || Zeichen(L, '+')) && ParameterLesen(L, Buchstabe) && MalLesen(L) && TupelLesen(L, T)) {
-    if (Negativ) Negieren(T);
-    return true;
-  }
+  if (!Wahlweise(L, ',')) Wahlweise(L, ';');
+  const bool Klammer = Wahlweise(L, '(');
+  Wort(L, U"mit");
+  std::u32string Genannt;
+  char32_t c;
+  bool Gelesen;
+  do {
+    Gelesen = ParameterLesen(L, c);
+    Genannt += c;
+  } while (Gelesen && Wahlweise(L, ','));
+  Gelesen = Gelesen && (Wahlweise(L, U'∈') || Wort(L, U"aus") || L.Erwarte("„∈“")) &&
+            (Wahlweise(L, U'ℝ') || Wort(L, U"IR") || Wahlweise(L, 'R') || L.Erwarte("„ℝ“")) &&
+            (!Klammer || Zeichen(L, ')'));
+  std::u32string Benutzt;
+  for (char32_t b : Buchstaben)
+    if (b != 0) Benutzt += b;
+  std::sort(Genannt.begin(), Genannt.end());
+  std::sort(Benutzt.begin(), Benutzt.end());
+  if (Gelesen && Genannt == Benutzt) return true;
   L.i = Anfang;
   return false;
 }
 
-// "x = A + r·u" or "x = A + r·u + s·v", with "x =" optional; two
-// directions need two parameter letters.
+// A second direction with the letter of the first: noted where it stands.
+bool AndererBuchstabe(TLeser& L, char32_t Erster) {
+  --L.i;
+  L.Erwarte("ein anderer Parameter als " + Zitat(std::u32string(1, Erster)));
+  ++L.i;
+  return false;
+}
+
+// "x = A + r·u" or "x = A + r·u + s·v", with "x =" optional and the terms
+// in any order; without A the line or plane runs through the origin. Two
+// directions need two parameter letters. The range may follow.
 bool VektorgleichungLesen(TLeser& L, TObjektbau& O) {
   const std::size_t Anfang = L.i;
   if (!(OrtsvektorLesen(L) && Zeichen(L, '='))) L.i = Anfang;
-  char32_t Buchstabe[2];
-  if (!TupelLesen(L, O.T[0]) || !RichtungLesen(L, Buchstabe[0], O.T[1])) return false;
-  if (!RichtungLesen(L, Buchstabe[1], O.T[2])) {
-    O.T[2] = {};
-    O.Parameter = {Buchstabe[0], 0};
-    O.Art = oaGerade;
-    O.Form = sfGerade;
-    return true;
+  bool Stuetzvektor = false;
+  int n = 0;
+  TBuchstaben Buchstabe{};
+  TZahlbauTripel Richtung[2];
+  for (bool Erster = true;; Erster = false) {
+    const std::size_t Term = L.i;
+    bool Negativ;
+    if (!VorzeichenLesen(L, Negativ, true) && !Erster) break;
+    TZahlbauTripel* Ziel = nullptr;
+    if (!Stuetzvektor && TupelLesen(L, O.T[0])) {
+      Stuetzvektor = true;
+      Ziel = &O.T[0];
+    } else if (n < 2 && ParameterLesen(L, Buchstabe[n]) &&
+               (n == 0 || Buchstabe[0] != Buchstabe[1] || AndererBuchstabe(L, Buchstabe[0])) &&
+               (Wahlweise(L, Mal), TupelLesen(L, Richtung[n]))) {
+      Ziel = &Richtung[n++];
+    } else {
+      L.i = Term;
+      break;
+    }
+    if (Negativ) Negieren(*Ziel);
   }
+  if (n == 0) return false;
+  if (!Stuetzvektor) O.T[0] = Nullvektor();
   // As the existing reader takes them: V is the direction written first,
   // U the second.
-  std::swap(O.T[1], O.T[2]);
-  O.Parameter = {Buchstabe[0], Buchstabe[1]};
-  O.Art = oaEbenePF;
-  O.Form = sfParameterform;
-  return Buchstabe[0] != Buchstabe[1];
+  O.T[1] = std::move(Richtung[n - 1]);
+  if (n == 2) O.T[2] = std::move(Richtung[0]);
+  O.Parameter = Buchstabe;
+  O.Art = n == 1 ? oaGerade : oaEbenePF;
+  O.Form = n == 1 ? sfGerade : sfParameterform;
+  BereichLesen(L, Buchstabe);
+  return true;
 }
 
-// One to three points, each with an optional name, separated by ";":
-// a point, the line through two, the plane through three.
+// One to three points, each with an optional name, separated by ";" or
+// ",", a ";" after the last allowed: a point, the line through two, the
+// plane through three.
 bool PunktlisteLesen(TLeser& L, TObjektbau& O) {
   int n = 0;
   do {
-    if (n == 3) return false;
+    if (n == 3) return L.Erwarte("Textende (höchstens drei Punkte)");
     const std::size_t Anfang = L.i;
-    if (NameLesen(L) && !Zeichen(L, '=')) Zeichen(L, ':');
+    if (NameLesen(L) && !Wahlweise(L, '=')) Wahlweise(L, ':');
     if (L.Jetzt() != '(') L.i = Anfang;
     if (!TupelLesen(L, O.T[n++])) return false;
-  } while (Zeichen(L, ';'));
+  } while ((Wahlweise(L, ';') && !L.AmEnde()) || Wahlweise(L, ','));
   const TSchreibform Formen[] = {sfPunkt, sfZweiPunkte, sfDreiPunkte};
   const TObjektArt Arten[] = {oaPunkt, oaGerade, oaEbenePF};
   O.Form = Formen[n - 1];
@@ -284,12 +518,33 @@ bool PunktlisteLesen(TLeser& L, TObjektbau& O) {
   return true;
 }
 
-// "[x - A]·n = 0" or "(x - A)·n = 0".
+// "[x − A]" or "(x − A)".
+bool DifferenzLesen(TLeser& L, TZahlbauTripel& A) {
+  const std::size_t Anfang = L.i;
+  const char32_t Zu = Wahlweise(L, '[') ? ']' : Wahlweise(L, '(') ? ')' : 0;
+  if (Zu && OrtsvektorLesen(L) && Zeichen(L, '-') && TupelLesen(L, A) && Zeichen(L, Zu)) return true;
+  L.i = Anfang;
+  return false;
+}
+
+// A scalar product of a vector the routine Vektor reads and a triple, in
+// either order: "n·x", "x·n".
+template <class TVektorLesen>
+bool SkalarproduktLesen(TLeser& L, TVektorLesen Vektor, TZahlbauTripel& T) {
+  const std::size_t Anfang = L.i;
+  if (TupelLesen(L, T) && (Wahlweise(L, Mal), Vektor(L))) return true;
+  L.i = Anfang;
+  if (Vektor(L) && (Wahlweise(L, Mal), TupelLesen(L, T))) return true;
+  L.i = Anfang;
+  return false;
+}
+
+// "[x − A]·n = 0" or "n·[x − A] = 0".
 bool PunktNormalformLesen(TLeser& L, TObjektbau& O) {
-  const char32_t Zu = Zeichen(L, '[') ? ']' : Zeichen(L, '(') ? ')' : 0;
   TZahlbau Null;
-  if (Zu && OrtsvektorLesen(L) && Zeichen(L, '-') && TupelLesen(L, O.T[0]) && Zeichen(L, Zu) && MalLesen(L) &&
-      TupelLesen(L, O.T[1]) && Zeichen(L, '=') && SchulzahlLesen(L, true, Null) && Schulwert(Null) == 0) {
+  if (SkalarproduktLesen(
+          L, [&O](TLeser& M) { return DifferenzLesen(M, O.T[0]); }, O.T[1]) &&
+      Zeichen(L, '=') && SchulzahlLesen(L, true, Null) && Schulwert(Null) == 0) {
     O.Art = oaEbeneNF;
     O.Form = sfPunktNormalform;
     return true;
@@ -297,19 +552,9 @@ bool PunktNormalformLesen(TLeser& L, TObjektbau& O) {
   return false;
 }
 
-// "n·x = d".
-bool NormalenformLesen(TLeser& L, TObjektbau& O) {
-  if (TupelLesen(L, O.T[0]) && MalLesen(L) && OrtsvektorLesen(L) && Zeichen(L, '=') &&
-      SchulzahlLesen(L, true, O.Konstante)) {
-    O.Art = oaEbeneNF;
-    O.Form = sfNormalenform;
-    return true;
-  }
-  return false;
-}
-
 // A coordinate: x1, x2, x3 (also with subscripts) or x, y, z; one family
-// in one equation. Returns 1 to 3, or 0 where there is none.
+// in one equation. Returns 1 to 3, 0 where there is none, -1 for one of
+// the other family.
 int KoordinateLesen(TLeser& L, int& Familie) {
   const char32_t c = L.Jetzt(), k = L.Jetzt(1);
   int Nummer = 0, Art = 1;
@@ -322,6 +567,7 @@ int KoordinateLesen(TLeser& L, int& Familie) {
     Art = 2;
     ++L.i;
   } else {
+    L.Erwarte("Koordinate");
     return 0;
   }
   if (Familie != 0 && Familie != Art) return -1;
@@ -329,62 +575,239 @@ int KoordinateLesen(TLeser& L, int& Familie) {
   return Nummer;
 }
 
-// One side of a coordinate equation: signed terms "a·x1" or constants, in
-// any order, each a term of its coefficient or of the constant. Everything
-// ends up as N·x = D: a term changes its sign when it changes sides.
-bool SeiteLesen(TLeser& L, bool Rechts, TZahlbauTripel& N, TZahlbau& D, int& Familie, bool& Koordinate) {
-  for (bool Erster = true;; Erster = false) {
-    bool Negativ = Rechts;
-    if (Zeichen(L, '-'))
-      Negativ = !Rechts;
-    else if (!Zeichen(L, '+') && !Erster)
+// The position vector as its coordinates: "(x1 | x2 | x3)", "(x, y, z)".
+bool KoordinatenvektorLesen(TLeser& L) {
+  const std::size_t Anfang = L.i;
+  int Familie = 0;
+  if (Wahlweise(L, '(')) {
+    const char32_t Trenner = Koordinatentrenner(L);
+    if (KoordinateLesen(L, Familie) == 1 && Zeichen(L, Trenner) && KoordinateLesen(L, Familie) == 2 &&
+        Zeichen(L, Trenner) && KoordinateLesen(L, Familie) == 3 && Zeichen(L, ')'))
       return true;
+  }
+  L.i = Anfang;
+  return false;
+}
+
+// One summand of a coordinate equation as written: a coordinate (1 to 3)
+// with its coefficient, or a constant (0).
+struct TSummand {
+  int Koordinate = 0;
+  TZahlterm Term;
+};
+using TSumme = std::vector<TSummand>;
+
+bool SummeLesen(TLeser& L, TSumme& Summe, int& Familie, bool Fortsetzung);
+
+// A summand with its sign: "3x2", "1/2·√3·x1", "x1/4", "5", or a bracket
+// "2(x1 − 1)" whose terms all take the factor.
+bool SummandLesen(TLeser& L, bool Negativ, TSumme& Summe, int& Familie) {
+  TZahlterm Faktor;
+  const bool MitZahl = BetragLesen(L, true, Faktor);
+  const std::size_t NachZahl = L.i;
+  Faktor.Negativ = Negativ;
+  if (MitZahl) Wahlweise(L, Mal);
+  // A few levels are all a textbook nests; more would only deepen the stack.
+  if (L.Klammertiefe < 4 && Wahlweise(L, '(')) {
+    TSumme Klammer;
+    ++L.Klammertiefe;
+    const bool Gelesen = SummeLesen(L, Klammer, Familie, false) && Zeichen(L, ')');
+    --L.Klammertiefe;
+    if (!Gelesen) return false;
+    for (TSummand& s : Klammer)
+      if (!TermMal(s.Term, Faktor)) return false;
+    Summe.insert(Summe.end(), Klammer.begin(), Klammer.end());
+    return true;
+  }
+  const int Nummer = KoordinateLesen(L, Familie);
+  if (Nummer < 0) return false;
+  if (Nummer == 0) {
+    L.i = NachZahl;
+    if (MitZahl) Summe.push_back({0, std::move(Faktor)});
+    return MitZahl;
+  }
+  TZahlterm Nenner;
+  if (Wahlweise(L, '/') &&
+      !(BetragLesen(L, true, Nenner) && Schulwert(Nenner) != 0 && TermMal(Faktor, Kehrwert(Nenner))))
+    return false;
+  Summe.push_back({Nummer, std::move(Faktor)});
+  return true;
+}
+
+// One side of a coordinate equation: summands, each after its sign, the
+// first one's sign optional. A side that continues a product ("n·x − 4")
+// may be empty, and each of its summands needs its sign.
+bool SummeLesen(TLeser& L, TSumme& Summe, int& Familie, bool Fortsetzung) {
+  for (bool Erster = !Fortsetzung;; Erster = false) {
+    bool Negativ;
+    if (!VorzeichenLesen(L, Negativ, !Erster) && !Erster) return true;
+    if (!SummandLesen(L, Negativ, Summe, Familie)) return false;
+  }
+}
+
+bool MitKoordinate(const TSumme& Summe) {
+  return std::any_of(Summe.begin(), Summe.end(), [](const TSummand& s) { return s.Koordinate != 0; });
+}
+
+// N·x = D from the two sides, each coefficient and the constant the sum of
+// their terms in the order written: a term changes its sign when it
+// changes sides.
+void GleichungBilden(TSumme& Links, TSumme& Rechts, TObjektbau& O) {
+  for (TZahlbau& Zahl : O.T[0]) Zahl.Regel = lrSchulsumme;
+  O.Konstante.Regel = lrSchulsumme;
+  for (TSumme* Seite : {&Links, &Rechts})
+    for (TSummand& s : *Seite) {
+      if ((s.Koordinate == 0) == (Seite == &Links)) s.Term.Negativ = !s.Term.Negativ;
+      (s.Koordinate == 0 ? O.Konstante : O.T[0][s.Koordinate - 1]).Terme.push_back(std::move(s.Term));
+    }
+  O.Art = oaEbeneNF;
+  O.Form = sfNormalenform;
+}
+
+// "2x1 + 3x2 - x3 = 5", "x + y = 1 + z", "-5 + x3 = 0", "2(x1 − 1) + x2 = 0",
+// "x1/4 + x2/6 + x3/3 = 1".
+bool KoordinatenformLesen(TLeser& L, TObjektbau& O) {
+  int Familie = 0;
+  TSumme Links, Rechts;
+  if (!(SummeLesen(L, Links, Familie, false) && Zeichen(L, '=') && SummeLesen(L, Rechts, Familie, false)) ||
+      !(MitKoordinate(Links) || MitKoordinate(Rechts)))
+    return false;
+  GleichungBilden(Links, Rechts, O);
+  return true;
+}
+
+// The Hesse form as a fraction, "(2x1 + x2 − 2x3 − 3)/3 = 0": the plane of
+// its numerator, which is the same plane without the root the divisor may
+// bring.
+bool HesseformLesen(TLeser& L, TObjektbau& O) {
+  int Familie = 0;
+  TSumme Zaehler, Keine;
+  TZahlterm Betrag;
+  TZahlbau Null;
+  if (!(Zeichen(L, '(') && SummeLesen(L, Zaehler, Familie, false) && Zeichen(L, ')') && Zeichen(L, '/') &&
+        BetragLesen(L, true, Betrag) && Schulwert(Betrag) != 0 && Zeichen(L, '=') && SchulzahlLesen(L, true, Null) &&
+        Schulwert(Null) == 0 && MitKoordinate(Zaehler)))
+    return false;
+  GleichungBilden(Zaehler, Keine, O);
+  return true;
+}
+
+// "n·x = d", "x·n = d", "(2|1|0)·(x1|x2|x3) = 4", "n·x − d = 0": the
+// constants on either side.
+bool NormalenformLesen(TLeser& L, TObjektbau& O) {
+  int Familie = 0;
+  TSumme Links, Rechts;
+  if (!(SkalarproduktLesen(
+            L, [](TLeser& M) { return OrtsvektorLesen(M) || KoordinatenvektorLesen(M); }, O.T[0]) &&
+        SummeLesen(L, Links, Familie, true) && Zeichen(L, '=') && SummeLesen(L, Rechts, Familie, false)) ||
+      MitKoordinate(Links) || MitKoordinate(Rechts))
+    return false;
+  const TZahlbauTripel Normale = O.T[0];
+  GleichungBilden(Links, Rechts, O);
+  O.T[0] = Normale;
+  // One number on the right is read as the one number it is, "−0" included.
+  if (Links.empty() && Rechts.size() == 1) O.Konstante.Regel = lrSchulzahl;
+  return true;
+}
+
+// One component "x1 = 1 + 2t − s": its constants go to the support
+// vector, each parameter's coefficients to that parameter's direction
+// (T[1] for the first letter, T[2] for the second).
+bool KomponenteLesen(TLeser& L, int k, TBuchstaben& Buchstaben, TObjektbau& O) {
+  for (bool Erster = true;; Erster = false) {
+    bool Negativ;
+    if (!VorzeichenLesen(L, Negativ, !Erster) && !Erster) return true;
     TZahlterm Term;
     const bool MitZahl = BetragLesen(L, true, Term);
     const std::size_t NachZahl = L.i;
-    if (MitZahl) MalLesen(L);
-    const int Nummer = KoordinateLesen(L, Familie);
-    if (Nummer < 0) return false;
-    if (Nummer > 0) {
-      Term.Negativ = Negativ;
-      N[Nummer - 1].Terme.push_back(std::move(Term));
-      Koordinate = true;
+    Term.Negativ = Negativ;
+    if (MitZahl) Wahlweise(L, Mal);
+    char32_t c;
+    int Ziel = 0;
+    if (ParameterLesen(L, c)) {
+      for (Ziel = 1; Ziel <= 2 && Buchstaben[Ziel - 1] != 0 && Buchstaben[Ziel - 1] != c; ++Ziel) continue;
+      if (Ziel > 2) return false;
+      Buchstaben[Ziel - 1] = c;
     } else if (MitZahl) {
       L.i = NachZahl;
-      Term.Negativ = !Negativ;
-      D.Terme.push_back(std::move(Term));
     } else {
       return false;
     }
+    O.T[Ziel][k].Terme.push_back(std::move(Term));
   }
 }
 
-// "2x1 + 3x2 - x3 = 5", "x + y = 1 + z", "-5 + x3 = 0".
-bool KoordinatenformLesen(TLeser& L, TObjektbau& O) {
+// "x1 = 1 + t, x2 = 2, x3 = 3 − t": each coordinate once, separated by ","
+// or ";" or nothing; with one parameter a line, with two a plane, with none
+// a point. The range may follow.
+bool KomponentenformLesen(TLeser& L, TObjektbau& O) {
   int Familie = 0;
-  bool Koordinate = false;
-  for (TZahlbau& Zahl : O.T[0]) Zahl.Regel = lrSchulsumme;
-  O.Konstante.Regel = lrSchulsumme;
-  if (SeiteLesen(L, false, O.T[0], O.Konstante, Familie, Koordinate) && Zeichen(L, '=') &&
-      SeiteLesen(L, true, O.T[0], O.Konstante, Familie, Koordinate) && Koordinate) {
-    O.Art = oaEbeneNF;
-    O.Form = sfNormalenform;
-    return true;
+  bool Gelesen[3] = {};
+  TBuchstaben Buchstaben{};
+  for (TZahlbauTripel& T : O.T)
+    for (TZahlbau& Zahl : T) Zahl.Regel = lrSchulsumme;
+  for (int k = 0; k < 3; ++k) {
+    if (k > 0 && !Wahlweise(L, ',')) Wahlweise(L, ';');
+    const int Nummer = KoordinateLesen(L, Familie);
+    if (Nummer <= 0 || Gelesen[Nummer - 1] || !Zeichen(L, '=') || !KomponenteLesen(L, Nummer - 1, Buchstaben, O))
+      return false;
+    Gelesen[Nummer - 1] = true;
   }
-  return false;
+  const int n = (Buchstaben[0] != 0) + (Buchstaben[1] != 0);
+  const TObjektArt Arten[] = {oaPunkt, oaGerade, oaEbenePF};
+  const TSchreibform Formen[] = {sfPunkt, sfGerade, sfParameterform};
+  O.Art = Arten[n];
+  O.Form = Formen[n];
+  O.Parameter = Buchstaben;
+  // V is the direction of the letter written first, U the other's.
+  if (n == 2) std::swap(O.T[1], O.T[2]);
+  if (n > 0) BereichLesen(L, Buchstaben);
+  return true;
 }
 
-// The object after its name: the first form that reads all the rest, each
-// tried on an empty record.
+// The object after its name: the first form that reads all the rest (a
+// full stop may end it), each tried on an empty record.
 bool RumpfLesen(TLeser& L, TObjektbau& O) {
   const std::size_t Anfang = L.i;
-  for (auto Form :
-       {PunktNormalformLesen, NormalenformLesen, VektorgleichungLesen, PunktlisteLesen, KoordinatenformLesen}) {
+  for (auto Form : {PunktNormalformLesen, NormalenformLesen, VektorgleichungLesen, PunktlisteLesen, HesseformLesen,
+                    KomponentenformLesen, KoordinatenformLesen}) {
     L.i = Anfang;
     O = TObjektbau();
-    if (Form(L, O) && L.AmEnde()) return true;
+    if (Form(L, O)) {
+      Wahlweise(L, '.');
+      if (L.AmEnde()) return true;
+      L.Erwarte("Textende");
+    }
+    if (!L.Befund.Fehler.empty()) return false;
   }
   return false;
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& Teile) {
+  std::string Text;
+  for (std::size_t k = 0; k < Teile.size(); ++k)
+    Text += (k == 0 ? "" : k + 1 == Teile.size() ? " oder " : ", ") + Teile[k];
+  return Text;
+}
+
+// Where the reading stopped, the typed text from there (cut after 24
+// characters), and what would have been read there.
+std::string Ablehnungstext(const std::u32string& Roh, const TSchultext& t, const TBefund& Befund) {
+  if (!Befund.Fehler.empty()) return Befund.Fehler;
+  std::string Text = "Schulschreibweise nicht erkannt";
+  const std::size_t Stelle = t.Herkunft[Befund.Weitest];
+  if (Stelle >= Roh.size()) {
+    Text += ": der Text endet zu früh";
+  } else {
+    std::u32string Rest = Roh.substr(Stelle, 24);
+    if (Roh.size() - Stelle > 24) Rest += U'…';
+    // Control characters would act on a terminal or a label: shown as "�".
+    for (char32_t& c : Rest)
+      if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U'\uFFFD';
+    Text += " ab Zeichen " + std::to_string(Stelle + 1) + ": " + Zitat(Rest);
+  }
+  if (!Befund.Erwartet.empty()) Text += " – erwartet: " + Aufzaehlung(Befund.Erwartet);
+  return Text;
 }
 
 }  // namespace
@@ -402,20 +825,23 @@ bool NurBisherigeZeichen(const std::string& Utf8) {
   return true;
 }
 
-bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt) {
+bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt, std::string* Ablehnung) {
   if (NurBisherigeZeichen(Utf8)) return false;
-  const std::u32string s = Bereinigt(NachUnicode(Utf8));
+  const std::u32string Roh = NachUnicode(Utf8);
+  TBefund Befund;
+  const TSchultext t = Bereinigt(Roh, Befund);
   // With a name in front ("g:", "E:", "P ="), else without: "x = 5" is a plane.
   TObjektbau Gelesen;
   for (bool MitName : {true, false}) {
-    TLeser L{s};
-    Gelesen.Parameter = {};
-    if (MitName && !(NameLesen(L) && (Zeichen(L, ':') || Zeichen(L, '=')))) continue;
+    if (!Befund.Fehler.empty()) break;
+    TLeser L{t, Befund};
+    if (MitName && !(NameLesen(L) && (Wahlweise(L, ':') || Wahlweise(L, '=')))) continue;
     if (RumpfLesen(L, Gelesen)) {
       Objekt = std::move(Gelesen);
       return true;
     }
   }
+  if (Ablehnung) *Ablehnung = Ablehnungstext(Roh, t, Befund);
   return false;
 }
 

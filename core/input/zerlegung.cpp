@@ -1,8 +1,10 @@
 #include "input/zerlegung.h"
 
+#include "base/arithmetik.h"
 #include "base/zaehler.h"
 #include "base/zeichensatz.h"
 #include "input/erkennung.h"
+#include "input/leser.h"
 #include "input/schulschrift.h"
 
 namespace zentavo::input {
@@ -17,6 +19,23 @@ void Leeren(TZahlbau& Zahl) {
 
 void Leeren(TZahlbauTripel& T) {
   for (TZahlbau& Zahl : T) Leeren(Zahl);
+}
+
+// Whether the log converts every number of an object of the existing
+// notation without "Fehler beim Umwandeln!".
+bool Umwandelbar(const TObjektbau& Objekt) {
+  Erweitert Wert;
+  const auto Zahl = [&Wert](const TZahlbau& z) {
+    for (const TZahlterm& t : z.Terme)
+      if (!ZahlUmwandeln(t.Wurzel.empty() ? t.Faktor : t.Wurzel, Wert) ||
+          (z.Regel == lrKonstante && !PasstInDouble(Wert)))
+        return false;
+    return true;
+  };
+  for (const TZahlbauTripel& T : Objekt.T)
+    for (const TZahlbau& z : T)
+      if (!Zahl(z)) return false;
+  return Zahl(Objekt.Konstante);
 }
 
 }  // namespace
@@ -51,18 +70,23 @@ void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau
   }
 }
 
-bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt) {
+bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt, std::string* Ablehnung) {
   Zaehlen(Zaehler.Lesungen);
-  if (SchulschriftLesen(Utf8, Objekt)) return true;
+  if (Ablehnung) Ablehnung->clear();
+  if (SchulschriftLesen(Utf8, Objekt, Ablehnung)) return true;
   TObjektArt Art;
   ObjektArtErkennen(Text8, Art);
   BisherigeSchreibweiseZerlegen(Text8, Art, Objekt);
   Objekt.Parameter = ParameterImText(Text8);
+  // A text the existing notation reads without a failed number keeps what
+  // it always gave ("ä(1,2,3)"); only one it would calculate with zeros is
+  // refused.
+  if (Ablehnung && Umwandelbar(Objekt)) Ablehnung->clear();
   return false;
 }
 
-bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt) {
-  return ObjektZerlegen(Utf8, LeerzeichenEntfernen(NachWindows1252(Utf8)), Objekt);
+bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt, std::string* Ablehnung) {
+  return ObjektZerlegen(Utf8, LeerzeichenEntfernen(NachWindows1252(Utf8)), Objekt, Ablehnung);
 }
 
 void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung) {
@@ -70,8 +94,14 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
   Lesung.Eingabe[1] = Eingabe2;
   for (int i = 0; i < 2; ++i) {
     Lesung.Text8[i] = LeerzeichenEntfernen(NachWindows1252(Lesung.Eingabe[i]));
-    ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i]);
+    ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i], &Lesung.Ablehnung[i]);
   }
+}
+
+std::string Ablehnungsmeldung(const TPaarLesung& Lesung) {
+  for (int i = 0; i < 2; ++i)
+    if (!Lesung.Ablehnung[i].empty()) return "Objekt " + std::to_string(i + 1) + ": " + Lesung.Ablehnung[i];
+  return {};
 }
 
 }  // namespace zentavo::input

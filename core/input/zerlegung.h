@@ -38,21 +38,30 @@ void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau
 // The object of a typed text (UTF-8) as the log reads it: in the school
 // notation where that reads the whole text, otherwise in the existing
 // notation with the kind its letters give (ObjektArtErkennen on
-// LeerzeichenEntfernen(NachWindows1252(Utf8))). It never fails: the
-// existing notation reads something from every text, numbers it cannot
-// convert included (they are no number, so 0). Returns whether the school
-// notation read it.
-bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt);
+// LeerzeichenEntfernen(NachWindows1252(Utf8))). The existing notation
+// reads something from every text, numbers it cannot convert included
+// (they are no number, so 0). A text holding a character it never uses,
+// which the school notation does not read and in which the existing
+// notation finds a number it cannot convert, is not to be calculated with
+// zeros: Ablehnung (where given) then says where and why the school
+// notation stopped. Returns whether the school notation read it.
+bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt, std::string* Ablehnung = nullptr);
 // The same with the normalised text at hand, as the calculation has it.
-bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt);
+bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt, std::string* Ablehnung = nullptr);
 
 // A typed pair, read once: the command, the analysis, the path and the
 // picture all start from this record.
 struct TPaarLesung {
-  std::array<std::string, 2> Eingabe;  // as typed, UTF-8
-  std::array<Text, 2> Text8;           // Windows-1252 without blanks, as the log's readers see it
-  std::array<TObjektbau, 2> Objekt;    // the reading of each text, its kind included
+  std::array<std::string, 2> Eingabe;    // as typed, UTF-8
+  std::array<Text, 2> Text8;             // Windows-1252 without blanks, as the log's readers see it
+  std::array<TObjektbau, 2> Objekt;      // the reading of each text, its kind included
+  std::array<std::string, 2> Ablehnung;  // why the school notation refuses a text; empty where it does not
 };
+
+// The message of a pair with a refused text, naming the field
+// ("Objekt 2: …"); empty where neither is refused. Such a pair is not
+// calculated.
+std::string Ablehnungsmeldung(const TPaarLesung& Lesung);
 
 // Reads both texts into the record; a record used again keeps its storage.
 void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung);

@@ -280,9 +280,18 @@ private slots:
   void EingabefehlerImLabel() {
     TTestForm F;
     F->show();
-    F.Rechnen("(1,a,3)", "(2.5,0,0)");
+    F.Rechnen("(1,e,3)", "(2.5,0,0)");
     QCOMPARE(F->L_Fehler->text(), QStringLiteral("Fehler beim Umwandeln!"));
     QVERIFY(!F->L_Objekt1->isVisible() && !F->L_Objekt2->isVisible());
+    // A text neither notation reads is not calculated: the log stays as it
+    // was, and the label says where the reading stopped.
+    const QStringList Vorher = F.Log();
+    F.Rechnen("(2.5,0,0)", "(1,a,3)");
+    QCOMPARE(F->L_Fehler->text(),
+             QStringLiteral("Objekt 2: Schulschreibweise nicht erkannt ab Zeichen 4: „a,3)“ – erwartet: Zahl"));
+    QCOMPARE(F.Log(), Vorher);
+    QVERIFY(!F->L_Objekt1->isVisible() && !F->L_Objekt2->isVisible());
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
     F.Rechnen("(0,0,0)+s(1,2,3)+t(2,4,6)", "(1,1,1)");
     QCOMPARE(F->L_Fehler->text(), QStringLiteral("Eingabefehler"));
     QVERIFY(F->L_Objekt1->isVisible());
@@ -322,18 +331,34 @@ private slots:
     QCOMPARE(F.Log().first(), QStringLiteral("Punkt ( 1, 2, 3 )  Äpfel *** Punkt (1,2,3)"));
   }
 
+  // A text with characters the existing notation never uses, which the
+  // school notation cannot read either, is not calculated: the label says
+  // so, with control characters shown as "�".
   void FeindlicheEingaben_data() {
     QTest::addColumn<QString>("Eingabe");
-    QTest::newRow("ein Megabyte") << "(1, 2, 3" + QString(1 << 20, u'9') + ")";
-    QTest::newRow("NUL und Steuerzeichen") << QString::fromUtf8("(1,\0,3)\x01\x1b[2J\t", 13);
-    QTest::newRow("andere Schriften") << QStringLiteral("(一, 二, 三) + r (😀, ж, ع)");
+    QTest::addColumn<QString>("Ablehnung");
+    QTest::newRow("ein Megabyte") << "(1, 2, 3" + QString(1 << 20, u'9') + ")" << QString();
+    QTest::newRow("NUL und Steuerzeichen")
+        << QString::fromUtf8("(1,\0,3)\x01\x1b[2J\t", 13)
+        << QStringLiteral("Objekt 1: Schulschreibweise nicht erkannt ab Zeichen 4: „�,3)��[2J�“ – erwartet: Zahl");
+    QTest::newRow("andere Schriften")
+        << QStringLiteral("(一, 二, 三) + r (😀, ж, ع)")
+        << QStringLiteral(
+               "Objekt 1: Schulschreibweise nicht erkannt ab Zeichen 2: „一, 二, 三) + r (😀, ж, ع)“ – "
+               "erwartet: Zahl, „x“ oder Koordinate");
   }
   void FeindlicheEingaben() {
     QFETCH(QString, Eingabe);
+    QFETCH(QString, Ablehnung);
     TTestForm F;
     F.Rechnen(Eingabe, "(1, 2, 3)");
-    QVERIFY(F.Log().first().endsWith(" " + Eingabe + " *** Punkt (1, 2, 3)"));
-    QVERIFY(F.Log().size() == 5 || !F.Dialoge->Fehlermeldungen.isEmpty());
+    if (!Ablehnung.isEmpty()) {
+      QCOMPARE(F->L_Fehler->text(), Ablehnung);
+      QVERIFY(F.Log().isEmpty());
+    } else {
+      QVERIFY(F.Log().first().endsWith(" " + Eingabe + " *** Punkt (1, 2, 3)"));
+      QVERIFY(F.Log().size() == 5 || !F.Dialoge->Fehlermeldungen.isEmpty());
+    }
     F.Rechnen("(1, 2, 3)", "(4, 6, 3)");
     QCOMPARE(F.Log().mid(F.Log().size() - 3, 1), QStringList{"Abstand: 5 LE"});
   }

@@ -1,7 +1,9 @@
 // Hostile input: texts of megabytes, NUL bytes, control characters, text
 // in other scripts, numbers at the edges of the ranges. Each click either
 // computes, with the closing lines of its block, or ends with an
-// arithmetic fault; no result line spells an infinity or a NaN.
+// arithmetic fault, or, for a text neither notation reads, writes nothing
+// and says why in the error label; no result line spells an infinity or a
+// NaN.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,12 @@ TErgebnis Klick(const std::string& Objekt1, const std::string& Objekt2) {
     Rechenfehler = IstRechenfehler(Fehler.what());
   }
   const std::string Fall = Objekt1.substr(0, 60) + " / " + Objekt2.substr(0, 60);
+  E.Fehler = Form.Fehler;
+  if (IstAblehnung(Form.Fehler)) {
+    EXPECT_TRUE(Form.Log.empty()) << Fall;
+    EXPECT_TRUE(E.Meldung.empty()) << Fall;
+    return E;
+  }
   EXPECT_FALSE(Form.Log.empty()) << Fall;
   if (Form.Log.empty()) return E;
   std::size_t Ende = Form.Log.size();
@@ -67,7 +75,6 @@ TErgebnis Klick(const std::string& Objekt1, const std::string& Objekt2) {
   }
   EXPECT_TRUE(Form.Fehler.empty() || Form.Fehler == "Fehler beim Umwandeln!" || Form.Fehler == "Eingabefehler")
       << Form.Fehler << " bei " << Fall;
-  E.Fehler = Form.Fehler;
   return E;
 }
 

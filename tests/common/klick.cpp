@@ -6,6 +6,5 @@ using namespace zentavo::command;
 
 void Klicken(TFensterSicht& Form) {
   TRechnung Rechnung;
-  Berechnen(Form, Rechnung);
-  BlockAbschliessen(Form);
+  if (Berechnen(Form, Rechnung)) BlockAbschliessen(Form);
 }

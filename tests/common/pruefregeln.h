@@ -11,6 +11,12 @@ inline bool NenntUnendlichOderNan(std::string Zeile) {
   return Zeile.find("inf") != std::string::npos || Zeile.find("nan") != std::string::npos;
 }
 
+// The error label of a pair with a text neither notation reads, which is
+// not calculated: it names the field.
+inline bool IstAblehnung(const std::string& Fehlertext) {
+  return Fehlertext.rfind("Objekt 1: ", 0) == 0 || Fehlertext.rfind("Objekt 2: ", 0) == 0;
+}
+
 // The three arithmetic faults that may end a command.
 inline bool IstRechenfehler(const std::string& Meldung) {
   return Meldung == "Gleitkommadivision durch Null" || Meldung == "Ungültige Gleitkommaoperation" ||

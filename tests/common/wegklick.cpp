@@ -38,7 +38,7 @@ void KlickenMitWeg(TTestFenster& Form) {
     for (const std::string& Zeile : WegZeilen(PfadDerRechnung(Form, R).Weg)) Form.ZeileAnhaengen(Zeile);
   };
   try {
-    Berechnen(Form, R);
+    if (!Berechnen(Form, R)) return;
   } catch (const std::exception&) {
     WegAnhaengen();
     throw;

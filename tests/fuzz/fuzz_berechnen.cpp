@@ -12,8 +12,8 @@
 #include "base/fehler.h"
 #include "base/rechenstand.h"
 #include "command/berechnen.h"
-#include "klick.h"
 #include "fuzzhilfe.h"
+#include "klick.h"
 #include "testfenster.h"
 
 using namespace zentavo::base;
@@ -50,6 +50,10 @@ void Klick(TTestFenster& Form, const std::string& Objekt1, const std::string& Ob
     Abgebrochen = true;
   }
   const std::size_t Neu = Form.Log.size() - Vorher;
+  if (IstAblehnung(Form.Fehler)) {
+    if (Neu != 0 || Abgebrochen) Befund("abgelehnter Text mit Block", Fall);
+    return;
+  }
   if (!Abgebrochen) {
     if (Neu < 3 || Form.Log[Form.Log.size() - 2] != std::string(73, '_') || Form.Log.back() != " ")
       Befund("Block ohne Abschlusszeilen", Fall);

@@ -11,6 +11,7 @@
 
 #include "base/zeichensatz.h"
 #include "fuzzhilfe.h"
+#include "pruefregeln.h"
 #include "weg/darstellung.h"
 #include "wegklick.h"
 
@@ -30,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     KlickenMitWeg(F);
   } catch (const std::exception&) {
     Fehler = true;
+  }
+  // A text neither notation reads writes nothing, its path included.
+  if (IstAblehnung(F.Fehler)) {
+    if (!F.Log.empty() || Fehler) Befund("abgelehnter Text mit Block", s);
+    return 0;
   }
   std::size_t Weg = 0;
   while (Weg < F.Log.size() && F.Log[Weg] != "Lösungsweg:") ++Weg;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/fehler.h"
-#include "klick.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
+#include "klick.h"
 #include "testfenster.h"
 
 using namespace zentavo::base;
@@ -176,11 +176,15 @@ TEST(Schulschrift, LiestNichtsHalb) {
 }
 
 // The quirks of the existing notation stay: a factor before the parameter
-// letter is ignored, and a text it reads with a conversion error still
-// shows that error.
+// letter is ignored, and a text of its characters that it reads with a
+// conversion error still shows that error; a text with other characters
+// that neither notation reads is refused instead of calculated with zeros.
 TEST(Schulschrift, BisherigeSchreibweiseUnveraendert) {
   EXPECT_EQ(Klick("(1,2,3)+2r(3,4,5)", "(0,0,0)").Log[2], Klick("(1,2,3)+r(3,4,5)", "(0,0,0)").Log[2]);
-  const TKlick K = Klick("P(1|a|3)", "(0,0,0)");
+  const TKlick K = Klick("(1,e,3)", "(0,0,0)");
   EXPECT_EQ(K.Fehler, "Fehler beim Umwandeln!");
   EXPECT_EQ(K.Art1, "Punkt");
+  const TKlick Abgelehnt = Klick("P(1|a|3)", "(0,0,0)");
+  EXPECT_EQ(Abgelehnt.Fehler, "Objekt 1: Schulschreibweise nicht erkannt ab Zeichen 5: „a|3)“ – erwartet: Zahl");
+  EXPECT_TRUE(Abgelehnt.Log.empty());
 }

@@ -6,9 +6,9 @@
 
 #include "base/fehler.h"
 #include "base/rechenstand.h"
-#include "klick.h"
 #include "einfachwerte.h"
 #include "input/zerlegung.h"
+#include "klick.h"
 #include "testfenster.h"
 
 using namespace zentavo::base;
@@ -225,7 +225,8 @@ TEST(Zerlegung, Objekt) {
   } Faelle[] = {
       {"P(1,5 | −2 | 3/4)", true, oaPunkt, sfPunkt, "+{1.5} | -{2} | +{3}/{4}", "", "", ""},
       {"P(−√2/2 | 2·√3 | sqrt(2))", true, oaPunkt, sfPunkt, "-√{2}/{2} | +{2}√{3} | +√{2}", "", "", ""},
-      {"(3/2·√5 | 2√3/√5 | w(7))", true, oaPunkt, sfPunkt, "+{3}/{2}√{5} | +{2}√{3}/√{5} | +√{7}", "", "", ""},
+      // A root after a fraction multiplies all of it: 3/2·√5 is (3/2)·√5.
+      {"(3/2·√5 | 2√3/√5 | w(7))", true, oaPunkt, sfPunkt, "+{3}√{5}/{2} | +{2}√{3}/√{5} | +√{7}", "", "", ""},
       {"P(1,5e+1 | ,5 | 2E3)", true, oaPunkt, sfPunkt, "+{1.5e+1} | +{.5} | +{2e3}", "", "", ""},
       {"P(1.5, −0, 3)", true, oaPunkt, sfPunkt, "+{1.5} | -{0} | +{3}", "", "", ""},
       {"g: x = (1|2|3) − t·(4|0|−1)", true, oaGerade, sfGerade, "+{1} | +{2} | +{3}", "-{4} | -{0} | +{1}", "", ""},
@@ -307,7 +308,7 @@ TEST(Zerlegung, LogWerteAusDerZerlegung) {
       "-(w2,0,w0.1)",
       "(-0,0,-0)",
       "-(0,0,0)",
-      "(1,a,3)",
+      "(1,e,3)",
       "(1,2)",
       "",
       "(1e-400,1e308,-1e308)",
@@ -386,11 +387,11 @@ TEST(Zerlegung, UeberlaufWieDieZerlegung) {
     const char* Text;
     const char* Fehler;
   } Faelle[] = {
-      {"(1e400,a,0)", ""},
-      {"(a,1e400,0)", "Fehler beim Umwandeln!"},
-      {"(1,a,3)+s(1e400,0,0)+t(0,1,1)", ""},
-      {"(1,2,3)+s(1,a,0)+t(1e400,1,1)", "Fehler beim Umwandeln!"},
-      {"(1,a,1e400)x-5", "Fehler beim Umwandeln!"},
+      {"(1e400,e,0)", ""},
+      {"(e,1e400,0)", "Fehler beim Umwandeln!"},
+      {"(1,e,3)+s(1e400,0,0)+t(0,1,1)", ""},
+      {"(1,2,3)+s(1,e,0)+t(1e400,1,1)", "Fehler beim Umwandeln!"},
+      {"(1,e,1e400)x-5", "Fehler beim Umwandeln!"},
       {"(1e400,0,0)x-5,5", ""},
       {"P(1e308|1e308|1e309)", ""},
       {"(1e308|0|0); (−1e308|0|0)", ""},

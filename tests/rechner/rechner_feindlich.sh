@@ -2,8 +2,10 @@
 # The headless calculator fed hostile lines through standard input: lines
 # of megabytes, NUL bytes, control characters, other scripts, invalid
 # UTF-8, numbers at the edges. Every pair must end either with the closing
-# lines of its block or with an arithmetic fault on standard error; no
-# result line may spell an infinity or a NaN; nothing may crash or hang.
+# lines of its block, or with an arithmetic fault on standard error, or,
+# where a text is read by neither notation, with nothing but the message
+# saying so; no result line may spell an infinity or a NaN; nothing may
+# crash or hang.
 set -uo pipefail
 rechner=$1
 d=$(mktemp -d)
@@ -38,14 +40,16 @@ fehler=0
 melde() { echo "FEHLER: $*"; fehler=1; }
 [[ $code == 0 || $code == 1 ]] || melde "exit $code (crash or hang)"
 # Error texts: "N: message", only the known ones.
-bekannt='^[0-9]+: (Fehler beim Umwandeln!|Eingabefehler|Gleitkommadivision durch Null\.|Ungültige Gleitkommaoperation\.|Gleitkommaüberlauf\.)$'
+bekannt='^[0-9]+: (Fehler beim Umwandeln!|Eingabefehler|Gleitkommadivision durch Null\.|Ungültige Gleitkommaoperation\.|Gleitkommaüberlauf\.|Objekt [12]: .+)$'
 if grep -a -v -E "$bekannt" "$d/err" > "$d/fremd"; then melde "unknown error text: $(head -c 300 "$d/fremd")"; fi
 bloecke=$(grep -a -c -x -- "$trenner" "$d/aus")
 abbrueche=$(grep -a -c -E '^[0-9]+: Gleitkomma|^[0-9]+: Ungültige' "$d/err")
-(( bloecke + abbrueche == paare )) || melde "$paare pairs, but $bloecke closed blocks and $abbrueche faults"
+abgelehnt=$(grep -a -c -E '^[0-9]+: Objekt [12]: ' "$d/err")
+(( bloecke + abbrueche + abgelehnt == paare )) ||
+  melde "$paare pairs, but $bloecke closed blocks, $abbrueche faults and $abgelehnt refusals"
 # Header lines repeat the input and hold " *** "; no other line may name INF or NaN.
 if grep -a -v -F ' *** ' "$d/aus" | grep -a -i -E 'inf|nan' > "$d/fremd"; then
   melde "INF/NAN in a result: $(head -c 300 "$d/fremd")"
 fi
-[[ $fehler == 0 ]] && echo "rechner_feindlich: $paare Paare, $bloecke Bloecke, $abbrueche Rechenfehler"
+[[ $fehler == 0 ]] && echo "rechner_feindlich: $paare Paare, $bloecke Bloecke, $abbrueche Rechenfehler, $abgelehnt abgelehnt"
 exit $fehler
