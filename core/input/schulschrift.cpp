@@ -430,8 +430,9 @@ bool BereichLesen(TLeser& L, const TBuchstaben& Buchstaben) {
   if (!Wahlweise(L, ',')) Wahlweise(L, ';');
   const bool Klammer = Wahlweise(L, '(');
   Wort(L, U"mit");
+  const std::size_t Namen = L.i;
   std::u32string Genannt;
-  char32_t c;
+  char32_t c = 0;
   bool Gelesen;
   do {
     Gelesen = ParameterLesen(L, c);
@@ -446,6 +447,13 @@ bool BereichLesen(TLeser& L, const TBuchstaben& Buchstaben) {
   std::sort(Genannt.begin(), Genannt.end());
   std::sort(Benutzt.begin(), Benutzt.end());
   if (Gelesen && Genannt == Benutzt) return true;
+  if (Gelesen) {
+    L.i = Namen;
+    std::u32string Liste;
+    for (char32_t b : Buchstaben)
+      if (b != 0) Liste += (Liste.empty() ? U"" : U", ") + std::u32string(1, b);
+    L.Erwarte(Zitat(Liste));
+  }
   L.i = Anfang;
   return false;
 }
@@ -826,6 +834,7 @@ bool NurBisherigeZeichen(const std::string& Utf8) {
 }
 
 bool SchulschriftLesen(const std::string& Utf8, TObjektbau& Objekt, std::string* Ablehnung) {
+  if (Ablehnung) Ablehnung->clear();
   if (NurBisherigeZeichen(Utf8)) return false;
   const std::u32string Roh = NachUnicode(Utf8);
   TBefund Befund;

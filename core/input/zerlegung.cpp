@@ -72,7 +72,6 @@ void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau
 
 bool ObjektZerlegen(const std::string& Utf8, const Text& Text8, TObjektbau& Objekt, std::string* Ablehnung) {
   Zaehlen(Zaehler.Lesungen);
-  if (Ablehnung) Ablehnung->clear();
   if (SchulschriftLesen(Utf8, Objekt, Ablehnung)) return true;
   TObjektArt Art;
   ObjektArtErkennen(Text8, Art);

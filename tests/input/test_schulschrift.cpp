@@ -71,6 +71,57 @@ const struct {
     {"E: (2|1|0)·x = 4", "(2,1,0)x-4"},
     {"(1|1|0)·x = −2", "(1,1,0)x+2"},
     {"(1,0,0)x=5", "(1,0,0)x-5"},
+    // The parameter range after the equation.
+    {"g: x = (1|2|3) + t·(4|0|−1), t ∈ ℝ", "(1,2,3)+t(4,0,-1)"},
+    {"g: x = (1|2|3) + t·(4|0|−1); t ∈ IR", "(1,2,3)+t(4,0,-1)"},
+    {"g: x = (1|2|3) + t·(4|0|−1) mit t aus R", "(1,2,3)+t(4,0,-1)"},
+    {"E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1), r, s ∈ ℝ", "(1,0,0)+r(1,1,0)+s(0,1,1)"},
+    {"E: x⃗ = (1|0|0) + r·(1|1|0) + s·(0|1|1) mit s, r ∈ R", "(1,0,0)+r(1,1,0)+s(0,1,1)"},
+    {"x⃗ = (1|0|0) + λ·(1|1|0) + μ·(0|1|1) (λ, μ ∈ ℝ)", "(1,0,0)+r(1,1,0)+s(0,1,1)"},
+    // Typographic characters, and invisible ones.
+    {"P(1 ∣ –2 ∣ 3)", "(1,-2,3)"},
+    {"(1|2|3) + µ∙(4|0|–1)", "(1,2,3)+r(4,0,-1)"},
+    {"E: 2×x1 + 3∙x2 – x3 = 5", "(2,3,-1)x-5"},
+    {"P(1|2\u200B|3\u00AD)", "(1,2,3)"},
+    // Semicolons between coordinates; commas and semicolons between points.
+    {"P(1; 2; 3)", "(1,2,3)"},
+    {"P(1,5; 2; −3)", "(1.5,2,-3)"},
+    {"A(1, 2, 3), B(4, 6, 3)", "(1,2,3)+r(3,4,0)"},
+    {"A(1|2|3); B(5|2|2);", "(1,2,3)+r(4,0,-1)"},
+    {"A(1|0|0), B(2|1|0), C(1|1|1).", "(1,0,0)+r(1,1,0)+s(0,1,1)"},
+    // Through the origin, and the direction first.
+    {"g: x⃗ = t · (1 | 2 | 0)", "(0,0,0)+t(1,2,0)"},
+    {"E: x⃗ = r · (1 | 0 | 0) + s · (0 | 1 | 0)", "(0,0,0)+r(1,0,0)+s(0,1,0)"},
+    {"x = t·(1|2|0) + (3|4|5)", "(3,4,5)+t(1,2,0)"},
+    // Normal-form variants, the existing notation's slip included.
+    {"(2|1|0)·x⃗ − 4 = 0", "(2,1,0)x-4"},
+    {"x⃗·(2|1|0) = 4", "(2,1,0)x-4"},
+    {"(2|1|0)·[x⃗ − (1|2|3)] = 0", "(2,1,0)x-4"},
+    {"(2|1|0)·(x1|x2|x3) = 4", "(2,1,0)x-4"},
+    {"(2|1|0) ∘ x⃗ = 4", "(2,1,0)x-4"},
+    {"(2,1,0)x-4=0", "(2,1,0)x-4"},
+    // The Hesse form is the plane of its numerator; the intercept form;
+    // fractions as one character.
+    {"E: (2x1 + x2 − 2x3 − 3)/3 = 0", "(2,1,-2)x-3"},
+    {"E: (x1 + x2 + x3 − 1)/√3 = 0", "(1,1,1)x-1"},
+    {"x1/4 + x2/2 + x3/5 = 1", "(0.25,0.5,0.2)x-1"},
+    {"½x1 + ¾x2 = 1", "(0.5,0.75,0)x-1"},
+    // Indices and arrows.
+    {"E_1: x_1 + 2x_{2} = 3", "(1,2,0)x-3"},
+    {"x¹ + 2x² − x³ = 3", "(1,2,-1)x-3"},
+    {"P_1(1|2|3)", "(1,2,3)"},
+    {"p⃗ = (1|2|3)", "(1,2,3)"},
+    {"g_1: \\vec x = (1|2|3) + t·(4|0|−1)", "(1,2,3)+t(4,0,-1)"},
+    {"\\vec{x} = (1|2|3) + t(4|0|−1)", "(1,2,3)+t(4,0,-1)"},
+    // Components, brackets, two signs.
+    {"x1 = 1 + t, x2 = 2, x3 = 3 − t", "(1,2,3)+t(1,0,-1)"},
+    {"x = 1 + r − s; y = 2r; z = 3s", "(1,0,0)+r(1,2,0)+s(-1,0,3)"},
+    {"2(x1 − 1) + 3x2 = 0", "(2,3,0)x-2"},
+    {"x1 + −3x2 = 2", "(1,-3,0)x-2"},
+    // Read before as a plane or with zeros: the kind comes from the school
+    // reading alone.
+    {"P(sqrt2 | 1 | 1)", "(w2,1,1)"},
+    {"s: x = (1|2|3) + t·(4|0|−1)", "(1,2,3)+t(4,0,-1)"},
 };
 
 // The other object of each pair: one of every kind.
@@ -126,6 +177,14 @@ TEST(Schulschrift, FormenUndWerte) {
       {"2x + 2x = 4", oaEbeneNF, sfNormalenform, {4, 0, 0}, 4},
       {"(2|1|0)·x = 2,5", oaEbeneNF, sfNormalenform, {2, 1, 0}, 2.5L},
       {"[x − (1|2|3)]·(2|1|0) = 0", oaEbeneNF, sfPunktNormalform, {1, 2, 3}, 0},
+      // A root after a fraction multiplies all of it, as in every textbook;
+      // in brackets it belongs to the denominator.
+      {"P(1/2·√3 | 3/2·√2 | ½√3)", oaPunkt, sfPunkt, {W3 / 2, 3 * W2 / 2, W3 / 2}, 0},
+      {"P(1/(2√3) | √2/2·√3 | 1/√3)", oaPunkt, sfPunkt, {1 / (2 * W3), std::sqrt(6.0L) / 2, 1 / W3}, 0},
+      {"E: 1/2·√3·x1 + x2 = 1", oaEbeneNF, sfNormalenform, {W3 / 2, 1, 0}, 1},
+      {"x1/4 + 2(x2 − 1,5) = 0", oaEbeneNF, sfNormalenform, {0.25L, 2, 0}, 3},
+      {"x1 = 1 + t, x2 = 2t, x3 = 3", oaGerade, sfGerade, {1, 0, 3}, 0},
+      {"x1 = 1, x2 = 2, x3 = 3", oaPunkt, sfPunkt, {1, 2, 3}, 0},
   };
   for (const auto& Fall : Faelle) {
     TObjektbau O;
@@ -168,11 +227,60 @@ TEST(Schulschrift, LiestNichtsHalb) {
       "P",
       "g:",
       "\xFF(1|2|3)",
+      "g: x = (1|2|3) + t·(1|0|0), s ∈ ℝ",
+      "(1|2|3) + t·(1|0|0), t ∈ ℂ",
+      "x1 = 1 + t, x2 = 2",
+      "x1 = 1, x1 = 2, x3 = 3",
+      "x1 = 1 + r + s + t, x2 = 2, x3 = 3",
+      "(x1 + x2)/2 = 3",
+      "(x1 + x2)/0 = 0",
+      "x1/0 = 1",
+      "P(1/0,0 | 1 | 1)",
+      "((((((x1)))))) = 1",
+      "P(1½ | 1 | 1)",
   };
   for (const char* Text : Texte) {
     TObjektbau O;
     EXPECT_FALSE(SchulschriftLesen(Text, O)) << Text;
   }
+}
+
+// A text the school notation does not read gets a message with the
+// character (counted from 1 in the typed text) where the reading stopped,
+// the text from there and what it expected; an ambiguous number and a
+// blank inside a number are refused whatever else would read.
+TEST(Schulschrift, Ablehnung) {
+  const struct {
+    const char *Text, *Meldung;
+  } Faelle[] = {
+      {"P(1/2√3 | 0 | 0)",
+       "„1/2√3“ bei Zeichen 3 ist mehrdeutig: für (1/2)·√3 schreiben Sie „1/2·√3“, für 1/(2·√3) „1/(2√3)“"},
+      {"E: 3/4w2·x1 = 1",
+       "„3/4w2“ bei Zeichen 4 ist mehrdeutig: für (3/4)·w2 schreiben Sie „3/4·w2“, für 3/(4·w2) „3/(4w2)“"},
+      {"P(1 | 2 3 | 4)",
+       "Leerzeichen in einer Zahl bei Zeichen 8: „2 3“ – eine Zahl wird ohne Leerzeichen geschrieben"},
+      {"P(1|2)", "Schulschreibweise nicht erkannt ab Zeichen 6: „)“ – erwartet: „|“"},
+      {"(1,a,3)", "Schulschreibweise nicht erkannt ab Zeichen 4: „a,3)“ – erwartet: Zahl"},
+      {"g: x = (1|2|3) + t·(4|0|−1), s ∈ ℝ", "Schulschreibweise nicht erkannt ab Zeichen 30: „s ∈ ℝ“ – erwartet: „t“"},
+      {"(1|2|3) + t·(1|0|0) − t·(0|1|0)",
+       "Schulschreibweise nicht erkannt ab Zeichen 23: „t·(0|1|0)“ – erwartet: ein anderer Parameter als „t“"},
+      {"A(1|0|0); B(0|1|0); C(0|0|1); D(1|1|1)",
+       "Schulschreibweise nicht erkannt ab Zeichen 31: „D(1|1|1)“ – erwartet: Textende (höchstens drei Punkte)"},
+      {"E: 2x1 + 3x2 =", "Schulschreibweise nicht erkannt: der Text endet zu früh – erwartet: Zahl oder Koordinate"},
+      {"P(1|2|3)\x1b[2J and more text here",
+       "Schulschreibweise nicht erkannt ab Zeichen 9: „�[2J and more text here“ – erwartet: Textende"},
+  };
+  for (const auto& Fall : Faelle) {
+    TObjektbau O;
+    std::string Ablehnung;
+    EXPECT_FALSE(SchulschriftLesen(Fall.Text, O, &Ablehnung)) << Fall.Text;
+    EXPECT_EQ(Ablehnung, Fall.Meldung) << Fall.Text;
+  }
+  // A text of the existing notation's characters is no candidate: no message.
+  TObjektbau O;
+  std::string Ablehnung = "alt";
+  EXPECT_FALSE(SchulschriftLesen("(1,,3)", O, &Ablehnung));
+  EXPECT_EQ(Ablehnung, "");
 }
 
 // The quirks of the existing notation stay: a factor before the parameter
