@@ -4,6 +4,8 @@
 // object written in the existing notation (each number with 17 digits), or
 // its storing ends with the overflow fault. Its values and its overflow
 // are also those of a plain conversion of the numbers as it found them.
+// A text it does not read gets a message exactly where it is a candidate,
+// and the message holds no control character of the text.
 
 #include <cmath>
 #include <cstdint>
@@ -116,7 +118,13 @@ void MitZerlegungVergleichen(const TObjektbau& O, const std::string& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
   TObjektbau O;
-  if (!SchulschriftLesen(s, O)) return 0;
+  std::string Ablehnung;
+  if (!SchulschriftLesen(s, O, &Ablehnung)) {
+    if (Ablehnung.empty() != NurBisherigeZeichen(s)) Befund("Meldung passt nicht zum Text", s);
+    for (unsigned char c : Ablehnung)
+      if (c < 0x20 || c == 0x7F) Befund("Steuerzeichen in der Meldung", s);
+    return 0;
+  }
   if (NurBisherigeZeichen(s)) Befund("liest einen Text der bisherigen Schreibweise", s);
   if (O.Art != ArtDerForm(O.Form)) Befund("Art passt nicht zur Form", s);
   MitZerlegungVergleichen(O, s);
