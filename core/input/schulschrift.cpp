@@ -76,8 +76,16 @@ std::string Utf8(std::u32string_view Text) {
   return u;
 }
 
+// A stretch of the text in quotes, for a message: a control character
+// would act on a terminal or a label, so it shows as "�" (a tab as a blank).
 std::string Zitat(std::u32string_view Text) {
-  return "„" + Utf8(Text) + "“";
+  std::u32string Sichtbar(Text);
+  for (char32_t& c : Sichtbar)
+    if (c == '\t')
+      c = ' ';
+    else if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+      c = U'\uFFFD';
+  return "„" + Utf8(Sichtbar) + "“";
 }
 
 // A character the grammar needs here.
@@ -809,9 +817,6 @@ std::string Ablehnungstext(const std::u32string& Roh, const TSchultext& t, const
   } else {
     std::u32string Rest = Roh.substr(Stelle, 24);
     if (Roh.size() - Stelle > 24) Rest += U'…';
-    // Control characters would act on a terminal or a label: shown as "�".
-    for (char32_t& c : Rest)
-      if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U'\uFFFD';
     Text += " ab Zeichen " + std::to_string(Stelle + 1) + ": " + Zitat(Rest);
   }
   if (!Befund.Erwartet.empty()) Text += " – erwartet: " + Aufzaehlung(Befund.Erwartet);

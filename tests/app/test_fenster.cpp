@@ -333,14 +333,14 @@ private slots:
 
   // A text with characters the existing notation never uses, which the
   // school notation cannot read either, is not calculated: the label says
-  // so, with control characters shown as "�".
+  // so, with control characters shown as "�" and a tab as a blank.
   void FeindlicheEingaben_data() {
     QTest::addColumn<QString>("Eingabe");
     QTest::addColumn<QString>("Ablehnung");
     QTest::newRow("ein Megabyte") << "(1, 2, 3" + QString(1 << 20, u'9') + ")" << QString();
     QTest::newRow("NUL und Steuerzeichen")
         << QString::fromUtf8("(1,\0,3)\x01\x1b[2J\t", 13)
-        << QStringLiteral("Objekt 1: Schulschreibweise nicht erkannt ab Zeichen 4: „�,3)��[2J�“ – erwartet: Zahl");
+        << QStringLiteral("Objekt 1: Schulschreibweise nicht erkannt ab Zeichen 4: „�,3)��[2J “ – erwartet: Zahl");
     QTest::newRow("andere Schriften")
         << QStringLiteral("(一, 二, 三) + r (😀, ж, ع)")
         << QStringLiteral(
