@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -44,21 +45,28 @@ const QStringList InfoText = {
 const QString Schulschreibweise = QStringLiteral(
     "Eingaben in Schulschreibweise\n\n"
     "Neben der Schreibweise der Info versteht Zentavo Eingaben, wie Schulbücher sie schreiben. "
-    "Leerzeichen sind beliebig, \"−\" ist minus, \"·\" und \"*\" sind mal.\n\n"
+    "Leerzeichen sind beliebig, nur nicht zwischen zwei Ziffern einer Zahl; \"−\" ist minus, \"·\" und \"*\" "
+    "sind mal.\n\n"
     "Punkte:\n"
-    "   P(1 | 2 | 3)     P(1,5 | 2 | −3)     P = (3/2, √2, 2√3)\n"
+    "   P(1 | 2 | 3)     P(1,5 | 2 | −3)     P = (3/2, √2, 2√3)     P(1; 2; 3)\n"
     "Geraden:\n"
     "   g: x = (1|2|3) + t·(4|0|−1)     (auch λ, μ)\n"
+    "   g: x⃗ = (1|2|3) + t·(4|0|−1), t ∈ ℝ\n"
+    "   g: x⃗ = t·(1|2|0)     (durch den Ursprung)\n"
+    "   x1 = 1 + t, x2 = 2, x3 = 3 − t\n"
     "   A(1|2|3); B(5|2|2)     (durch zwei Punkte)\n"
     "Ebenen:\n"
     "   E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)\n"
     "   E: 2x1 + 3x2 − x3 = 5     (auch mit x, y, z)\n"
+    "   E: x1/4 + x2/6 + x3/3 = 1     E: (2x1 + x2 − 2x3 − 3)/3 = 0\n"
     "   E: [x − (1|2|3)]·(2|1|0) = 0\n"
-    "   E: (2|1|0)·x = 4\n"
+    "   E: (2|1|0)·x = 4     x⃗·(2|1|0) = 4\n"
     "   A(1|0|0); B(2|1|0); C(1|1|1)     (durch drei Punkte)\n\n"
-    "Zahlen: 1,5 oder 1.5, 3/2, √2, sqrt(2), w2, 2√3. Mit \"|\" zwischen den Koordinaten ist "
-    "\",\" das Dezimalkomma, mit \",\" zwischen ihnen schreibt man den Dezimalpunkt.\n\n"
-    "Ein Text, den die Schulschreibweise nicht vollständig liest, wird wie bisher gelesen.");
+    "Zahlen: 1,5 oder 1.5, 3/2, ½, √2, sqrt(2), w2, 2√3, 1/2·√3. Mit \"|\" oder \";\" zwischen den "
+    "Koordinaten ist \",\" das Dezimalkomma, mit \",\" zwischen ihnen schreibt man den Dezimalpunkt.\n\n"
+    "Liest die Schulschreibweise einen Text nicht ganz und fände die Schreibweise der Info darin eine "
+    "Zahl, die sich nicht umwandeln lässt, wird nicht gerechnet: Die rote Zeile sagt, wo das Lesen "
+    "aufhörte und was dort erwartet wurde.");
 
 // Sizes are pixels, as the layout is; the first family that the machine
 // has wins, the others are metric twins or close relatives.
@@ -322,7 +330,16 @@ void TForm1::ZeileAnhaengen(const std::string& Zeile) {
 }
 
 void TForm1::FehlerZeigen(const std::string& Text) {
-  L_Fehler->setText(AusUtf8(Text));
+  // The label's place fits the calculation's short texts. A message about
+  // a text not understood is longer: it takes the width of the window
+  // between the fields and the button, wrapped in a smaller type; the kind
+  // labels there are hidden then.
+  const QString Meldung = AusUtf8(Text);
+  const bool Lang = QFontMetrics(Serifenschrift(16)).horizontalAdvance(Meldung) > 277;
+  L_Fehler->setGeometry(Lang ? QRect(8, 63, 520, 56) : QRect(130, 80, 277, 19));
+  L_Fehler->setFont(Serifenschrift(Lang ? 13 : 16));
+  L_Fehler->setWordWrap(Lang);
+  L_Fehler->setText(Meldung);
 }
 
 void TForm1::ArtenSichtbar(bool Sichtbar) {

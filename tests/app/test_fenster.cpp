@@ -162,9 +162,12 @@ private slots:
     F->Schulschreibweise1->trigger();
     QCOMPARE(F.Dialoge->Nachrichten.size(), 1);
     // The help names every form, each with an example the calculator reads.
-    for (const char* Beispiel : {"P(1 | 2 | 3)", "g: x = (1|2|3) + t·(4|0|−1)", "A(1|2|3); B(5|2|2)",
-                                 "E: 2x1 + 3x2 − x3 = 5", "E: [x − (1|2|3)]·(2|1|0) = 0", "E: (2|1|0)·x = 4",
-                                 "A(1|0|0); B(2|1|0); C(1|1|1)", "E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)"}) {
+    for (const char* Beispiel :
+         {"P(1 | 2 | 3)", "g: x = (1|2|3) + t·(4|0|−1)", "A(1|2|3); B(5|2|2)", "E: 2x1 + 3x2 − x3 = 5",
+          "E: [x − (1|2|3)]·(2|1|0) = 0", "E: (2|1|0)·x = 4", "A(1|0|0); B(2|1|0); C(1|1|1)",
+          "E: x = (1|0|0) + r·(1|1|0) + s·(0|1|1)", "P(1; 2; 3)", "g: x⃗ = (1|2|3) + t·(4|0|−1), t ∈ ℝ",
+          "g: x⃗ = t·(1|2|0)", "x1 = 1 + t, x2 = 2, x3 = 3 − t", "E: x1/4 + x2/6 + x3/3 = 1",
+          "E: (2x1 + x2 − 2x3 − 3)/3 = 0", "x⃗·(2|1|0) = 4"}) {
       QVERIFY2(F.Dialoge->Nachrichten[0].contains(QString::fromUtf8(Beispiel)), Beispiel);
       TObjektbau Objekt;
       QVERIFY2(SchulschriftLesen(Beispiel, Objekt), Beispiel);
@@ -292,8 +295,15 @@ private slots:
     QCOMPARE(F.Log(), Vorher);
     QVERIFY(!F->L_Objekt1->isVisible() && !F->L_Objekt2->isVisible());
     QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+    // The long message is wrapped across the window's width, above the
+    // button; the short texts keep their place.
+    QVERIFY(F->L_Fehler->wordWrap());
+    QVERIFY(F->L_Fehler->geometry().bottom() < F->Button1->geometry().top());
+    QVERIFY(F->L_Fehler->heightForWidth(F->L_Fehler->width()) <= F->L_Fehler->height());
     F.Rechnen("(0,0,0)+s(1,2,3)+t(2,4,6)", "(1,1,1)");
     QCOMPARE(F->L_Fehler->text(), QStringLiteral("Eingabefehler"));
+    QCOMPARE(F->L_Fehler->geometry(), QRect(130, 80, 277, 19));
+    QVERIFY(!F->L_Fehler->wordWrap());
     QVERIFY(F->L_Objekt1->isVisible());
     QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Ebene (PF)"));
     F.Rechnen("(1,2,3)", "(1,2,3)");
