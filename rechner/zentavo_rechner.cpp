@@ -125,14 +125,22 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   return Texte;
 }
 
-int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& Objekt2) {
+// One pair from the command line; with a picture file, its picture too,
+// unless a text is not understood: that pair has no picture, as it has no
+// log.
+int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& Objekt2, const std::string* Bilddatei) {
   TKonsole Konsole;
   Konsole.Json = Json;
   Konsole.Weg = Weg;
   const std::vector<std::string> Texte = PaarRechnen(Konsole, 1, Objekt1, Objekt2);
   std::fflush(stdout);
   for (const std::string& Text : Texte) std::fprintf(stderr, "%s\n", Text.c_str());
-  return Texte.empty() ? 0 : 1;
+  int Ergebnis = Texte.empty() ? 0 : 1;
+  if (Bilddatei && Ablehnungsmeldung(Konsole.Rechnung.Lesung).empty() && !BildSchreiben(*Bilddatei, Objekt1, Objekt2)) {
+    std::fprintf(stderr, "Das Bild lässt sich nicht schreiben: %s\n", Bilddatei->c_str());
+    Ergebnis = 1;
+  }
+  return Ergebnis;
 }
 
 bool ZeileLesen(std::FILE* Datei, std::string& Zeile) {
@@ -219,12 +227,7 @@ int main(int argc, char** argv) {
   if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
   if (!Hilfe && Objekte.size() == 2) {
-    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1]);
-    if (Bild && !BildSchreiben(Bilddatei, Objekte[0], Objekte[1])) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "Das Bild lässt sich nicht schreiben: %s\n", Bilddatei.c_str());
-      Ergebnis = 1;
-    }
+    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1], Bild ? &Bilddatei : nullptr);
   } else if (!Hilfe && !Bild && Objekte.size() == 1 && Objekte[0] == "-")
     Ergebnis = Strom(Json, Weg);
   else

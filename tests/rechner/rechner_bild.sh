@@ -48,6 +48,15 @@ code=$?
 [[ $aus == "Punkt (1,2,3) *** Punkt (4,6,3)"* ]] || melde "unwritable: no log"
 grep -q "Das Bild lässt sich nicht schreiben: /nonexistent/zentavo/paar.svg" "$d/err" || melde "unwritable: no message"
 
+# A text not understood: no log, no picture, only the message; exit 1.
+aus=$(ohne "$rechner" --bild "$d/abgelehnt.svg" "P(1|2)" "(4,6,3)" 2>"$d/err")
+code=$?
+[[ $code == 1 ]] || melde "not understood: exit $code"
+[[ -z $aus ]] || melde "not understood: a log"
+[[ ! -e $d/abgelehnt.svg ]] || melde "not understood: a picture"
+[[ $(cat "$d/err") == "Objekt 1: Schulschreibweise nicht erkannt ab Zeichen 6: „)“ – erwartet: „|“" ]] ||
+  melde "not understood: standard error $(cat "$d/err")"
+
 # Without its helper (a lone copy of the program): exit 1, the log written.
 mkdir "$d/allein"
 cp "$rechner" "$d/allein/"
