@@ -145,11 +145,30 @@ void Schnittgerade(std::string& j, const TGeradenwert& G) {
   JsonZu(j, '}');
 }
 
-// The analysis's part of the pair's object.
-void AnalyseJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j) {
+}  // namespace
+
+void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string& j) {
+  // A pair that was not analysed has the values of an empty analysis (no
+  // value, empty lists), but no position and no objects.
+  static const TAnalyse Keine;
+  const TAnalyse& A = Analyse ? *Analyse : Keine;
   const char* const Naeherung = Ausgabe.Urteil ? LageWort(*Ausgabe.Urteil) : nullptr;
-  const char* Lage = LageWort(A.Lage);
+  const char* Lage = Analyse ? LageWort(A.Lage) : nullptr;
   if (!A.Exakt && Naeherung && A.Lage != TLage::entartet) Lage = Naeherung;
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "paar");
+  JsonGanzzahl(j, Ausgabe.Paar);
+  JsonSchluessel(j, "eingaben");
+  JsonAuf(j, '[');
+  JsonText(j, Ausgabe.Eingabe1);
+  JsonText(j, Ausgabe.Eingabe2);
+  JsonZu(j, ']');
+  JsonSchluessel(j, "fall");
+  TextOderNull(j, Ausgabe.Fall);
+  JsonSchluessel(j, "log");
+  Texte(j, Ausgabe.Log);
+  JsonSchluessel(j, "fehler");
+  Texte(j, Ausgabe.Fehler);
   JsonSchluessel(j, "exakt");
   JsonWahrheit(j, A.Exakt);
   JsonSchluessel(j, "hinweise");
@@ -178,58 +197,12 @@ void AnalyseJson(const TPaarAusgabe& Ausgabe, const TAnalyse& A, std::string& j)
   OderNull(j, A.Spiegelpunkt, Punkt);
   JsonSchluessel(j, "objekte");
   JsonAuf(j, '[');
-  Objekt(j, A.Objekte[0]);
-  Objekt(j, A.Objekte[1]);
-  JsonZu(j, ']');
-}
-
-// The same keys for a pair that was not analysed: lists empty, values null.
-void OhneAnalyseJson(std::string& j) {
-  JsonSchluessel(j, "exakt");
-  JsonWahrheit(j, false);
-  const struct {
-    const char* Schluessel;
-    bool Liste;
-  } Felder[] = {{"hinweise", true},      {"lage", false},        {"lage_naeherung", false}, {"entartet", true},
-                {"abstand", false},      {"winkel", false},      {"schnittpunkt", false},   {"schnittgerade", false},
-                {"lotfusspunkte", true}, {"spiegelpunkt", false}};
-  for (const auto& Feld : Felder) {
-    JsonSchluessel(j, Feld.Schluessel);
-    if (Feld.Liste) {
-      JsonAuf(j, '[');
-      JsonZu(j, ']');
-    } else {
+  for (const TObjektanalyse& O : A.Objekte)
+    if (Analyse)
+      Objekt(j, O);
+    else
       JsonNull(j);
-    }
-  }
-  JsonSchluessel(j, "objekte");
-  JsonAuf(j, '[');
-  JsonNull(j);
-  JsonNull(j);
   JsonZu(j, ']');
-}
-
-}  // namespace
-
-void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* A, std::string& j) {
-  JsonAuf(j, '{');
-  JsonSchluessel(j, "paar");
-  JsonGanzzahl(j, Ausgabe.Paar);
-  JsonSchluessel(j, "eingaben");
-  JsonAuf(j, '[');
-  JsonText(j, Ausgabe.Eingabe1);
-  JsonText(j, Ausgabe.Eingabe2);
-  JsonZu(j, ']');
-  JsonSchluessel(j, "fall");
-  TextOderNull(j, Ausgabe.Fall);
-  JsonSchluessel(j, "log");
-  Texte(j, Ausgabe.Log);
-  JsonSchluessel(j, "fehler");
-  Texte(j, Ausgabe.Fehler);
-  if (A)
-    AnalyseJson(Ausgabe, *A, j);
-  else
-    OhneAnalyseJson(j);
   JsonZu(j, '}');
 }
 

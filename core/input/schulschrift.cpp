@@ -324,7 +324,7 @@ bool BetragLesen(TLeser& L, bool Komma, TZahlterm& Term) {
     if (!FaktorLesen(L, Komma, Gelesen.Faktor, Gelesen.Wurzel)) return false;
     const std::size_t Strich = L.i;
     if (Wahlweise(L, '/')) {
-      const bool Dezimal = L.Jetzt() != '(' && L.Jetzt() != U'√' && L.Jetzt() != 'w' && L.Jetzt() != 's';
+      const bool Klammer = L.Jetzt() == '(';
       if (!NennerLesen(L, Komma, Gelesen)) {
         L.i = Anfang;
         return false;
@@ -332,7 +332,8 @@ bool BetragLesen(TLeser& L, bool Komma, TZahlterm& Term) {
       const std::size_t NachNenner = L.i;
       const bool Wurzelfolgt = WurzelzeichenLesen(L);
       L.i = NachNenner;
-      if (Dezimal && Wurzelfolgt) return Mehrdeutig(L, Anfang, Strich);
+      // Only a plain decimal denominator could take the root as well.
+      if (!Klammer && Gelesen.Nennerwurzel.empty() && Wurzelfolgt) return Mehrdeutig(L, Anfang, Strich);
       Bruch = true;
     }
   }
@@ -420,9 +421,11 @@ bool OrtsvektorLesen(TLeser& L) {
 }
 
 // A parameter: one small Latin letter other than x, or a small Greek one.
-bool ParameterLesen(TLeser& L, char32_t& Buchstabe) {
+// A letter already taken (Vergeben) is none.
+bool ParameterLesen(TLeser& L, char32_t& Buchstabe, char32_t Vergeben = 0) {
   const char32_t c = L.Jetzt();
   if (!((c >= 'a' && c <= 'z' && c != 'x') || (c >= U'α' && c <= U'ω'))) return L.Erwarte("Parameter");
+  if (c == Vergeben) return L.Erwarte("ein anderer Parameter als " + Zitat(std::u32string(1, c)));
   Buchstabe = c;
   ++L.i;
   return true;
@@ -466,14 +469,6 @@ bool BereichLesen(TLeser& L, const TBuchstaben& Buchstaben) {
   return false;
 }
 
-// A second direction with the letter of the first: noted where it stands.
-bool AndererBuchstabe(TLeser& L, char32_t Erster) {
-  --L.i;
-  L.Erwarte("ein anderer Parameter als " + Zitat(std::u32string(1, Erster)));
-  ++L.i;
-  return false;
-}
-
 // "x = A + r·u" or "x = A + r·u + s·v", with "x =" optional and the terms
 // in any order; without A the line or plane runs through the origin. Two
 // directions need two parameter letters. The range may follow.
@@ -492,8 +487,7 @@ bool VektorgleichungLesen(TLeser& L, TObjektbau& O) {
     if (!Stuetzvektor && TupelLesen(L, O.T[0])) {
       Stuetzvektor = true;
       Ziel = &O.T[0];
-    } else if (n < 2 && ParameterLesen(L, Buchstabe[n]) &&
-               (n == 0 || Buchstabe[0] != Buchstabe[1] || AndererBuchstabe(L, Buchstabe[0])) &&
+    } else if (n < 2 && ParameterLesen(L, Buchstabe[n], n == 1 ? Buchstabe[0] : 0) &&
                (Wahlweise(L, Mal), TupelLesen(L, Richtung[n]))) {
       Ziel = &Richtung[n++];
     } else {
@@ -668,14 +662,18 @@ bool MitKoordinate(const TSumme& Summe) {
 // N·x = D from the two sides, each coefficient and the constant the sum of
 // their terms in the order written: a term changes its sign when it
 // changes sides.
-void GleichungBilden(TSumme& Links, TSumme& Rechts, TObjektbau& O) {
-  for (TZahlbau& Zahl : O.T[0]) Zahl.Regel = lrSchulsumme;
-  O.Konstante.Regel = lrSchulsumme;
+void GleichungBilden(TSumme& Links, TSumme& Rechts, TZahlbauTripel& N, TZahlbau& D) {
+  for (TZahlbau& Zahl : N) Zahl.Regel = lrSchulsumme;
+  D.Regel = lrSchulsumme;
   for (TSumme* Seite : {&Links, &Rechts})
     for (TSummand& s : *Seite) {
       if ((s.Koordinate == 0) == (Seite == &Links)) s.Term.Negativ = !s.Term.Negativ;
-      (s.Koordinate == 0 ? O.Konstante : O.T[0][s.Koordinate - 1]).Terme.push_back(std::move(s.Term));
+      (s.Koordinate == 0 ? D : N[s.Koordinate - 1]).Terme.push_back(std::move(s.Term));
     }
+}
+
+// The record of a plane N·x = D.
+void AlsNormalenform(TObjektbau& O) {
   O.Art = oaEbeneNF;
   O.Form = sfNormalenform;
 }
@@ -688,7 +686,8 @@ bool KoordinatenformLesen(TLeser& L, TObjektbau& O) {
   if (!(SummeLesen(L, Links, Familie, false) && Zeichen(L, '=') && SummeLesen(L, Rechts, Familie, false)) ||
       !(MitKoordinate(Links) || MitKoordinate(Rechts)))
     return false;
-  GleichungBilden(Links, Rechts, O);
+  GleichungBilden(Links, Rechts, O.T[0], O.Konstante);
+  AlsNormalenform(O);
   return true;
 }
 
@@ -704,7 +703,8 @@ bool HesseformLesen(TLeser& L, TObjektbau& O) {
         BetragLesen(L, true, Betrag) && Schulwert(Betrag) != 0 && Zeichen(L, '=') && SchulzahlLesen(L, true, Null) &&
         Schulwert(Null) == 0 && MitKoordinate(Zaehler)))
     return false;
-  GleichungBilden(Zaehler, Keine, O);
+  GleichungBilden(Zaehler, Keine, O.T[0], O.Konstante);
+  AlsNormalenform(O);
   return true;
 }
 
@@ -718,9 +718,10 @@ bool NormalenformLesen(TLeser& L, TObjektbau& O) {
         SummeLesen(L, Links, Familie, true) && Zeichen(L, '=') && SummeLesen(L, Rechts, Familie, false)) ||
       MitKoordinate(Links) || MitKoordinate(Rechts))
     return false;
-  const TZahlbauTripel Normale = O.T[0];
-  GleichungBilden(Links, Rechts, O);
-  O.T[0] = Normale;
+  // Both sides hold constants only: their coefficients stay empty.
+  TZahlbauTripel Keine;
+  GleichungBilden(Links, Rechts, Keine, O.Konstante);
+  AlsNormalenform(O);
   // One number on the right is read as the one number it is, "−0" included.
   if (Links.empty() && Rechts.size() == 1) O.Konstante.Regel = lrSchulzahl;
   return true;
