@@ -147,7 +147,7 @@ void FlaecheZeichnen(const TMaler& M, const TFlaeche& F) {
 
 void StreckeZeichnen(const TMaler& M, const TStrecke& S) {
   QPen Stift(Farbe(S.Rolle), S.Rolle == TRolle::Ergebnis ? 1.6 : 2);
-  if (S.Gestrichelt) Stift.setStyle(Qt::DashLine);
+  if (S.Hilfslinie) Stift.setStyle(Qt::DotLine);
   LinieZeichnen(M, S.A, S.B, Stift);
   if (!S.Name.empty()) NameSetzen(M.P, M.Ort(S.B) + QPointF(4, -6), S.Name, Farbe(S.Rolle));
 }

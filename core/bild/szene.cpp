@@ -229,13 +229,13 @@ const TSzenenpunkt* Punkt(const TSzene& S, const std::string& Name) {
   return nullptr;
 }
 
-void StreckeDazu(TSzene& S, const TSzenenpunkt* a, const TSzenenpunkt* b, bool Gestrichelt) {
-  if (a && b) S.Strecken.push_back({a->Ort, b->Ort, "", TRolle::Ergebnis, Gestrichelt});
+void StreckeDazu(TSzene& S, const TSzenenpunkt* a, const TSzenenpunkt* b, bool Hilfslinie) {
+  if (a && b) S.Strecken.push_back({a->Ort, b->Ort, "", TRolle::Ergebnis, Hilfslinie});
 }
 
-// The perpendiculars: from P to its foot F and on, dashed, to the mirror
-// point; between F1 and F2 (a foot on each line); for a parallel line or a
-// line parallel to a plane from the support point whose foot F is.
+// The perpendiculars: from P to its foot F and on, as an auxiliary line, to
+// the mirror point; between F1 and F2 (a foot on each line); for a parallel
+// line or a line parallel to a plane from the support point whose foot F is.
 std::vector<TLot> LoteSetzen(const TAnalyse& A, TSzene& S) {
   std::vector<TLot> Lote;
   const TSzenenpunkt *F1 = Punkt(S, "F1"), *F2 = Punkt(S, "F2"), *F = Punkt(S, "F");
@@ -287,7 +287,7 @@ TSzene Achsenkreuz() {
   return S;
 }
 
-TSzene SzeneBauen(const TAnalyse& A) {
+TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl&) {
   TSzene S;
   const TNamen N = NamenVergeben(A);
   PunkteSetzen(A, N, S);

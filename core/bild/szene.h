@@ -21,8 +21,9 @@ using TOrt = TVek<double>;
 enum class TRolle { Objekt1, Objekt2, Ergebnis };
 
 // A labelled point: the typed point P (Q), a support point A (B), or a
-// result S, D, F, F1, F2, P'. Names are ASCII; digits at the end are an
-// index (F1 is F with index 1), for the drawing to set lowered.
+// result S, D, F, F1, F2, P'. Names are ASCII; digits after a letter are an
+// index (F1 is F with index 1), for the drawing to set lowered, and ' is the
+// prime. Identical objects share one name: "P = Q", "g = h", "E1 = E2".
 struct TSzenenpunkt {
   TOrt Ort{};
   std::string Name;
@@ -30,12 +31,14 @@ struct TSzenenpunkt {
 };
 
 // A segment: a line cut to the region, the perpendicular, the line of
-// intersection. Its name stands near the end B.
+// intersection, a distance. Its name stands near the end B. An auxiliary
+// line (the continuation from F to P', a point's path along the axes) is
+// drawn dotted and thin: dashes mean a hidden part.
 struct TStrecke {
   TOrt A{}, B{};
   std::string Name;
   TRolle Rolle = TRolle::Ergebnis;
-  bool Gestrichelt = false;
+  bool Hilfslinie = false;
 };
 
 // A plane patch: the trace triangle or a parallelogram, its name at the
@@ -70,8 +73,15 @@ struct TSzene {
 // The axes alone, from 0 to 5: the picture before the first pair.
 TSzene Achsenkreuz();
 
+// What the picture shows besides the objects and results.
+struct TSzenenwahl {
+  // Each labelled point's path from O along x1, then x2, then x3, as
+  // auxiliary lines in the point's role.
+  bool Koordinatenwege = false;
+};
+
 // The scene of a pair. Degenerate objects add what they still have (a
 // support point); values that are not finite are left out.
-TSzene SzeneBauen(const TAnalyse& Analyse);
+TSzene SzeneBauen(const TAnalyse& Analyse, const TSzenenwahl& Wahl = {});
 
 }  // namespace zentavo::bild

@@ -304,10 +304,10 @@ TEST(Szene, ErgebnispunkteAnIhrenOrten) {
 }
 
 TEST(Szene, LoteVerbindenIhreEndpunkte) {
-  // P to F solid, F on to P' dashed; F1 to F2; B to its foot on g.
+  // P to F solid, F on to P' an auxiliary line; F1 to F2; B to its foot on g.
   const struct {
     const char *o1, *o2, *Von, *Bis;
-    bool Gestrichelt;
+    bool Hilfslinie;
   } Faelle[] = {
       {"(6,0,4)", "(1,0,2)+r(1,2,2)", "P", "F", false},
       {"(6,0,4)", "(1,0,2)+r(1,2,2)", "F", "P'", true},
@@ -321,7 +321,7 @@ TEST(Szene, LoteVerbindenIhreEndpunkte) {
     const TSzenenpunkt *a = Punkt(S, F.Von), *b = Punkt(S, F.Bis);
     ASSERT_TRUE(a && b) << F.o1 << " " << F.o2;
     const bool Da = std::any_of(S.Strecken.begin(), S.Strecken.end(), [&](const TStrecke& s) {
-      return s.Name.empty() && s.A == a->Ort && s.B == b->Ort && s.Gestrichelt == F.Gestrichelt &&
+      return s.Name.empty() && s.A == a->Ort && s.B == b->Ort && s.Hilfslinie == F.Hilfslinie &&
              s.Rolle == TRolle::Ergebnis;
     });
     EXPECT_TRUE(Da) << F.o1 << " " << F.o2 << " " << F.Von << F.Bis;
