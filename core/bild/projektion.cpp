@@ -22,7 +22,7 @@ TOrt Blickrichtung(const TAnsicht& A) {
   return {ct * cf, ct * sf, st};
 }
 
-TEinpassung Einpassen(const TSzene& S, const TAnsicht& A, double Links, double Oben, double Breite, double Hoehe) {
+std::array<double, 4> Bildumriss(const TSzene& S, const TAnsicht& A) {
   double uMin = INFINITY, uMax = -INFINITY, vMin = INFINITY, vMax = -INFINITY;
   const auto Dazu = [&](const TOrt& p) {
     const TBildort b = Projizieren(A, p);
@@ -47,6 +47,11 @@ TEinpassung Einpassen(const TSzene& S, const TAnsicht& A, double Links, double O
   }
   for (const TSzenenpunkt& p : S.Punkte) Dazu(p.Ort);
   if (!(uMin <= uMax)) uMin = uMax = vMin = vMax = 0;
+  return {uMin, uMax, vMin, vMax};
+}
+
+TEinpassung Einpassen(const TSzene& S, const TAnsicht& A, double Links, double Oben, double Breite, double Hoehe) {
+  const auto [uMin, uMax, vMin, vMax] = Bildumriss(S, A);
   // Room for the labels: 24 pixels, at most a quarter of the side.
   const double Rand = std::min(24.0, std::min(Breite, Hoehe) / 4);
   const double du = std::max(uMax - uMin, 1e-9), dv = std::max(vMax - vMin, 1e-9);

@@ -30,7 +30,7 @@ while IFS='|' read -r o1 o2 namen; do
     rsvg-convert "$d/paar.svg" -o "$d/paar.png" || melde "$o1 / $o2: rsvg-convert cannot read the SVG"
   fi
 done <<'PAARE'
-(6,0,4)|(1,0,2)+r(1,2,2)|P A F P' g x
+(6,0,4)|(1,0,2)+r(1,2,2)|P A F P′ g x
 (1,1,0)+r(1,0,2)|(0,3,0)+s(1,-1,1)|A B S g h
 (1,2,-1)x-4|(2,-1,1)x-3|E s
 (0,0,0)+r(0,0,0)|(1,2,3)|A P
