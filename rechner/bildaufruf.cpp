@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -31,12 +32,19 @@ std::string Helfer() {
 
 }  // namespace
 
-bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const std::string& Objekt2) {
+bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const std::string& Objekt2,
+                   const TBildoptionen& Optionen) {
   const std::string Programm = Helfer();
   if (Programm.empty()) return false;
-  const char* Argumente[] = {"zentavo-bild", Datei.c_str(), Objekt1.c_str(), Objekt2.c_str(), nullptr};
+  // The options, then "--": a typed text may start with a minus sign.
+  std::vector<std::string> Worte{"zentavo-bild"};
+  for (std::string& Wort : Bildargumente(Optionen)) Worte.push_back(std::move(Wort));
+  Worte.insert(Worte.end(), {"--", Datei, Objekt1, Objekt2});
+  std::vector<char*> Argumente;
+  for (std::string& Wort : Worte) Argumente.push_back(Wort.data());
+  Argumente.push_back(nullptr);
   pid_t Kind;
-  if (posix_spawn(&Kind, Programm.c_str(), nullptr, nullptr, const_cast<char**>(Argumente), environ) != 0) return false;
+  if (posix_spawn(&Kind, Programm.c_str(), nullptr, nullptr, Argumente.data(), environ) != 0) return false;
   int Status;
   while (waitpid(Kind, &Status, 0) < 0)
     if (errno != EINTR) return false;

@@ -1,27 +1,81 @@
-// zentavo-bild DATEI OBJEKT1 OBJEKT2: the picture of one pair as a file,
-// without a display. zentavo-rechner --bild runs it, so that the plain call
-// never loads Qt and starts as fast as it always did.
-// Exit status: 0 written, 1 not writable, 2 wrong call.
+// zentavo-bild [OPTIONEN] -- DATEI OBJEKT1 OBJEKT2: the picture of one pair
+// as a file, without a display. zentavo-rechner --bild runs it, so that the
+// plain call never loads Qt and starts as fast as it always did. What the
+// view hides (a line drawn as a point, say) is said in the picture and on
+// standard error.
+// Exit status: 0 written, 1 not writable or not to be made as asked, 2
+// wrong call.
 
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "analyse/analyse.h"
+#include "bild/plan.h"
 #include "bild/szene.h"
+#include "bildwahl.h"
 #include "zeichnung/zeichnung.h"
 
 using namespace zentavo::analyse;
 using namespace zentavo::bild;
+using namespace zentavo::rechner;
 using namespace zentavo::zeichnung;
 
+namespace {
+
+const char Aufruf[] = "Aufruf: zentavo-bild [OPTIONEN] -- DATEI OBJEKT1 OBJEKT2\n";
+
+// Qt warns on standard error where no runtime folder is set (a service, a
+// container, a login without a session): a private one for this run keeps
+// the output clean, and is removed with everything in it at the end.
+struct TLaufzeitordner {
+  std::filesystem::path Pfad;
+  TLaufzeitordner() {
+    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    std::error_code Fehler;
+    std::string Muster = (std::filesystem::temp_directory_path(Fehler) / "zentavo-bild-XXXXXX").string();
+    if (Fehler || !mkdtemp(Muster.data())) return;
+    Pfad = Muster;
+    setenv("XDG_RUNTIME_DIR", Muster.c_str(), 1);
+  }
+  ~TLaufzeitordner() {
+    std::error_code Fehler;
+    if (!Pfad.empty()) std::filesystem::remove_all(Pfad, Fehler);
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 4) return std::fputs("Aufruf: zentavo-bild DATEI OBJEKT1 OBJEKT2\n", stderr), 2;
+  CLI::App Befehl;
+  Befehl.set_help_flag();
+  TBildoptionen Optionen;
+  BildoptionenAnmelden(Befehl, Optionen);
+  std::vector<std::string> Worte;
+  Befehl.add_option("worte", Worte)->expected(3)->required();
+  try {
+    Befehl.parse(argc, argv);
+  } catch (const CLI::ParseError&) {
+    return std::fputs(Aufruf, stderr), 2;
+  }
+  const TLaufzeitordner Laufzeit;
   // Fonts and painting need a Qt application; without a chosen platform it
   // draws off the screen, so no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   int Anzahl = 1;
   QGuiApplication Anwendung(Anzahl, argv);
-  const TSzene Szene = SzeneBauen(Analysieren(argv[2], argv[3]));
-  return SzeneSpeichern(Szene, TAnsicht{}, QString::fromLocal8Bit(argv[1]), QSize(800, 600)) ? 0 : 1;
+  TSzenenwahl Szenenwahl;
+  Szenenwahl.Koordinatenwege = Optionen.Koordinatenwege;
+  const TSzene Szene = SzeneBauen(Analysieren(Worte[1], Worte[2]), Szenenwahl);
+  const TAnsicht Ansicht = *AnsichtLesen(Optionen.Ansicht);
+  const TBildwahl Wahl{Optionen.Massstab, Optionen.Kaestchen, Optionen.Dpi};
+  const QSize Groesse(800, 600);
+  for (const std::string& Hinweis : Ansichtshinweise(Szene, Ansicht))
+    std::fprintf(stderr, "Hinweis zum Bild: %s\n", Hinweis.c_str());
+  if (const std::string Problem = Bildproblem(Szene, Ansicht, Wahl, Groesse); !Problem.empty())
+    return std::fprintf(stderr, "%s\n", Problem.c_str()), 1;
+  return SzeneSpeichern(Szene, Ansicht, QString::fromLocal8Bit(Worte[0].c_str()), Groesse, Wahl) ? 0 : 1;
 }

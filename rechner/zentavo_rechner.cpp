@@ -6,7 +6,9 @@
 //   --weg                             the solution path in the log, before
 //                                     each pair's separator line
 //   --bild DATEI OBJEKT1 OBJEKT2      also the picture of the pair as SVG
-//                                     (PNG unless the name ends in .svg)
+//                                     (PNG unless the name ends in .svg);
+//                                     with --massstab, --kaestchen, --dpi,
+//                                     --ansicht, --koordinatenwege
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -44,7 +46,13 @@ const char Zusatzhilfe[] =
     "                            (mit dem Lösungsweg im Protokoll, vor der Trennlinie;\n"
     "                             mit --json steht er im Feld \"log\")\n"
     "        zentavo-rechner --bild DATEI.svg OBJEKT1 OBJEKT2\n"
-    "                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600)\n";
+    "                            (dazu das Schrägbild des Paares als SVG-Datei, 800 × 600;\n"
+    "                             als PNG-Datei, wenn der Name nicht auf .svg endet)\n"
+    "          mit --massstab    1 LE = 1 cm auf dem Papier (x1 mit ½√2 cm), die Größe folgt\n"
+    "              --kaestchen   Kästchen von 5 mm wie im Heft\n"
+    "              --dpi N       Auflösung des PNG-Bildes, 96 bis 2400 (sonst 96)\n"
+    "              --ansicht A   schraeg (Schrägbild), frei oder DREHUNG,NEIGUNG in Grad\n"
+    "              --koordinatenwege  der Weg jedes Punktes entlang der Achsen\n";
 
 // The window as a stream: log lines go straight to standard output, or,
 // for JSON, into the pair's block; the path needs the block too.
@@ -128,7 +136,8 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
 // One pair from the command line; with a picture file, its picture too,
 // unless a text is not understood: that pair has no picture, as it has no
 // log.
-int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& Objekt2, const std::string* Bilddatei) {
+int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& Objekt2, const std::string* Bilddatei,
+            const TBildoptionen& Bildoptionen) {
   TKonsole Konsole;
   Konsole.Json = Json;
   Konsole.Weg = Weg;
@@ -136,7 +145,8 @@ int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& 
   std::fflush(stdout);
   for (const std::string& Text : Texte) std::fprintf(stderr, "%s\n", Text.c_str());
   int Ergebnis = Texte.empty() ? 0 : 1;
-  if (Bilddatei && Ablehnungsmeldung(Konsole.Rechnung.Lesung).empty() && !BildSchreiben(*Bilddatei, Objekt1, Objekt2)) {
+  if (Bilddatei && Ablehnungsmeldung(Konsole.Rechnung.Lesung).empty() &&
+      !BildSchreiben(*Bilddatei, Objekt1, Objekt2, Bildoptionen)) {
     std::fprintf(stderr, "Das Bild lässt sich nicht schreiben: %s\n", Bilddatei->c_str());
     Ergebnis = 1;
   }
@@ -217,6 +227,8 @@ int main(int argc, char** argv) {
   Befehl.add_flag("--weg", Weg);
   Befehl.add_flag("-h,--help", Hilfe);
   Befehl.add_option("--bild", Bilddatei);
+  TBildoptionen Bildoptionen;
+  BildoptionenAnmelden(Befehl, Bildoptionen);
   try {
     Befehl.parse(argc, argv);
   } catch (const CLI::ParseError&) {
@@ -224,10 +236,12 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> Objekte = Befehl.remaining();
   const bool Bild = Befehl.count("--bild") > 0;
+  // The picture's options belong to a picture.
+  if (BildoptionenGegeben(Befehl) && !Bild) return std::fputs(Aufruf, stderr), 2;
   if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
   if (!Hilfe && Objekte.size() == 2) {
-    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1], Bild ? &Bilddatei : nullptr);
+    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1], Bild ? &Bilddatei : nullptr, Bildoptionen);
   } else if (!Hilfe && !Bild && Objekte.size() == 1 && Objekte[0] == "-")
     Ergebnis = Strom(Json, Weg);
   else

@@ -285,8 +285,9 @@ std::vector<std::string> Ansichtshinweise(const TSzene& S, const TAnsicht& A) {
     const TBildort b = Differenz(Bild(s.B), Bild(s.A));
     if (!(l > 0)) continue;
     if (Klein(Laenge(b), l)) {
-      Hinweise.push_back(Anzeigename(s.Name) + " erscheint " + Sichtwort(A) +
-                         " als Punkt: ihre Richtung zeigt auf den Betrachter. Eine gedrehte Ansicht zeigt sie.");
+      Hinweise.push_back(Anzeigename(s.Name) + " erscheint " + Sichtwort(A) + " als Punkt: ihre Richtung " +
+                         (A.Schraeg ? "ist parallel zu (2 | 1 | 1)" : "zeigt auf den Betrachter") +
+                         ". Eine gedrehte Ansicht zeigt sie.");
       continue;
     }
     for (int i = 0; i < 3; ++i) {

@@ -76,8 +76,58 @@ for aufruf in "--bild" "--bild $d/x.svg -" "--bild $d/x.svg (1,2,3)"; do
 done
 [[ -e $d/x.svg ]] && melde "a wrong call wrote a picture"
 
+# No warning of Qt's on standard error, also where no runtime folder is set.
+ohne env -u XDG_RUNTIME_DIR "$rechner" --bild "$d/still.png" "(1,2,3)" "(4,6,3)" >/dev/null 2>"$d/err" ||
+  melde "no runtime folder: exit $?"
+[[ ! -s $d/err ]] || melde "no runtime folder: standard error $(cat "$d/err")"
+
+# At 1 LE = 1 cm the SVG's width in millimetres holds ten per LE of its
+# view box: 96 / 2.54 units a centimetre. A PNG at 300 dpi has 300/96 the
+# pixels of one at 96 dpi, and says so in its pHYs chunk (11811 dots a metre).
+ohne "$rechner" --bild "$d/cm.svg" --massstab --kaestchen "(6,0,4)" "(1,0,2)+r(1,2,2)" >/dev/null 2>&1 ||
+  melde "--massstab: exit $?"
+mm=$(grep -o 'width="[0-9.]*mm"' "$d/cm.svg" | grep -o '[0-9.]*')
+box=$(grep -o 'viewBox="0 0 [0-9]* [0-9]*"' "$d/cm.svg" | awk '{print $3}')
+awk -v mm="$mm" -v box="$box" 'BEGIN { exit !(mm > 0 && (box / mm * 10 - 96 / 2.54) ^ 2 < 1e-4) }' ||
+  melde "--massstab: $mm mm for $box units"
+ohne "$rechner" --bild "$d/96.png" --massstab "(6,0,4)" "(1,0,2)+r(1,2,2)" >/dev/null 2>&1
+ohne "$rechner" --bild "$d/300.png" --massstab --dpi 300 "(6,0,4)" "(1,0,2)+r(1,2,2)" >/dev/null 2>&1 ||
+  melde "--dpi 300: exit $?"
+breite() { od -An -tu1 -j16 -N4 "$1" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
+b96=$(breite "$d/96.png") b300=$(breite "$d/300.png")
+awk -v a="$b96" -v b="$b300" 'BEGIN { exit !(a > 0 && (b / a - 300 / 96) ^ 2 < 0.0004) }' ||
+  melde "--dpi 300: $b300 pixels wide against $b96"
+grep -aq pHYs "$d/300.png" && [[ $(od -An -tu1 -j"$(($(grep -abo pHYs "$d/300.png" | cut -d: -f1) + 4))" -N4 "$d/300.png" |
+  awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}') == 11811 ]] || melde "--dpi 300: no 300 dpi in the file"
+
+# A picture too large for paper is refused with the reason; a wrong option
+# is a wrong call.
+ohne "$rechner" --bild "$d/gross.svg" --massstab "(0,0,0)+r(1,2,2)" "(1000,0,0)" >/dev/null 2>"$d/err"
+[[ $? == 1 && ! -e $d/gross.svg ]] || melde "too large: written"
+grep -q "Bei 1 LE = 1 cm wäre das Bild" "$d/err" || melde "too large: no reason"
+for aufruf in "--dpi 50" "--dpi x" "--ansicht quer" "--ansicht 10,95"; do
+  # shellcheck disable=SC2086
+  "$rechner" --bild "$d/falsch.png" $aufruf "(1,2,3)" "(4,6,3)" >/dev/null 2>"$d/err"
+  [[ $? == 2 ]] || melde "$aufruf: not a wrong call"
+done
+"$rechner" --massstab "(1,2,3)" "(4,6,3)" >/dev/null 2>&1
+[[ $? == 2 ]] || melde "--massstab without --bild: not a wrong call"
+[[ -e $d/falsch.png ]] && melde "a wrong option wrote a picture"
+
+# Where the oblique view draws a line as a point, standard error says so;
+# the free view needs no hint. A typed text starting with a minus sign is
+# still an object.
+ohne "$rechner" --bild "$d/punkt.png" "(1,2,3)+r(2,1,1)" "(0,0,0)" >/dev/null 2>"$d/err"
+grep -q "^Hinweis zum Bild: g erscheint im Schrägbild als Punkt" "$d/err" || melde "no hint: $(cat "$d/err")"
+ohne "$rechner" --bild "$d/frei.png" --ansicht frei "(1,2,3)+r(2,1,1)" "(0,0,0)" >/dev/null 2>"$d/err"
+[[ ! -s $d/err ]] || melde "free view: $(cat "$d/err")"
+ohne "$rechner" --bild "$d/minus.svg" --ansicht 30,20 "-(1,2,3)" "(1,0,0)" >/dev/null 2>&1 || melde "-(1,2,3): exit $?"
+
 # The help names it.
 "$rechner" --help | grep -q -- "--bild DATEI.svg OBJEKT1 OBJEKT2" || melde "--help does not name --bild"
+for option in PNG --massstab --kaestchen --dpi --ansicht --koordinatenwege; do
+  "$rechner" --help | grep -q -- "$option" || melde "--help does not name $option"
+done
 
 [[ $fehler == 0 ]] && echo "rechner_bild: every call as expected"
 exit $fehler
