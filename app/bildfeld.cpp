@@ -15,28 +15,55 @@ TBildfeld::TBildfeld(QWidget* Eltern) : QWidget(Eltern), FSzene(Achsenkreuz()) {
   FKnopf->move(4, 4);
   FKnopf->setToolTip(QStringLiteral("Zurück zum Schrägbild, wie es im Heft gezeichnet wird"));
   connect(FKnopf, &QPushButton::clicked, this, &TBildfeld::SchraegbildZeigen);
+  FDrehknopf = new QPushButton(QStringLiteral("Ansicht drehen"), this);
+  FDrehknopf->move(FKnopf->x() + FKnopf->sizeHint().width() + 4, 4);
+  FDrehknopf->setToolTip(QStringLiteral("Eine gedrehte Ansicht: zeigt, was das Schrägbild verdeckt"));
+  connect(FDrehknopf, &QPushButton::clicked, this, &TBildfeld::AnsichtDrehen);
   setMinimumSize(160, 120);
 }
 
 void TBildfeld::AnalyseZeigen(const TAnalyse& Analyse) {
-  FSzene = SzeneBauen(Analyse);
+  FAnalyse = Analyse;
+  SzeneNeu();
+}
+
+void TBildfeld::SzeneNeu() {
+  FSzene = FAnalyse ? SzeneBauen(*FAnalyse, FSzenenwahl) : Achsenkreuz();
+  update();
+}
+
+void TBildfeld::KoordinatenwegeZeigen(bool An) {
+  FSzenenwahl.Koordinatenwege = An;
+  SzeneNeu();
+}
+
+void TBildfeld::KaestchenZeigen(bool An) {
+  FPlanwahl.Kaestchen = An;
   update();
 }
 
 void TBildfeld::Zeichnen(QPainter& Maler, const QRectF& Ziel) const {
-  SzeneZeichnen(Maler, FSzene, FAnsicht, Ziel);
+  SzeneZeichnen(Maler, FSzene, FAnsicht, Ziel, FPlanwahl);
 }
 
 QImage TBildfeld::Bild(const QSize& Groesse) const {
-  return SzenenBild(FSzene, FAnsicht, Groesse);
+  return SzenenBild(FSzene, FAnsicht, Groesse, {false, FPlanwahl.Kaestchen, 96});
 }
 
-bool TBildfeld::Speichern(const QString& Datei) const {
-  return SzeneSpeichern(FSzene, FAnsicht, Datei, size());
+bool TBildfeld::Speichern(const QString& Datei, const TBildwahl& Wahl) const {
+  return SzeneSpeichern(FSzene, FAnsicht, Datei, size(), Wahl);
 }
 
 void TBildfeld::SchraegbildZeigen() {
   FAnsicht = TAnsicht{};
+  update();
+}
+
+void TBildfeld::AnsichtDrehen() {
+  if (FAnsicht.Schraeg)
+    FAnsicht = TAnsicht{false, TAnsicht{}.Drehung, TAnsicht{}.Neigung, FAnsicht.Zoom};
+  else
+    FAnsicht.Drehung = std::fmod(FAnsicht.Drehung + 30, 360);
   update();
 }
 

@@ -1,6 +1,9 @@
 #include "app/seitenfenster.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QBuffer>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -23,6 +26,7 @@ namespace zentavo::app {
 using namespace zentavo::base;
 using namespace zentavo::weg;
 using namespace zentavo::datei;
+using namespace zentavo::zeichnung;
 
 namespace {
 
@@ -54,6 +58,21 @@ TSeitenfenster::TSeitenfenster(TDialoge& Dialoge, QWidget* Eltern) : QWidget(Elt
   Teiler->addWidget(Bild);
   Teiler->addWidget(Weg);
   Spalte->addWidget(Teiler, 1);
+  auto* Wahl = new QHBoxLayout;
+  Koordinatenwege1 = new QCheckBox(QStringLiteral("Koordinatenwege"), this);
+  Kaestchen1 = new QCheckBox(QStringLiteral("Kästchen"), this);
+  Massstab1 = new QCheckBox(QStringLiteral("Speichern mit 1 LE = 1 cm"), this);
+  Massstab1->setToolTip(QStringLiteral("Das Bild in Heftgröße: x2 und x3 mit 1 cm je LE, x1 mit ½√2 cm"));
+  Dpi1 = new QComboBox(this);
+  for (int Dpi : {96, 150, 300, 600}) Dpi1->addItem(QStringLiteral("%1 dpi").arg(Dpi), Dpi);
+  Dpi1->setToolTip(QStringLiteral("Auflösung beim Speichern als PNG"));
+  for (QWidget* w : std::initializer_list<QWidget*>{Koordinatenwege1, Kaestchen1, Massstab1}) Wahl->addWidget(w);
+  Wahl->addStretch(1);
+  Wahl->addWidget(new QLabel(QStringLiteral("PNG:"), this));
+  Wahl->addWidget(Dpi1);
+  Spalte->addLayout(Wahl);
+  connect(Koordinatenwege1, &QCheckBox::toggled, this, [this](bool An) { Bild->KoordinatenwegeZeigen(An); });
+  connect(Kaestchen1, &QCheckBox::toggled, this, [this](bool An) { Bild->KaestchenZeigen(An); });
   auto* Reihe = new QHBoxLayout;
   Kopieren1 = Knopf(QStringLiteral("Kopieren"), this, Reihe);
   Drucken1 = Knopf(QStringLiteral("Drucken"), this, Reihe);
@@ -118,7 +137,10 @@ void TSeitenfenster::PdfClick() {
 void TSeitenfenster::BildSpeichernClick() {
   Ausfuehren(this, Dialoge, [this] {
     if (!Dialoge.Ausfuehren(this, BildDialog)) return;
-    if (!Bild->Speichern(BildDialog.FileName)) NichtErstellt(BildDialog.FileName);
+    const TBildwahl Wahl{Massstab1->isChecked(), Kaestchen1->isChecked(), Dpi1->currentData().toInt()};
+    const std::string Problem = Bildproblem(Bild->Szene(), Bild->Ansicht(), Wahl, Bild->size());
+    if (!Problem.empty()) throw EDateiFehler(Problem);
+    if (!Bild->Speichern(BildDialog.FileName, Wahl)) NichtErstellt(BildDialog.FileName);
   });
 }
 

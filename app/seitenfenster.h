@@ -4,6 +4,9 @@
 // main window and follows every "Berechnen". The path can be copied,
 // printed on the default printer and saved as PDF, both with the picture
 // above the path; the picture alone can be saved as PNG or SVG and copied.
+// Options for a worksheet, off at every start: each point's path along the
+// axes and squares behind the picture; saved at 1 LE = 1 cm and, as PNG,
+// at a chosen resolution.
 
 #include <QWidget>
 #include <string>
@@ -13,6 +16,8 @@
 #include "app/wegausgabe.h"
 #include "weg/weg.h"
 
+class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QSplitter;
 class QTextBrowser;
@@ -35,6 +40,10 @@ public:
   QPushButton* Pdf1;
   QPushButton* BildSpeichern1;
   QPushButton* BildKopieren1;
+  QCheckBox* Koordinatenwege1;
+  QCheckBox* Kaestchen1;
+  QCheckBox* Massstab1;
+  QComboBox* Dpi1;
   TDateiDialog PdfDialog{TDateiDialog::dSpeichern, {}, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")};
   TDateiDialog BildDialog{
       TDateiDialog::dSpeichern, {}, QStringLiteral("PNG-Bild (*.png);;SVG-Bild (*.svg)"), QStringLiteral("png")};

@@ -90,10 +90,10 @@ private slots:
     QVERIFY(F.Speichern(Svg));
     const QImage Datei = QImage(Png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Datei, F.Bild(F.size()).convertToFormat(QImage::Format_RGB32));
-    // What the screen shows, but for the button above the picture.
+    // What the screen shows, but for the buttons above the picture.
     const QImage Schirm = F.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(Schirm.size(), Datei.size());
-    const QRect Knopf = F.Schraegbildknopf()->geometry();
+    const QRect Knopf = F.Schraegbildknopf()->geometry().united(F.Drehknopf()->geometry());
     int Anders = 0;
     for (int y = 0; y < Datei.height(); ++y)
       for (int x = 0; x < Datei.width(); ++x)
@@ -112,6 +112,43 @@ private slots:
     }
     QCOMPARE(Seite.pixel(60, 60), QColor(Qt::white).rgb());
     QCOMPARE(Seite.pixel(60, 600), QColor(Qt::black).rgb());
+  }
+
+  // Where the oblique view draws a line along (2 | 1 | 1) as a point, the
+  // picture says so, and "Ansicht drehen" turns it into view: its hint goes,
+  // and each further click turns by 30°.
+  void AnsichtDrehenZeigtWasDasSchraegbildVerdeckt() {
+    TBildfeld F;
+    F.resize(480, 360);
+    F.AnalyseZeigen(Analysieren("(1,2,3)+r(2,1,1)", "(5,0,0)"));
+    QVERIFY(!Ansichtshinweise(F.Szene(), F.Ansicht()).empty());
+    QTest::mouseClick(F.Drehknopf(), Qt::LeftButton);
+    QVERIFY(!F.Ansicht().Schraeg);
+    QVERIFY(Ansichtshinweise(F.Szene(), F.Ansicht()).empty());
+    const double Drehung = F.Ansicht().Drehung;
+    QTest::mouseClick(F.Drehknopf(), Qt::LeftButton);
+    QCOMPARE(F.Ansicht().Drehung, Drehung + 30);
+    QTest::mouseClick(F.Schraegbildknopf(), Qt::LeftButton);
+    QVERIFY(F.Ansicht().Schraeg);
+  }
+
+  // The squares change the picture, not the scene; the coordinate paths add
+  // auxiliary lines to the scene; both go again.
+  void KaestchenUndKoordinatenwege() {
+    TBildfeld F;
+    F.resize(480, 360);
+    F.AnalyseZeigen(Analysieren("(6,0,4)", "(1,0,2)+r(1,2,2)"));
+    const QImage Vorher = F.Bild(F.size());
+    const std::size_t Strecken = F.Szene().Strecken.size();
+    F.KaestchenZeigen(true);
+    QVERIFY(F.Bild(F.size()) != Vorher);
+    QCOMPARE(F.Szene().Strecken.size(), Strecken);
+    F.KaestchenZeigen(false);
+    QCOMPARE(F.Bild(F.size()), Vorher);
+    F.KoordinatenwegeZeigen(true);
+    QVERIFY(F.Szene().Strecken.size() > Strecken);
+    F.KoordinatenwegeZeigen(false);
+    QCOMPARE(F.Szene().Strecken.size(), Strecken);
   }
 };
 

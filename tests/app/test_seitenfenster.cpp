@@ -3,6 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <cmath>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -225,6 +229,51 @@ private slots:
     const QByteArray Svg = Inhalt(Ordner.filePath(QStringLiteral("paar.svg")));
     QVERIFY(Svg.contains("<svg"));
     QVERIFY(Svg.contains(">P<") && Svg.contains(">Q<"));
+  }
+
+  // The worksheet's options: off at every start; at 1 LE = 1 cm the SVG
+  // measures ten millimetres for 96 / 2.54 units of its view box; a PNG at
+  // 300 dpi has 300/96 the pixels of the same picture at 96 dpi.
+  void BildSpeichernFuersArbeitsblatt() {
+    QTemporaryDir Ordner;
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    for (QCheckBox* Wahl : {S.Koordinatenwege1, S.Kaestchen1, S.Massstab1}) QVERIFY(!Wahl->isChecked());
+    QCOMPARE(S.Dpi1->currentData().toInt(), 96);
+    S.resize(640, 760);
+    S.show();
+    S.Zeigen(Analysieren("(6,0,4)", "(1,0,2)+r(1,2,2)"), WegDesPaares("(6,0,4)", "(1,0,2)+r(1,2,2)"));
+    S.Massstab1->setChecked(true);
+    S.Kaestchen1->setChecked(true);
+    Dialoge.Antworten = {Ordner.filePath(QStringLiteral("cm.svg")), Ordner.filePath(QStringLiteral("96.png")),
+                         Ordner.filePath(QStringLiteral("300.png"))};
+    S.BildSpeichern1->click();
+    S.BildSpeichern1->click();
+    S.Dpi1->setCurrentIndex(S.Dpi1->findData(300));
+    S.BildSpeichern1->click();
+    QVERIFY(Dialoge.Fehlermeldungen.isEmpty());
+    const QString Svg = QString::fromUtf8(Inhalt(Ordner.filePath(QStringLiteral("cm.svg"))));
+    const QRegularExpressionMatch mm = QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(Svg);
+    const QRegularExpressionMatch Box = QRegularExpression(QStringLiteral("viewBox=\"0 0 ([0-9]+) ")).match(Svg);
+    QVERIFY(mm.hasMatch() && Box.hasMatch());
+    QVERIFY(std::fabs(Box.captured(1).toDouble() / mm.captured(1).toDouble() * 10 - 96 / 2.54) < 0.01);
+    const QImage Png96(Ordner.filePath(QStringLiteral("96.png"))), Png300(Ordner.filePath(QStringLiteral("300.png")));
+    QVERIFY(std::fabs(double(Png300.width()) / Png96.width() - 300.0 / 96) < 0.02);
+    QCOMPARE(Png300.dotsPerMeterX(), 11811);
+  }
+
+  // A picture too large for paper at 1 LE = 1 cm is refused with the reason.
+  void ZuGrossFuerDasPapier() {
+    QTemporaryDir Ordner;
+    TTestDialoge Dialoge;
+    TSeitenfenster S(Dialoge, nullptr);
+    S.Zeigen(Analysieren("(0,0,0)+r(1,2,2)", "(1000,0,0)"), WegDesPaares("(0,0,0)+r(1,2,2)", "(1000,0,0)"));
+    S.Massstab1->setChecked(true);
+    Dialoge.Antworten = {Ordner.filePath(QStringLiteral("gross.svg"))};
+    S.BildSpeichern1->click();
+    QCOMPARE(Dialoge.Fehlermeldungen.size(), 1);
+    QVERIFY(Dialoge.Fehlermeldungen[0].startsWith(QStringLiteral("Bei 1 LE = 1 cm wäre das Bild")));
+    QVERIFY(!QFile::exists(Ordner.filePath(QStringLiteral("gross.svg"))));
   }
 
   void BildSpeichernInUnbeschreibbarenOrdnerMeldetFehler() {
