@@ -8,8 +8,13 @@ namespace zentavo::bild {
 
 namespace {
 
+double Betragsmax(const TOrt& a) {
+  return std::max({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2])});
+}
+// Scaled first, so that the square of a tiny vector does not vanish.
 TOrt Einheit(const TOrt& a) {
-  return Mal(1 / std::sqrt(Skalar(a, a)), a);
+  const TOrt b = Mal(1 / Betragsmax(a), a);
+  return Mal(1 / std::sqrt(Skalar(b, b)), b);
 }
 // Coordinates beyond 10^12 LE are left out with the infinite ones: no
 // picture shows them beside the origin, and sums of them stay finite.
@@ -25,6 +30,11 @@ bool IstEbene(const TObjektanalyse& O) {
   return O.Art == oaEbenePF || O.Art == oaEbeneNF;
 }
 
+// Of two identical objects the picture shows the first, under both names.
+bool Gezeigt(const TAnalyse& A, int Objekt) {
+  return Objekt == 0 || A.Lage != TLage::identisch;
+}
+
 // The box that grows around every point it is shown.
 struct TKasten {
   TOrt Min{0, 0, 0}, Max{0, 0, 0};  // the origin is always in view
@@ -37,11 +47,59 @@ struct TKasten {
   }
   TOrt Mitte() const { return Mal(0.5, Plus(Min, Max)); }
   double Weite() const { return std::max({Max[0] - Min[0], Max[1] - Min[1], Max[2] - Min[2]}); }
+  bool Enthaelt(const TOrt& p) const {
+    return Min[0] <= p[0] && p[0] <= Max[0] && Min[1] <= p[1] && p[1] <= Max[1] && Min[2] <= p[2] && p[2] <= Max[2];
+  }
+  TKasten Erweitert(double Rand) const { return {Minus(Min, {Rand, Rand, Rand}), Plus(Max, {Rand, Rand, Rand})}; }
 };
+
+// The lengths the scene is measured in, from the region of the analysis's
+// points: the unit of the axes, the margin about the region, and how far
+// from O a trace point may lie for a patch to stand on it.
+struct TMasse {
+  double Einheit = 1, Rand = 1, Reichweite = 8;
+};
+
+// An axis in whole units e: from one unit below negative data (else from
+// 0) to one unit beyond the data, at least to 2.
+std::array<double, 2> Achsstufen(double Min, double Max, double e) {
+  return {Min < 0 ? std::floor(Min / e) - 1 : 0, std::ceil(std::max(Max / e, 1.0)) + 1};
+}
+
+bool ZehnStufen(const TKasten& K, double e) {
+  for (int i = 0; i < 3; ++i) {
+    const auto s = Achsstufen(K.Min[i], K.Max[i], e);
+    if (s[1] - s[0] > 10) return false;
+  }
+  return true;
+}
+
+// The unit of the axes: 1 where the data reach 1 or beyond. Below, the
+// smallest step of 1, 2 or 5 times a power of ten (down to 10^-12) in which
+// every axis keeps to ten steps, so that tiny coordinates fill the picture.
+double Achseneinheit(const TKasten& K) {
+  if (!(K.Weite() > 0 && K.Weite() < 1)) return 1;
+  double e = 1;
+  for (int Stufe = 1; Stufe <= 36; ++Stufe) {
+    const double Kleiner = (Stufe % 3 == 1 ? 5 : Stufe % 3 == 2 ? 2 : 1) / std::pow(10.0, (Stufe + 2) / 3);
+    if (!ZehnStufen(K, Kleiner)) break;
+    e = Kleiner;
+  }
+  return e;
+}
+
+TMasse MasseVon(const TKasten& K) {
+  TMasse M;
+  M.Einheit = Achseneinheit(K);
+  M.Rand = std::max(M.Einheit, 0.15 * K.Weite());
+  M.Reichweite = 2 * std::max({-K.Min[0], -K.Min[1], -K.Min[2], K.Max[0], K.Max[1], K.Max[2], 4 * M.Einheit});
+  return M;
+}
 
 // The names in the picture, as a textbook gives them: points P and Q, lines
 // g and h, planes E (E1 and E2 for two), support points A and B. Digits at
-// the end of a name are its index, which the drawing sets lowered.
+// the end of a name are its index, which the drawing sets lowered. Two
+// identical objects share one name, "P = Q".
 struct TNamen {
   std::array<std::string, 2> Objekt, Stuetzpunkt;
 };
@@ -60,6 +118,7 @@ TNamen NamenVergeben(const TAnalyse& A) {
       N.Objekt[i] = ZweiEbenen ? (Ebenen++ == 0 ? "E1" : "E2") : "E";
     if (O.Art == oaGerade || O.Art == oaEbenePF) N.Stuetzpunkt[i] = Stuetz++ == 0 ? "A" : "B";
   }
+  if (!Gezeigt(A, 1)) N.Objekt[0] += " = " + N.Objekt[1];
   return N;
 }
 
@@ -102,41 +161,20 @@ std::optional<TStrecke> Zugeschnitten(const TOrt& a, const TOrt& u, const TKaste
   return S;
 }
 
-// The trace triangle through the three axis intercepts, where all three
-// exist, are apart from the origin and not far beyond the region.
-std::optional<std::vector<TOrt>> Spurdreieck(const TObjektanalyse& O, double Reichweite) {
-  std::vector<TOrt> Ecken;
-  for (int i = 0; i < 3; ++i) {
-    const auto& a = O.Achsenabschnitte[i];
-    if (!a || a->Wert == 0 || !(std::fabs(a->Wert) <= Reichweite)) return std::nullopt;
-    TOrt Ecke{0, 0, 0};
-    Ecke[i] = a->Wert;
-    Ecken.push_back(Ecke);
-  }
-  return Ecken;
-}
-
-// Whether p, a point of the triangle's plane, lies in the triangle (with
-// a little slack, for a point on a side).
-bool ImDreieck(const std::vector<TOrt>& D, const TOrt& p) {
-  const TOrt n = Kreuz(Minus(D[1], D[0]), Minus(D[2], D[0]));
-  for (int k = 0; k < 3; ++k)
-    if (Skalar(Kreuz(Minus(D[(k + 1) % 3], D[k]), Minus(p, D[k])), n) < -0.02 * Skalar(n, n)) return false;
-  return true;
-}
-
 bool InEbene(const TEbene& E, const TOrt& p) {
   const double Massstab = std::fabs(E.n[0] * p[0]) + std::fabs(E.n[1] * p[1]) + std::fabs(E.n[2] * p[2]);
   return std::fabs(Skalar(E.n, p) - E.d) <= 1e-9 * (Massstab + std::fabs(E.d));
 }
 
-// A direction in the plane: along an axis the plane is parallel to, else
-// level (in a plane x3 = const), so that a strip stands upright as the
-// textbook draws it.
+// A direction in the plane: along an axis the plane is parallel to (or
+// nearly, by its least coefficient), else level (in a plane x3 = const), so
+// that a patch stands upright as the textbook draws it.
 TOrt Ebenenrichtung(const TEbene& E) {
+  int Achse = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::fabs(E.n[i]) < std::fabs(E.n[Achse])) Achse = i;
   TOrt u{0, 0, 0};
-  const int Achse = E.n[0] == 0 ? 0 : E.n[1] == 0 ? 1 : E.n[2] == 0 ? 2 : -1;
-  if (Achse < 0) return Einheit(Kreuz(E.n, {0, 0, 1}));
+  if (std::fabs(E.n[Achse]) > 1e-12 * Betragsmax(E.n)) return Einheit({E.n[1], -E.n[0], 0});
   u[Achse] = 1;
   return u;
 }
@@ -149,24 +187,234 @@ std::vector<TOrt> Rechteck(const TEbene& E, const TOrt& u, const TOrt& Mitte, do
   return {Minus(Minus(C, hu), hv), Minus(Plus(C, hu), hv), Plus(Plus(C, hu), hv), Plus(Minus(C, hu), hv)};
 }
 
-// The patch of a plane: its trace triangle where that holds every point of
-// the picture lying in the plane, else a rectangle around those points
-// (around the region's centre if there are none). With a line of
-// intersection the rectangle has a side along it, so that both patches
-// cross along it.
-std::vector<TOrt> Flaeche(const TObjektanalyse& O, const TEbene& E, const std::vector<TOrt>& Darauf,
-                          const std::optional<TOrt>& Schnittrichtung, const TKasten& K, double Rand) {
-  const double Reichweite = 2 * std::max({-K.Min[0], -K.Min[1], -K.Min[2], K.Max[0], K.Max[1], K.Max[2], 4.0});
-  const auto Dreieck = Spurdreieck(O, Reichweite);
-  if (Dreieck && std::all_of(Darauf.begin(), Darauf.end(), [&](const TOrt& p) { return ImDreieck(*Dreieck, p); }))
-    return *Dreieck;
+// A square of the plane at the points of it in the picture (at the region's
+// centre if there are none), wide enough to hold them all.
+std::vector<TOrt> Quadrat(const TEbene& E, const std::vector<TOrt>& Darauf, const TKasten& Kern, const TMasse& M) {
   TKasten Punkte;
   if (!Darauf.empty()) Punkte.Min = Punkte.Max = Darauf[0];
   for (const TOrt& p : Darauf) Punkte.Dazu(p);
-  const TOrt Mitte = Darauf.empty() ? K.Mitte() : Punkte.Mitte();
-  double Halbe = 0.5 * K.Weite() + Rand;
-  for (const TOrt& p : Darauf) Halbe = std::max(Halbe, std::sqrt(Skalar(Minus(p, Mitte), Minus(p, Mitte))) + Rand);
-  return Rechteck(E, Schnittrichtung ? Einheit(*Schnittrichtung) : Ebenenrichtung(E), Mitte, Halbe);
+  const TOrt Mitte = Darauf.empty() ? Kern.Mitte() : Punkte.Mitte();
+  double Halbe = 0.5 * Kern.Weite() + M.Rand;
+  for (const TOrt& p : Darauf) Halbe = std::max(Halbe, std::sqrt(Skalar(Minus(p, Mitte), Minus(p, Mitte))) + M.Rand);
+  return Rechteck(E, Ebenenrichtung(E), Mitte, Halbe);
+}
+
+// How far a patch reaches along an axis its plane is parallel to: from 0
+// (below negative data, from a margin below them) to a margin beyond the
+// data, and at least three units.
+std::array<double, 2> Spanne(const TKasten& Kern, int Achse, const TMasse& M) {
+  return {Kern.Min[Achse] < 0 ? Kern.Min[Achse] - M.Rand : 0, std::max(Kern.Max[Achse] + M.Rand, 3 * M.Einheit)};
+}
+
+// The edge a–b (both with coordinate Achse 0) moved along that axis over
+// the span: a rectangle whose sides along the axis pass through a and b.
+std::vector<TOrt> Aufgestellt(const TOrt& a, const TOrt& b, int Achse, const std::array<double, 2>& Spanne) {
+  std::vector<TOrt> Ecken{a, b, b, a};
+  Ecken[0][Achse] = Ecken[1][Achse] = Spanne[0];
+  Ecken[2][Achse] = Ecken[3][Achse] = Spanne[1];
+  return Ecken;
+}
+
+// The base patch of a plane, as a textbook draws it: the trace triangle; a
+// plane parallel to one axis a strip standing on its two trace points,
+// along that axis; a plane parallel to a coordinate plane a rectangle
+// through its trace point. A plane through O, or one that meets an axis far
+// beyond the region, a square at the points of it in the picture; a trace
+// point within a hundredth of a unit counts as O.
+std::vector<TOrt> Grundflaeche(const TObjektanalyse& O, const TEbene& E, const std::vector<TOrt>& Darauf,
+                               const TKasten& Kern, const TMasse& M) {
+  std::vector<TOrt> Spur;
+  std::vector<int> Parallel;
+  for (int i = 0; i < 3; ++i) {
+    const auto& a = O.Achsenabschnitte[i];
+    if (!a) {
+      Parallel.push_back(i);
+      continue;
+    }
+    if (!(std::fabs(a->Wert) >= 0.01 * M.Einheit && std::fabs(a->Wert) <= M.Reichweite))
+      return Quadrat(E, Darauf, Kern, M);
+    TOrt p{0, 0, 0};
+    p[i] = a->Wert;
+    Spur.push_back(p);
+  }
+  if (Parallel.empty()) return Spur;
+  if (Parallel.size() == 1) return Aufgestellt(Spur[0], Spur[1], Parallel[0], Spanne(Kern, Parallel[0], M));
+  if (Parallel.size() == 3) return Quadrat(E, Darauf, Kern, M);
+  const int i = Parallel[0];
+  TOrt a = Spur[0], b = Spur[0];
+  a[i] = Spanne(Kern, i, M)[0];
+  b[i] = Spanne(Kern, i, M)[1];
+  return Aufgestellt(a, b, Parallel[1], Spanne(Kern, Parallel[1], M));
+}
+
+// The parameters t at which a + t·u, a line in the plane of the convex
+// patch, lies in it; infinite ends for u = 0, whether a lies in it.
+std::optional<std::array<double, 2>> Intervall(const std::vector<TOrt>& Ecken, const TOrt& a, const TOrt& u) {
+  const TOrt N = Kreuz(Minus(Ecken[1], Ecken[0]), Minus(Ecken[2], Ecken[0]));
+  double Massstab = Betragsmax(a);
+  for (const TOrt& p : Ecken) Massstab = std::max(Massstab, Betragsmax(p));
+  std::array<double, 2> t{-INFINITY, INFINITY};
+  for (std::size_t k = 0; k < Ecken.size(); ++k) {
+    const TOrt e = Minus(Ecken[(k + 1) % Ecken.size()], Ecken[k]);
+    // Inside this side where c0 + t·c1 >= 0; c0 / |e × N| is the distance
+    // of a from it. A line along the side is in or out as a whole, up to
+    // rounding, which may put a point on it a little outside.
+    const double Laenge = std::sqrt(Skalar(e, e) * Skalar(N, N));
+    const double c0 = Skalar(Kreuz(e, Minus(a, Ecken[k])), N), c1 = Skalar(Kreuz(e, u), N);
+    if (std::fabs(c1) <= 1e-12 * Laenge * std::sqrt(Skalar(u, u))) {
+      if (c0 < -1e-11 * Massstab * Laenge) return std::nullopt;
+    } else if (c1 > 0) {
+      t[0] = std::max(t[0], -c0 / c1);
+    } else {
+      t[1] = std::min(t[1], -c0 / c1);
+    }
+  }
+  if (!(t[0] <= t[1])) return std::nullopt;
+  return t;
+}
+
+bool Enthaelt(const std::vector<TOrt>& Ecken, const TOrt& p) {
+  return Intervall(Ecken, p, {0, 0, 0}).has_value();
+}
+
+// The convex hull of points of a plane, its corners in order about the
+// plane's normal u × v (u, v orthonormal in it). Corners on a side of it,
+// or nearly, are left out, so that any three in a row span the plane.
+std::vector<TOrt> Huelle(const std::vector<TOrt>& Punkte, const TOrt& u, const TOrt& v) {
+  struct TEintrag {
+    double x, y;
+    TOrt p;
+  };
+  std::vector<TEintrag> P;
+  for (const TOrt& p : Punkte) P.push_back({Skalar(p, u), Skalar(p, v), p});
+  std::sort(P.begin(), P.end(),
+            [](const TEintrag& a, const TEintrag& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto Links = [](const TEintrag& o, const TEintrag& a, const TEintrag& b) {
+    const double ax = a.x - o.x, ay = a.y - o.y, bx = b.x - o.x, by = b.y - o.y;
+    return ax * by - ay * bx > 1e-13 * std::hypot(ax, ay) * std::hypot(bx, by);
+  };
+  // The lower chain from left to right, then the upper one back.
+  std::vector<TEintrag> H;
+  for (const TEintrag& q : P) {
+    while (H.size() >= 2 && !Links(H[H.size() - 2], H.back(), q)) H.pop_back();
+    H.push_back(q);
+  }
+  const std::size_t Unten = H.size() + 1;
+  for (auto q = P.rbegin() + 1; q != P.rend(); ++q) {
+    while (H.size() >= Unten && !Links(H[H.size() - 2], H.back(), *q)) H.pop_back();
+    H.push_back(*q);
+  }
+  H.pop_back();
+  // The chains meet at the leftmost and the rightmost point untested; with
+  // rounding, a point on a side may sort there.
+  for (std::size_t k = 0; H.size() > 3 && k < H.size();)
+    if (Links(H[(k + H.size() - 1) % H.size()], H[k], H[(k + 1) % H.size()]))
+      ++k;
+    else
+      H.erase(H.begin() + static_cast<std::ptrdiff_t>(k));
+  std::vector<TOrt> Ecken;
+  for (const TEintrag& e : H) Ecken.push_back(e.p);
+  return Ecken;
+}
+
+// The patch grown to hold the points of its plane that lie outside it: the
+// convex hull of its corners and a small square (half side Spiel) about each
+// such point.
+std::vector<TOrt> Gewachsen(const std::vector<TOrt>& Ecken, const TEbene& E, const std::vector<TOrt>& Halten,
+                            double Spiel) {
+  const TOrt u = Ebenenrichtung(E), v = Einheit(Kreuz(E.n, u));
+  std::vector<TOrt> Alle = Ecken;
+  for (const TOrt& p : Halten)
+    if (!Enthaelt(Ecken, p))
+      for (double a : {-Spiel, Spiel})
+        for (double b : {-Spiel, Spiel}) Alle.push_back(Plus(p, Plus(Mal(a, u), Mal(b, v))));
+  return Alle.size() == Ecken.size() ? Ecken : Huelle(Alle, u, v);
+}
+
+// The points of the picture in the plane.
+std::vector<TOrt> PunkteIn(const TEbene& E, const TSzene& S) {
+  std::vector<TOrt> Darauf;
+  for (const TSzenenpunkt& p : S.Punkte)
+    if (InEbene(E, p.Ort)) Darauf.push_back(p.Ort);
+  return Darauf;
+}
+
+// Where the plane meets the axes.
+std::vector<TOrt> Spurpunkte(const TObjektanalyse& O) {
+  std::vector<TOrt> Spur;
+  for (int i = 0; i < 3; ++i) {
+    if (!O.Achsenabschnitte[i]) continue;
+    TOrt p{0, 0, 0};
+    p[i] = O.Achsenabschnitte[i]->Wert;
+    if (Endlich(p)) Spur.push_back(p);
+  }
+  return Spur;
+}
+
+std::vector<TOrt> ImKasten(const TKasten& K, const std::vector<TOrt>& Punkte) {
+  std::vector<TOrt> Drin;
+  for (const TOrt& p : Punkte)
+    if (K.Enthaelt(p)) Drin.push_back(p);
+  return Drin;
+}
+
+// The patch of a plane: its base patch, grown to hold the points of the
+// picture in the plane and the plane's trace points in the region.
+std::vector<TOrt> Flaeche(const TObjektanalyse& O, const TEbene& E, const TSzene& S, const TKasten& Kern,
+                          const TMasse& M) {
+  const std::vector<TOrt> Darauf = PunkteIn(E, S);
+  std::vector<TOrt> Halten = ImKasten(Kern.Erweitert(M.Rand), Spurpunkte(O));
+  Halten.insert(Halten.end(), Darauf.begin(), Darauf.end());
+  return Gewachsen(Grundflaeche(O, E, Darauf, Kern, M), E, Halten, M.Rand / 2);
+}
+
+// Grown patches widen the region; a trace point that then lies in it, the
+// patch of its plane holds as well. Each round that grows a patch holds one
+// more of the at most six trace points.
+void SpurpunkteHalten(const TAnalyse& A, const std::array<std::optional<TEbene>, 2>& Ebenen,
+                      std::array<std::vector<TOrt>, 2>& Ecken, const TMasse& M, TKasten& K) {
+  for (bool Weiter = true; Weiter;) {
+    Weiter = false;
+    for (int i = 0; i < 2; ++i) {
+      if (!Ebenen[i]) continue;
+      const std::vector<TOrt> Spur = ImKasten(K.Erweitert(M.Rand), Spurpunkte(A.Objekte[i]));
+      std::vector<TOrt> Neu = Gewachsen(Ecken[i], *Ebenen[i], Spur, M.Rand / 2);
+      if (Neu == Ecken[i]) continue;
+      Ecken[i] = Neu;
+      for (const TOrt& e : Neu) K.Dazu(e);
+      Weiter = true;
+    }
+  }
+}
+
+// The parameters of a + t·u in both patches.
+std::optional<std::array<double, 2>> InBeiden(const std::array<std::vector<TOrt>, 2>& Ecken, const TOrt& a,
+                                              const TOrt& u) {
+  const auto I = Intervall(Ecken[0], a, u), J = Intervall(Ecken[1], a, u);
+  if (!I || !J) return std::nullopt;
+  const std::array<double, 2> t{std::max((*I)[0], (*J)[0]), std::min((*I)[1], (*J)[1])};
+  if (!(t[0] <= t[1]) || !std::isfinite(t[0]) || !std::isfinite(t[1])) return std::nullopt;
+  return t;
+}
+
+// The line of intersection a + t·u where both patches hold it. Where they
+// share less than a margin of it, both first grow to hold its piece in the
+// region about the analysis's points.
+std::optional<TStrecke> Schnittstrecke(const TOrt& a, const TOrt& u, const std::array<TEbene, 2>& E,
+                                       std::array<std::vector<TOrt>, 2>& Ecken, const TKasten& Kern, const TMasse& M) {
+  auto t = InBeiden(Ecken, a, u);
+  if (!t || ((*t)[1] - (*t)[0]) * std::sqrt(Skalar(u, u)) < M.Rand) {
+    const auto Stueck = Zugeschnitten(a, u, Kern.Erweitert(M.Rand));
+    if (!Stueck) return std::nullopt;
+    for (int i = 0; i < 2; ++i) Ecken[i] = Gewachsen(Ecken[i], E[i], {Stueck->A, Stueck->B}, M.Rand / 2);
+    t = InBeiden(Ecken, a, u);
+  }
+  if (!t) return std::nullopt;
+  TStrecke s;
+  s.A = Plus(a, Mal((*t)[0], u));
+  s.B = Plus(a, Mal((*t)[1], u));
+  s.Name = "s";
+  return s;
 }
 
 // Steps of 1, 2, 5, 10, 20, ... so that at most Anzahl of them fill Laenge.
@@ -176,14 +424,15 @@ double Schritt(double Laenge, double Anzahl) {
   return s;
 }
 
-TAchse AchseBauen(double Min, double Max, const char* Name) {
+TAchse AchseBauen(double Min, double Max, double e, const char* Name) {
   TAchse A;
   A.Name = Name;
-  A.Bis = std::ceil(std::max(Max, 1.0)) + 1;
-  A.Von = Min < 0 ? std::floor(Min) - 1 : 0;
-  const double Laenge = A.Bis - A.Von;
-  A.Zahlschritt = Schritt(Laenge, 10);
-  A.Strichschritt = Laenge <= 30 ? 1 : A.Zahlschritt;
+  const auto s = Achsstufen(Min, Max, e);
+  A.Von = e * s[0];
+  A.Bis = e * s[1];
+  const double Stufen = s[1] - s[0];
+  A.Zahlschritt = e * Schritt(Stufen, 10);
+  A.Strichschritt = Stufen <= 30 ? e : A.Zahlschritt;
   return A;
 }
 
@@ -203,7 +452,7 @@ void PunkteSetzen(const TAnalyse& A, const TNamen& N, TSzene& S) {
   for (int i = 0; i < 2; ++i) {
     const TObjektanalyse& O = A.Objekte[i];
     const TRolle Rolle = i == 0 ? TRolle::Objekt1 : TRolle::Objekt2;
-    if (O.Art == oaPunkt) PunktDazu(S, O.Punkt, N.Objekt[i], Rolle);
+    if (O.Art == oaPunkt && Gezeigt(A, i)) PunktDazu(S, O.Punkt, N.Objekt[i], Rolle);
     if (!N.Stuetzpunkt[i].empty()) PunktDazu(S, O.Stuetzpunkt, N.Stuetzpunkt[i], Rolle);
   }
   const bool ZweiGeraden = A.Objekte[0].Art == oaGerade && A.Objekte[1].Art == oaGerade;
@@ -236,8 +485,10 @@ void StreckeDazu(TSzene& S, const TSzenenpunkt* a, const TSzenenpunkt* b, bool H
 // The perpendiculars: from P to its foot F and on, as an auxiliary line, to
 // the mirror point; between F1 and F2 (a foot on each line); for a parallel
 // line or a line parallel to a plane from the support point whose foot F is.
+// Two different points are joined by their distance.
 std::vector<TLot> LoteSetzen(const TAnalyse& A, TSzene& S) {
   std::vector<TLot> Lote;
+  if (A.Lage == TLage::verschieden) StreckeDazu(S, Punkt(S, "P"), Punkt(S, "Q"), false);
   const TSzenenpunkt *F1 = Punkt(S, "F1"), *F2 = Punkt(S, "F2"), *F = Punkt(S, "F");
   if (F1 && F2) {
     StreckeDazu(S, F1, F2, false);
@@ -255,6 +506,20 @@ std::vector<TLot> LoteSetzen(const TAnalyse& A, TSzene& S) {
   const int Objekt = Punktobjekt >= 0 ? 1 - Punktobjekt : ZweiGeraden ? 0 : IstEbene(A.Objekte[0]) ? 0 : 1;
   Lote.push_back({Von->Ort, F->Ort, Objekt});
   return Lote;
+}
+
+// The distance of parallel planes: from the centre of the first patch to
+// its foot F on the second plane, which the second patch then holds.
+TLot LotZwischenEbenen(const std::array<TEbene, 2>& E, std::array<std::vector<TOrt>, 2>& Ecken, const TMasse& M,
+                       TSzene& S) {
+  TOrt Summe{0, 0, 0};
+  for (const TOrt& e : Ecken[0]) Summe = Plus(Summe, e);
+  const TOrt Mitte = Mal(1.0 / Ecken[0].size(), Summe);
+  const TLot L{Mitte, Lotfuss(E[1], Mitte), 1};
+  S.Punkte.push_back({L.Fuss, "F", TRolle::Ergebnis});
+  S.Strecken.push_back({L.Von, L.Fuss, "", TRolle::Ergebnis, false});
+  Ecken[1] = Gewachsen(Ecken[1], E[1], {L.Fuss}, M.Rand / 2);
+  return L;
 }
 
 // The right-angle mark at each foot: between the perpendicular and the
@@ -276,22 +541,34 @@ void WinkelSetzen(const TAnalyse& A, const std::vector<TLot>& Lote, const std::a
   }
 }
 
+// Each labelled point's path from O along x1, then x2, then x3; a leg of
+// length 0 is left out.
+void KoordinatenwegeSetzen(TSzene& S) {
+  std::vector<TStrecke> Wege;
+  for (const TSzenenpunkt& p : S.Punkte) {
+    const TOrt Ecken[] = {{0, 0, 0}, {p.Ort[0], 0, 0}, {p.Ort[0], p.Ort[1], 0}, p.Ort};
+    for (int k = 0; k < 3; ++k)
+      if (p.Ort[k] != 0) Wege.push_back({Ecken[k], Ecken[k + 1], "", p.Rolle, true});
+  }
+  S.Strecken.insert(S.Strecken.end(), Wege.begin(), Wege.end());
+}
+
 const char* const Achsnamen[] = {"x1", "x2", "x3"};
 
 }  // namespace
 
 TSzene Achsenkreuz() {
   TSzene S;
-  for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(0, 4, Achsnamen[i]);
+  for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(0, 4, 1, Achsnamen[i]);
   S.Max = {5, 5, 5};
   return S;
 }
 
-TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl&) {
+TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl& Wahl) {
   TSzene S;
   const TNamen N = NamenVergeben(A);
   PunkteSetzen(A, N, S);
-  const std::vector<TLot> Lote = LoteSetzen(A, S);
+  std::vector<TLot> Lote = LoteSetzen(A, S);
 
   // The region: around every labelled point and the origin, and around
   // each plane's point nearest to the origin when it has no point of its own.
@@ -299,7 +576,7 @@ TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl&) {
   for (const TSzenenpunkt& p : S.Punkte) K.Dazu(p.Ort);
   std::array<std::optional<TEbene>, 2> Ebenen;
   for (int i = 0; i < 2; ++i) {
-    Ebenen[i] = EbeneVon(A.Objekte[i]);
+    if (Gezeigt(A, i)) Ebenen[i] = EbeneVon(A.Objekte[i]);
     if (Ebenen[i] && A.Objekte[i].Art == oaEbeneNF) K.Dazu(Lotfuss(*Ebenen[i], {0, 0, 0}));
   }
   // The line of intersection passes through the region.
@@ -309,40 +586,37 @@ TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl&) {
     sA = NaechsterPunkt(Ort(A.Schnittgerade->Stuetzpunkt), *su, K.Mitte());
     K.Dazu(*sA);
   }
-  const double Rand = std::max(1.0, 0.15 * K.Weite());
-
-  // The planes' patches, around the points of the picture in them; they
-  // widen the region.
   const TKasten Kern = K;
-  for (int i = 0; i < 2; ++i) {
-    if (!Ebenen[i]) continue;
-    std::vector<TOrt> Darauf;
-    for (const TSzenenpunkt& p : S.Punkte)
-      if (InEbene(*Ebenen[i], p.Ort)) Darauf.push_back(p.Ort);
-    if (sA) Darauf.push_back(*sA);
-    TFlaeche F;
-    F.Name = N.Objekt[i];
-    F.Rolle = i == 0 ? TRolle::Objekt1 : TRolle::Objekt2;
-    F.Ecken = Flaeche(A.Objekte[i], *Ebenen[i], Darauf, su, Kern, Rand);
-    for (const TOrt& e : F.Ecken) K.Dazu(e);
-    S.Flaechen.push_back(F);
+  const TMasse M = MasseVon(Kern);
+
+  // The planes' patches; of two planes the distance or the line of
+  // intersection across both. They widen the region.
+  std::array<std::vector<TOrt>, 2> Ecken;
+  for (int i = 0; i < 2; ++i)
+    if (Ebenen[i]) Ecken[i] = Flaeche(A.Objekte[i], *Ebenen[i], S, Kern, M);
+  std::optional<TStrecke> s;
+  if (Ebenen[0] && Ebenen[1]) {
+    const std::array<TEbene, 2> E{*Ebenen[0], *Ebenen[1]};
+    if (A.Lage == TLage::parallel) Lote.push_back(LotZwischenEbenen(E, Ecken, M, S));
+    if (sA) s = Schnittstrecke(*sA, *su, E, Ecken, Kern, M);
   }
+  for (int i = 0; i < 2; ++i)
+    for (const TOrt& e : Ecken[i]) K.Dazu(e);
+  SpurpunkteHalten(A, Ebenen, Ecken, M, K);
+  for (int i = 0; i < 2; ++i)
+    if (Ebenen[i]) S.Flaechen.push_back({Ecken[i], N.Objekt[i], i == 0 ? TRolle::Objekt1 : TRolle::Objekt2});
   WinkelSetzen(A, Lote, Ebenen, 0.04 * K.Weite(), S);
 
   // The axes reach one unit beyond everything; the region adds a margin.
-  for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(K.Min[i], K.Max[i], Achsnamen[i]);
-  for (int i = 0; i < 3; ++i) {
-    S.Min[i] = K.Min[i] - Rand;
-    S.Max[i] = K.Max[i] + Rand;
-  }
-  TKasten Region;
-  Region.Min = S.Min;
-  Region.Max = S.Max;
+  for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(K.Min[i], K.Max[i], M.Einheit, Achsnamen[i]);
+  const TKasten Region = K.Erweitert(M.Rand);
+  S.Min = Region.Min;
+  S.Max = Region.Max;
 
   // The lines, cut to the region.
   for (int i = 0; i < 2; ++i) {
     const TObjektanalyse& O = A.Objekte[i];
-    if (O.Art != oaGerade || O.Entartet || O.Richtungen.empty()) continue;
+    if (O.Art != oaGerade || O.Entartet || O.Richtungen.empty() || !Gezeigt(A, i)) continue;
     const TOrt a = Ort(O.Stuetzpunkt), u = Ort(O.Richtungen[0]);
     if (!Endlich(a) || !Richtung(u)) continue;
     if (auto g = Zugeschnitten(a, u, Region)) {
@@ -351,11 +625,8 @@ TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl&) {
       S.Strecken.insert(S.Strecken.begin(), *g);
     }
   }
-  if (sA)
-    if (auto s = Zugeschnitten(*sA, *su, Region)) {
-      s->Name = "s";
-      S.Strecken.push_back(*s);
-    }
+  if (s) S.Strecken.push_back(*s);
+  if (Wahl.Koordinatenwege) KoordinatenwegeSetzen(S);
   return S;
 }
 

@@ -41,8 +41,10 @@ struct TStrecke {
   bool Hilfslinie = false;
 };
 
-// A plane patch: the trace triangle or a parallelogram, its name at the
-// centre of its corners.
+// A plane patch, a convex polygon with its corners in order, the first three
+// not in a line: the trace triangle, a strip or rectangle standing on the
+// trace points, or a square at the plane's points, grown to hold the
+// plane's points in the picture. Its name at the centre of its corners.
 struct TFlaeche {
   std::vector<TOrt> Ecken;
   std::string Name;
@@ -50,8 +52,9 @@ struct TFlaeche {
 };
 
 // An axis from Von to Bis (Von <= 0 < Bis), ticks at every multiple of
-// Strichschritt (1 while the axis is short), numbers at every multiple of
-// Zahlschritt.
+// Strichschritt (one unit while the axis is short: 1, or for coordinates
+// within less than 1 a step of 1, 2 or 5 times a power of ten), numbers at
+// every multiple of Zahlschritt.
 struct TAchse {
   double Von = 0, Bis = 1;
   double Strichschritt = 1, Zahlschritt = 1;

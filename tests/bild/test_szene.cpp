@@ -81,6 +81,39 @@ bool ImVieleck(const std::vector<TOrt>& Ecken, const TOrt& p) {
   return true;
 }
 
+TOrt Kreuz(const TOrt& a, const TOrt& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The least distance of p, a point in the plane of the convex polygon, from
+// its sides: positive inside, negative outside.
+double Randabstand(const std::vector<TOrt>& Ecken, const TOrt& p) {
+  const TOrt n = Kreuz(Differenz(Ecken[1], Ecken[0]), Differenz(Ecken[2], Ecken[0]));
+  double Min = INFINITY;
+  for (std::size_t k = 0; k < Ecken.size(); ++k) {
+    const TOrt e = Differenz(Ecken[(k + 1) % Ecken.size()], Ecken[k]);
+    Min = std::min(Min, Skalar(Kreuz(e, Differenz(p, Ecken[k])), n) / std::sqrt(Skalar(e, e) * Skalar(n, n)));
+  }
+  return Min;
+}
+
+// Whether the corners go once round a convex polygon, turning one way at
+// each, the first three spanning its plane.
+bool Konvex(const std::vector<TOrt>& Ecken) {
+  if (Ecken.size() < 3) return false;
+  const TOrt n = Kreuz(Differenz(Ecken[1], Ecken[0]), Differenz(Ecken[2], Ecken[0]));
+  if (!(Skalar(n, n) > 0)) return false;
+  const std::size_t m = Ecken.size();
+  double Drehung = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    const TOrt a = Differenz(Ecken[(k + 1) % m], Ecken[k]), b = Differenz(Ecken[(k + 2) % m], Ecken[(k + 1) % m]);
+    const double Sinus = Skalar(Kreuz(a, b), n) / std::sqrt(Skalar(n, n));
+    if (!(Sinus > 0)) return false;
+    Drehung += std::atan2(Sinus, Skalar(a, b));
+  }
+  return std::fabs(Drehung - 2 * M_PI) < 1e-9;
+}
+
 // Every point of the analysis: the typed points, the support points and the
 // results.
 std::vector<TOrt> Analysepunkte(const TAnalyse& A) {
@@ -257,6 +290,11 @@ TEST(Szene, NamenDerPunkteLinienUndEbenen) {
       {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(2,0,0)", {"A", "B", "F"}, {"g", "h"}, {}},
       {"(0,0,5)+t(1,0,0)", "(0,0,1)x-2", {"A", "F"}, {"g"}, {"E"}},
       {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(1,2,1)", {"A", "P"}, {}, {"E"}},
+      // Identical objects share one name.
+      {"(1,2,3)", "(1,2,3)", {"P = Q"}, {}, {}},
+      {"(0,0,0)+r(1,1,0)", "(2,2,0)+s(-1,-1,0)", {"A", "B"}, {"g = h"}, {}},
+      {"(1,1,1)x-3", "(2,2,2)x-6", {}, {}, {"E1 = E2"}},
+      {"(1,2,3)+s(1,0,0)+t(0,1,1)", "(1,2,3)+s(1,0,0)+t(0,1,1)", {"A", "B"}, {}, {"E1 = E2"}},
   };
   for (const auto& F : Faelle) {
     const TSzene S = SzeneBauen(Analysieren(F.o1, F.o2));
@@ -304,7 +342,8 @@ TEST(Szene, ErgebnispunkteAnIhrenOrten) {
 }
 
 TEST(Szene, LoteVerbindenIhreEndpunkte) {
-  // P to F solid, F on to P' an auxiliary line; F1 to F2; B to its foot on g.
+  // P to F solid, F on to P' an auxiliary line; F1 to F2; B to its foot on g;
+  // P to Q.
   const struct {
     const char *o1, *o2, *Von, *Bis;
     bool Hilfslinie;
@@ -315,6 +354,9 @@ TEST(Szene, LoteVerbindenIhreEndpunkte) {
       {"(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)", "F1", "F2", false},
       {"(0,0,0)+r(1,0,0)", "(0,1,0)+s(2,0,0)", "B", "F", false},
       {"(0,0,5)+t(1,0,0)", "(0,0,1)x-2", "A", "F", false},
+      // Two points: their distance.
+      {"(1,2,3)", "(4,6,3)", "P", "Q", false},
+      {"(0,0,0)", "(1e-9,0,0)", "P", "Q", false},
   };
   for (const auto& F : Faelle) {
     const TSzene S = SzeneBauen(Analysieren(F.o1, F.o2));
@@ -474,7 +516,7 @@ TEST(Szene, EntarteteUndFeindlicheObjekte) {
       {"(1e200,0,0)x-1e200", "(0,0,0)+r(1,2,3)", {"A", "D"}},
       {"(1,2,3)+r(1e20,1,0)", "(0,0,0)+s(1,1e-20,0)", {"A", "B"}},
       {"(1,a,3)", "x-5", {"P"}},
-      {"", "", {"P", "Q"}},
+      {"", "", {"P = Q"}},
   };
   for (const auto& F : Faelle) {
     const TSzene S = SzeneBauen(Analysieren(F.o1, F.o2));
@@ -533,24 +575,17 @@ TEST(Szene, RechterWinkelAmLotfuss) {
 
 TEST(Szene, EbeneUmIhrePunkte) {
   // D(2 | 2 | −3) lies in x1 + x2 + x3 = 1 but outside its trace triangle
-  // (x3 < 0): the patch is a rectangle around D.
+  // (x3 < 0): the triangle grows to hold D.
   const TSzene S = SzeneBauen(Analysieren("(2,2,-3)+t(0,0,1)", "(1,1,1)x-1"));
   const TSzenenpunkt* D = Punkt(S, "D");
   ASSERT_NE(D, nullptr);
   Gleich(D->Ort, {2, 2, -3}, "D");
   ASSERT_EQ(S.Flaechen.size(), 1u);
   const std::vector<TOrt>& e = S.Flaechen[0].Ecken;
-  ASSERT_EQ(e.size(), 4u);
-  // D = e0 + α (e1 − e0) + β (e3 − e0) with 0 < α, β < 1.
-  const TOrt a = Differenz(e[1], e[0]), b = Differenz(e[3], e[0]), d = Differenz(D->Ort, e[0]);
-  const double al = Skalar(d, a) / Skalar(a, a), be = Skalar(d, b) / Skalar(b, b);
-  EXPECT_GT(al, 0);
-  EXPECT_LT(al, 1);
-  EXPECT_GT(be, 0);
-  EXPECT_LT(be, 1);
-  // Two planes: the line of intersection runs across both patches; a
-  // rectangle has a side along it, direction n1 × n2 = (1 | −3 | −5), and
-  // its centre on it.
+  ASSERT_GT(e.size(), 3u);
+  EXPECT_TRUE(ImVieleck(e, D->Ort));
+  for (const TOrt& Ecke : {TOrt{1, 0, 0}, TOrt{0, 1, 0}, TOrt{0, 0, 1}}) EXPECT_TRUE(ImVieleck(e, Ecke));
+  // Two planes: the line of intersection runs across both patches.
   const TSzene T = SzeneBauen(Analysieren("(1,2,-1)x-4", "(2,-1,1)x-3"));
   const TStrecke* s = Strecke(T, "s");
   ASSERT_NE(s, nullptr);
@@ -563,11 +598,310 @@ TEST(Szene, EbeneUmIhrePunkte) {
                                  s->A[2] + t * (s->B[2] - s->A[2])});
     }
     EXPECT_TRUE(Quer) << F.Name;
-    if (F.Ecken.size() != 4) continue;
-    const TOrt Seite = Differenz(F.Ecken[1], F.Ecken[0]);
-    EXPECT_NEAR(KreuzBetrag(Seite, {1, -3, -5}), 0, 1e-9 * std::sqrt(Skalar(Seite, Seite))) << F.Name;
-    const TOrt Mitte{(F.Ecken[0][0] + F.Ecken[2][0]) / 2, (F.Ecken[0][1] + F.Ecken[2][1]) / 2,
-                     (F.Ecken[0][2] + F.Ecken[2][2]) / 2};
-    EXPECT_NEAR(KreuzBetrag(Differenz(Mitte, s->A), {1, -3, -5}), 0, 1e-9) << F.Name;
+  }
+}
+
+TEST(Szene, FlaecheStehtAufIhrenSpurpunkten) {
+  // Worked by hand. The region holds O, the labelled points and a plane's
+  // point nearest O; its margin is 1 here (every width below 20/3). A plane
+  // parallel to one axis stands as a strip on its two trace points, along
+  // that axis from 0 to a margin beyond the region, at least 3; a plane
+  // parallel to a coordinate plane is a rectangle from its trace point
+  // along both axes alike. Below negative data a patch starts a margin
+  // below them.
+  const struct {
+    const char *o1, *o2;
+    std::vector<TOrt> Ecken;
+  } Faelle[] = {
+      // 3x1 + 2x2 = 12 meets x1 at 4 and x2 at 6; D(10/3 | 1 | 10/3) at
+      // r = 7/3, so up to 10/3 + 1.
+      {"(3,2,0)x-12", "(1,1,1)+r(1,0,1)", {{4, 0, 0}, {0, 6, 0}, {0, 6, 13.0 / 3}, {4, 0, 13.0 / 3}}},
+      // F(34/13 | 27/13 | −2) at t = 7/13, P'(55/13 | 41/13 | −2): x3 from
+      // −2 − 1 up to 3.
+      {"(3,2,0)x-12", "(1,1,-2)", {{4, 0, -3}, {0, 6, -3}, {0, 6, 3}, {4, 0, 3}}},
+      // x2 + x3 = 5 meets x2 and x3 at 5; A(1 | 2 | 3), F(0 | 2.5 | 2.5),
+      // P'(0 | 5 | 5): along x1 up to 3.
+      {"(1,2,3)+s(1,0,0)+t(0,1,-1)", "(0,0,0)", {{0, 5, 0}, {0, 0, 5}, {3, 0, 5}, {3, 5, 0}}},
+      // x3 = 2; D(3 | 3 | 2) at r = 2: x1 and x2 up to 3 + 1.
+      {"(0,0,1)x-2", "(1,1,0)+r(1,1,1)", {{0, 0, 2}, {4, 0, 2}, {4, 4, 2}, {0, 4, 2}}},
+      // x1 = 3; D(3 | 3 | 3) at r = 3.
+      {"E: x1 = 3", "(0,0,0)+r(1,1,1)", {{3, 0, 0}, {3, 4, 0}, {3, 4, 4}, {3, 0, 4}}},
+      // x3 = 1 holding P(1 | 2 | 1): x1 up to 3 (at least), x2 up to 2 + 1.
+      {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(1,2,1)", {{0, 0, 1}, {3, 0, 1}, {3, 3, 1}, {0, 3, 1}}},
+      // x3 = 2 holding P(−3 | 1 | 2): x1 from −3 − 1 to 3.
+      {"(0,0,1)x-2", "(-3,1,2)", {{-4, 0, 2}, {3, 0, 2}, {3, 3, 2}, {-4, 3, 2}}},
+      // D(0 | 14/3 | 2/3) and D(4/7 | 0 | 18/7) lie on sides of the trace
+      // triangle, in doubles a hair outside: the triangle stays.
+      {"(3,2,4)x-12", "(0,0,0)+t(0,7,1)", {{4, 0, 0}, {0, 6, 0}, {0, 0, 3}}},
+      {"(3,2,4)x-12", "(0,0,0)+t(2,0,9)", {{4, 0, 0}, {0, 6, 0}, {0, 0, 3}}},
+  };
+  for (const auto& F : Faelle) {
+    const TSzene S = SzeneBauen(Analysieren(F.o1, F.o2));
+    ASSERT_EQ(S.Flaechen.size(), 1u) << F.o1 << " " << F.o2;
+    const std::vector<TOrt>& e = S.Flaechen[0].Ecken;
+    ASSERT_EQ(e.size(), F.Ecken.size()) << F.o1 << " " << F.o2;
+    for (std::size_t k = 0; k < e.size(); ++k) Gleich(e[k], F.Ecken[k], std::string(F.o1) + " " + F.o2);
+  }
+}
+
+TEST(Szene, FlaechenHaltenSpurpunkteUndPunkte) {
+  // Each patch is a convex polygon of its plane; it holds every trace point
+  // of its plane within the region and every labelled point in the plane.
+  const char* const Faelle[][2] = {
+      {"(3,2,0)x-12", "(1,1,1)+r(1,0,1)"},
+      {"(0,0,1)x-2", "(1,1,0)+r(1,1,1)"},
+      {"E: x1 = 3", "(0,0,0)+r(1,1,1)"},
+      {"(3,2,0)x-12", "(1,1,-2)"},
+      {"(0,-1,0)+t(1,2,2)", "(2,-1,2)x-5"},  // D(1 | 1 | 2) beyond the side S1S3
+      {"(2,2,-3)+t(0,0,1)", "(1,1,1)x-1"},   // D(2 | 2 | −3) below the triangle
+      {"(1,1,1)x-3", "(8,-2,-3)"},           // P far beside the triangle
+      {"(1,1,0)x-2", "(0,2,2)x-4"},
+      {"(1,2,-1)x-4", "(2,-1,1)x-3"},
+      {"(1,1,0)x-2", "(2,-2,4)x--4"},  // three corners of E2 on a line along s
+      {"(0,0,1)x-2", "(1,0,0)x-3"},
+      {"(3,2,0)x-12", "(0,0,1)x-2"},
+      {"(1,1,1)x-3", "(1,-1,0)x-0"},
+      {"(1,-1,0)x-0", "(1,0,0)"},  // through O
+      {"(1,1,1)x-0", "(5,5,-10)"},
+      {"(1,1,0.001)x-2", "(1,1,0)"},  // x3 meets it at 2000
+      {"(1,1,1)x-3", "(2,2,2)x-12"},
+      {"(0,0,1)x-50", "(1,1,1)"},
+      {"(-7,-3,-9)", "(1,1,1)x-30"},
+      {"(1,2,3)+s(1,0,0)+t(0,1,1)", "(1,2,3)+s(1,0,0)+t(0,1,1)"},
+      {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(1,2,1)"},
+      {"(1,1,1)x-0.003", "(0.002,0.002,0.002)"},
+  };
+  for (const auto& Paar : Faelle) {
+    const TAnalyse A = Analysieren(Paar[0], Paar[1]);
+    const TSzene S = SzeneBauen(A);
+    ASSERT_FALSE(S.Flaechen.empty()) << Paar[0] << " " << Paar[1];
+    for (const TFlaeche& F : S.Flaechen) {
+      const auto& k = A.Objekte[F.Rolle == TRolle::Objekt1 ? 0 : 1].Koordinatenform;
+      const TOrt n{k[0], k[1], k[2]};
+      const auto InEbene = [&](const TOrt& p) {
+        return std::fabs(Skalar(n, p) - k[3]) <= 1e-9 * (std::fabs(k[3]) + std::sqrt(Skalar(n, n) * Skalar(p, p)));
+      };
+      EXPECT_TRUE(Konvex(F.Ecken)) << Paar[0] << " " << Paar[1] << " " << F.Name;
+      for (const TOrt& e : F.Ecken) EXPECT_TRUE(InEbene(e)) << Paar[0] << " " << Paar[1] << " " << F.Name;
+      std::vector<TOrt> Halten;
+      for (int i = 0; i < 3; ++i) {
+        if (k[i] == 0) continue;
+        TOrt Spur{0, 0, 0};
+        Spur[i] = k[3] / k[i];
+        if (S.Min[i] <= Spur[i] && Spur[i] <= S.Max[i]) Halten.push_back(Spur);
+      }
+      for (const TSzenenpunkt& p : S.Punkte)
+        if (InEbene(p.Ort)) Halten.push_back(p.Ort);
+      for (const TOrt& p : Halten)
+        EXPECT_GE(Randabstand(F.Ecken, p), -1e-9 * (1 + std::sqrt(Skalar(p, p))))
+            << Paar[0] << " " << Paar[1] << " " << F.Name << " (" << p[0] << " | " << p[1] << " | " << p[2] << ")";
+    }
+  }
+}
+
+TEST(Szene, SchnittgeradeInBeidenFlaechen) {
+  // Both ends of s lie in both planes and in both patches, a piece of some
+  // length apart. Worked by hand where the base patches share a piece of
+  // it: the strips over (2|0|0), (0|2|0) up to x3 = 3 and over (0|2|0),
+  // (0|0|2) along x1 to 3 both hold s: (2|0|2) + t(1|−1|1) for −2 ≤ t ≤ 0;
+  // the rectangles of x3 = 2 (x1 to 4, x2 to 3) and x1 = 3 (x2 and x3 to 3)
+  // both hold s: (3|t|2) for 0 ≤ t ≤ 3.
+  const struct {
+    const char *o1, *o2;
+    std::vector<TOrt> Enden;
+  } Faelle[] = {
+      {"(1,2,-1)x-4", "(2,-1,1)x-3", {}},  // the base triangles share none of s
+      {"(1,1,0)x-2", "(0,2,2)x-4", {{0, 2, 0}, {2, 0, 2}}},
+      {"(0,0,1)x-2", "(1,0,0)x-3", {{3, 0, 2}, {3, 3, 2}}},
+      {"(3,2,0)x-12", "(0,0,1)x-2", {}},
+      {"(1,1,1)x-3", "(1,-1,0)x-0", {}},
+      {"(1,1,0.001)x-2", "(0,0,1)x-1", {}},
+      {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(1,2,-1)x-4", {}},
+  };
+  for (const auto& F : Faelle) {
+    const TAnalyse A = Analysieren(F.o1, F.o2);
+    const TSzene S = SzeneBauen(A);
+    const TStrecke* s = Strecke(S, "s");
+    ASSERT_NE(s, nullptr) << F.o1 << " " << F.o2;
+    ASSERT_EQ(S.Flaechen.size(), 2u) << F.o1 << " " << F.o2;
+    EXPECT_GE(std::sqrt(Skalar(Differenz(s->B, s->A), Differenz(s->B, s->A))), 1) << F.o1 << " " << F.o2;
+    for (const TOrt& p : {s->A, s->B}) {
+      for (const TObjektanalyse& O : A.Objekte) {
+        const auto& k = O.Koordinatenform;
+        EXPECT_NEAR(k[0] * p[0] + k[1] * p[1] + k[2] * p[2], k[3], 1e-9) << F.o1 << " " << F.o2;
+      }
+      for (const TFlaeche& E : S.Flaechen) EXPECT_GE(Randabstand(E.Ecken, p), -1e-9) << F.o1 << " " << F.o2;
+    }
+    if (F.Enden.empty()) continue;
+    const bool Vorwaerts = Skalar(Differenz(s->A, F.Enden[0]), Differenz(s->A, F.Enden[0])) < 1;
+    Gleich(s->A, F.Enden[Vorwaerts ? 0 : 1], F.o1);
+    Gleich(s->B, F.Enden[Vorwaerts ? 1 : 0], F.o1);
+  }
+}
+
+TEST(Szene, IdentischeObjekteEinmalGezeichnet) {
+  // One point, line or patch for both objects, and no distance between them.
+  const struct {
+    const char *o1, *o2;
+    std::size_t Punkte, Strecken, Flaechen;
+  } Faelle[] = {
+      {"(1,2,3)", "(1,2,3)", 1, 0, 0},
+      {"(0,0,0)+r(1,1,0)", "(2,2,0)+s(-1,-1,0)", 2, 1, 0},  // A, B on g = h
+      {"(1,1,1)x-3", "(2,2,2)x-6", 0, 0, 1},
+      {"(1,2,3)+s(1,0,0)+t(0,1,1)", "(1,2,3)+s(1,0,0)+t(0,1,1)", 2, 0, 1},
+  };
+  for (const auto& F : Faelle) {
+    const TSzene S = SzeneBauen(Analysieren(F.o1, F.o2));
+    EXPECT_EQ(S.Punkte.size(), F.Punkte) << F.o1 << " " << F.o2;
+    EXPECT_EQ(S.Strecken.size(), F.Strecken) << F.o1 << " " << F.o2;
+    EXPECT_EQ(S.Flaechen.size(), F.Flaechen) << F.o1 << " " << F.o2;
+  }
+}
+
+TEST(Szene, AbstandParallelerEbenen) {
+  // From the centre of the first patch to its foot F on the second plane,
+  // with a right angle at F. Worked by hand: the trace triangle of
+  // x1 + x2 + x3 = 3 has its centre at (1|1|1), whose foot on
+  // x1 + x2 + x3 = 6 is (2|2|2); the rectangles of x3 = 2 and x3 = 1 reach
+  // 3 along x1 and x2 (at least three units), centre (1.5|1.5|·). Where the
+  // centre's foot lies outside the second patch, that patch grows.
+  const struct {
+    const char *o1, *o2;
+    std::vector<TOrt> VonBis;  // worked by hand, where given
+  } Faelle[] = {
+      {"(1,1,1)x-3", "(2,2,2)x-12", {{1, 1, 1}, {2, 2, 2}}},
+      {"(0,0,1)x-2", "(0,0,1)x-5", {{1.5, 1.5, 2}, {1.5, 1.5, 5}}},
+      {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(0,0,1)x-3", {{1.5, 1.5, 1}, {1.5, 1.5, 3}}},
+      {"(8,-2,-3)+s(1,-1,0)+t(1,0,-1)", "(1,1,1)x-6", {}},
+      {"(1,1,0)x-4", "(2,2,0)x-2", {}},
+  };
+  for (const auto& F : Faelle) {
+    const TAnalyse A = Analysieren(F.o1, F.o2);
+    ASSERT_EQ(A.Lage, TLage::parallel) << F.o1 << " " << F.o2;
+    const TSzene S = SzeneBauen(A);
+    const TSzenenpunkt* Fuss = Punkt(S, "F");
+    ASSERT_NE(Fuss, nullptr) << F.o1 << " " << F.o2;
+    EXPECT_EQ(Fuss->Rolle, TRolle::Ergebnis);
+    const auto Lot = std::find_if(S.Strecken.begin(), S.Strecken.end(), [&](const TStrecke& s) {
+      return s.Name.empty() && s.B == Fuss->Ort && !s.Hilfslinie && s.Rolle == TRolle::Ergebnis;
+    });
+    ASSERT_NE(Lot, S.Strecken.end()) << F.o1 << " " << F.o2;
+    if (!F.VonBis.empty()) {
+      Gleich(Lot->A, F.VonBis[0], F.o1);
+      Gleich(Fuss->Ort, F.VonBis[1], F.o1);
+    }
+    ASSERT_EQ(S.Flaechen.size(), 2u);
+    EXPECT_GE(Randabstand(S.Flaechen[0].Ecken, Lot->A), -1e-9) << F.o1 << " " << F.o2;
+    EXPECT_GE(Randabstand(S.Flaechen[1].Ecken, Fuss->Ort), -1e-9) << F.o1 << " " << F.o2;
+    // The foot lies in the second plane, the segment along its normal.
+    const auto& k = A.Objekte[1].Koordinatenform;
+    const TOrt n{k[0], k[1], k[2]}, Lotrichtung = Differenz(Lot->A, Fuss->Ort);
+    EXPECT_NEAR(Skalar(n, Fuss->Ort), k[3], 1e-9) << F.o1 << " " << F.o2;
+    EXPECT_NEAR(KreuzBetrag(n, Lotrichtung), 0, 1e-9) << F.o1 << " " << F.o2;
+    // The mark: one leg towards the first plane, one in the second plane.
+    ASSERT_EQ(S.Winkel.size(), 1u) << F.o1 << " " << F.o2;
+    const auto& m = S.Winkel[0];
+    const TOrt a = Differenz(m[0], Fuss->Ort), b = Differenz(m[2], Fuss->Ort);
+    EXPECT_GT(Skalar(a, a), 0);
+    EXPECT_NEAR(KreuzBetrag(a, Lotrichtung), 0, 1e-9) << F.o1 << " " << F.o2;
+    EXPECT_GT(Skalar(a, Lotrichtung), 0) << F.o1 << " " << F.o2;
+    EXPECT_NEAR(Skalar(n, b), 0, 1e-12) << F.o1 << " " << F.o2;
+    EXPECT_GT(Skalar(b, b), 0);
+    Gleich(Differenz(m[1], m[0]), b, F.o1);
+  }
+}
+
+TEST(Szene, Koordinatenwege) {
+  // With the choice, each labelled point gets its path O → (x1|0|0) →
+  // (x1|x2|0) → (x1|x2|x3) as unnamed auxiliary lines in its role; a leg of
+  // length 0 is left out. Without it the scene has none of them.
+  struct TWeg {
+    TOrt A, B;
+    TRolle Rolle;
+  };
+  const TRolle O1 = TRolle::Objekt1, O2 = TRolle::Objekt2, E = TRolle::Ergebnis;
+  const struct {
+    const char *o1, *o2;
+    std::vector<TWeg> Wege;
+  } Faelle[] = {
+      {"(1,2,3)",
+       "(4,0,3)",
+       {{{0, 0, 0}, {1, 0, 0}, O1},
+        {{1, 0, 0}, {1, 2, 0}, O1},
+        {{1, 2, 0}, {1, 2, 3}, O1},
+        {{0, 0, 0}, {4, 0, 0}, O2},
+        {{4, 0, 0}, {4, 0, 3}, O2}}},
+      {"(0,0,2)", "(0,0,0)", {{{0, 0, 0}, {0, 0, 2}, O1}}},
+      {"(1,2,3)", "(1,2,3)", {{{0, 0, 0}, {1, 0, 0}, O1}, {{1, 0, 0}, {1, 2, 0}, O1}, {{1, 2, 0}, {1, 2, 3}, O1}}},
+      // P(3 | 2 | 4), F(3/2 | 1/2 | 1), P'(0 | −1 | −2).
+      {"(3,2,4)",
+       "(1,1,2)x-4",
+       {{{0, 0, 0}, {3, 0, 0}, O1},
+        {{3, 0, 0}, {3, 2, 0}, O1},
+        {{3, 2, 0}, {3, 2, 4}, O1},
+        {{0, 0, 0}, {1.5, 0, 0}, E},
+        {{1.5, 0, 0}, {1.5, 0.5, 0}, E},
+        {{1.5, 0.5, 0}, {1.5, 0.5, 1}, E},
+        {{0, 0, 0}, {0, -1, 0}, E},
+        {{0, -1, 0}, {0, -1, -2}, E}}},
+  };
+  TSzenenwahl Wahl;
+  Wahl.Koordinatenwege = true;
+  for (const auto& F : Faelle) {
+    const TAnalyse A = Analysieren(F.o1, F.o2);
+    const TSzene Ohne = SzeneBauen(A), Mit = SzeneBauen(A, Wahl);
+    EXPECT_EQ(Mit.Strecken.size(), Ohne.Strecken.size() + F.Wege.size()) << F.o1 << " " << F.o2;
+    EXPECT_EQ(Punktnamen(Mit), Punktnamen(Ohne));
+    for (const TWeg& W : F.Wege) {
+      const auto Gleicher = [&](const TStrecke& s) {
+        return s.A == W.A && s.B == W.B && s.Rolle == W.Rolle && s.Hilfslinie && s.Name.empty();
+      };
+      EXPECT_EQ(std::count_if(Mit.Strecken.begin(), Mit.Strecken.end(), Gleicher), 1)
+          << F.o1 << " " << F.o2 << " (" << W.B[0] << " | " << W.B[1] << " | " << W.B[2] << ")";
+      EXPECT_EQ(std::count_if(Ohne.Strecken.begin(), Ohne.Strecken.end(), Gleicher), 0) << F.o1 << " " << F.o2;
+    }
+  }
+}
+
+TEST(Szene, WinzigeKoordinatenFuellenDieAchsen) {
+  // Below an extent of 1 the axes count in the smallest step of 1, 2 or 5
+  // times a power of ten in which each keeps to ten steps, one step beyond
+  // the data (and below negative data); the region has a margin of one
+  // step. From an extent of 1 on the unit stays 1.
+  const struct {
+    const char *o1, *o2;
+    double Schritt;
+    TOrt Von, Bis;
+  } Faelle[] = {
+      // Up to 0.003: 6 + 1 steps of 0.0005; in steps of 0.0002, 15 + 1.
+      {"(0.001,0.002,0.003)", "(0.003,0,0.001)", 0.0005, {0, 0, 0}, {0.0035, 0.0025, 0.0035}},
+      // x1 from −0.037 to 0.026: steps of 0.01 from −5 to 4, nine; in steps
+      // of 0.005 from −9 to 7.
+      {"(-0.037,0.018,0.012)", "(0.026,-0.009,0.047)", 0.01, {-0.05, -0.02, 0}, {0.04, 0.03, 0.06}},
+      // Up to 0.61: 7 + 1 steps of 0.1; in steps of 0.05, 13 + 1.
+      {"(0.34,0.12,0.27)", "(0.05,0.08,0.61)", 0.1, {0, 0, 0}, {0.5, 0.3, 0.8}},
+      // An extent of 1 keeps the unit: every axis to 2.
+      {"(1,0,0)", "(0,0.5,0)", 1, {0, 0, 0}, {2, 2, 2}},
+      // Within 10^-12 of O the step stops at 10^-12.
+      {"(1e-300,0,0)", "(0,0,0)", 1e-12, {0, 0, 0}, {2e-12, 2e-12, 2e-12}},
+  };
+  for (const auto& F : Faelle) {
+    const TAnalyse A = Analysieren(F.o1, F.o2);
+    const TSzene S = SzeneBauen(A);
+    TOrt Min{0, 0, 0}, Max{0, 0, 0};
+    for (const TOrt& p : Analysepunkte(A))
+      for (int i = 0; i < 3; ++i) {
+        Min[i] = std::min(Min[i], p[i]);
+        Max[i] = std::max(Max[i], p[i]);
+      }
+    for (int i = 0; i < 3; ++i) {
+      const TAchse& x = S.Achsen[i];
+      EXPECT_DOUBLE_EQ(x.Von, F.Von[i]) << F.o1 << " axis " << i + 1;
+      EXPECT_DOUBLE_EQ(x.Bis, F.Bis[i]) << F.o1 << " axis " << i + 1;
+      EXPECT_DOUBLE_EQ(x.Strichschritt, F.Schritt) << F.o1 << " axis " << i + 1;
+      EXPECT_DOUBLE_EQ(x.Zahlschritt, F.Schritt) << F.o1 << " axis " << i + 1;
+      EXPECT_DOUBLE_EQ(S.Min[i], Min[i] - F.Schritt) << F.o1 << " axis " << i + 1;
+      EXPECT_DOUBLE_EQ(S.Max[i], Max[i] + F.Schritt) << F.o1 << " axis " << i + 1;
+    }
   }
 }
