@@ -1,12 +1,12 @@
 #include "app/seitenfenster.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrinter>

@@ -3,13 +3,15 @@
 // is finite, every point of the analysis it shows lies in its region, the
 // axes carry a bounded number of ticks, both views fit it into a picture
 // with a finite, positive scale, and each segment splits into hidden and
-// seen pieces without a gap.
+// seen pieces without a gap; laid out in pixels, with the coordinate paths
+// too, every line, cross and text has a finite place.
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "bild/plan.h"
 #include "bild/projektion.h"
 #include "bild/sichtbarkeit.h"
 #include "bild/szene.h"
@@ -22,6 +24,31 @@ namespace {
 void Endlich(const TOrt& p, const char* Was, const std::string& s) {
   for (double x : p)
     if (!std::isfinite(x)) Befund(std::string(Was) + ": Koordinate nicht endlich", s);
+}
+
+void Endlich(const TBildort& p, const char* Was, const std::string& s) {
+  if (!std::isfinite(p[0]) || !std::isfinite(p[1])) Befund(std::string(Was) + ": Bildpunkt nicht endlich", s);
+}
+
+// A font of fixed width, as the drawing's would measure.
+TTextmass Messen(const std::string& Text, int Pixel, bool) {
+  return {0.6 * Pixel * Text.size(), 0.8 * Pixel, 0.2 * Pixel};
+}
+
+void PlanPruefen(const TSzene& S, const TAnsicht& Ansicht, const std::string& s) {
+  const TPlan P = PlanBauen(S, Ansicht, 800, 600, Messen, {0, true});
+  for (const TPlanlinie& L : P.Linien) {
+    Endlich(L.A, "Linie", s);
+    Endlich(L.B, "Linie", s);
+  }
+  for (const TKreuz& X : P.Kreuze) Endlich(X.Mitte, "Kreuz", s);
+  for (const auto& w : P.Winkel)
+    for (const TBildort& e : w) Endlich(e, "rechter Winkel", s);
+  for (const TBeschriftung& T : P.Texte) {
+    Endlich(T.Ort, "Text", s);
+    Endlich(TBildort{T.Kasten.x0, T.Kasten.y0}, "Text", s);
+    Endlich(TBildort{T.Kasten.x1, T.Kasten.y1}, "Text", s);
+  }
 }
 
 void ImBereich(const TSzene& S, const TPunktwert& p, const std::string& s) {
@@ -74,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
           Befund("Teilstrecken mit Lücke oder ohne Wechsel", s);
       if (Teile.back().B != t.B) Befund("Teilstrecken enden nicht am Ende", s);
     }
+    PlanPruefen(SzeneBauen(A, {true}), Ansicht, s);
   }
   return 0;
 }
