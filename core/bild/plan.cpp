@@ -12,9 +12,10 @@ namespace zentavo::bild {
 namespace {
 
 // Each role's stroke, text colour and fill. The grey values (black 0, white
-// 255) lie apart by at least 45: axes 0, results 57, object 1 102, object 2
-// 167; and the widths differ as well, so that a greyscale print still tells
-// them apart. Object 2's orange is light, its texts a darker brown.
+// 255) lie apart by at least 50: axes 0, results 57, object 1 117, object 2
+// 167; the widths differ as well (results the widest), so that a greyscale
+// print still tells them apart, also where antialiasing lightens a line.
+// Object 2's orange is light, its texts a darker brown.
 struct TRollenstil {
   TStil Linie;
   std::uint32_t Schrift, Fuellung;
@@ -23,9 +24,9 @@ struct TRollenstil {
 
 const TRollenstil& Rollenstil(TPlanrolle Rolle) {
   static const TRollenstil Stile[] = {
-      {{0x2c6fd1, 2.0, TStrich::Voll}, 0x1f56a8, 0x2c6fd1, 0.28},
-      {{0xf29c1f, 2.6, TStrich::Voll}, 0x9a5400, 0xf29c1f, 0.36},
-      {{0xb3001b, 2.2, TStrich::Voll}, 0xb3001b, 0xb3001b, 0.25},
+      {{0x3a7fdc, 2.0, TStrich::Voll}, 0x1f56a8, 0x3a7fdc, 0.28},
+      {{0xf29c1f, 2.2, TStrich::Voll}, 0x9a5400, 0xf29c1f, 0.36},
+      {{0xb3001b, 2.6, TStrich::Voll}, 0xb3001b, 0xb3001b, 0.25},
       {{0x000000, 1.2, TStrich::Voll}, 0x000000, 0x000000, 0},
   };
   return Stile[static_cast<int>(Rolle)];

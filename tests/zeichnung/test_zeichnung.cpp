@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cmath>
+#include <map>
 
 #include "bild/szene.h"
 #include "zeichnung/zeichnung.h"
@@ -148,6 +150,38 @@ private slots:
     };
     const double Verhaeltnis = double(Tinte(2)) / Tinte(1);
     QVERIFY2(Verhaeltnis > 3.0 && Verhaeltnis < 4.8, qPrintable(QString::number(Verhaeltnis)));
+  }
+
+  // Printed in greyscale, the roles stay apart: at the middle of each
+  // role's longest line the darkest grey across it, compared pair by pair;
+  // roles of nearly the same grey must differ in line width.
+  void RollenImGraudruck() {
+    const TSzene S = SzeneBauen(Analysieren("(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)"));
+    const QImage Grau = SzenenBild(S, TAnsicht{}, QSize(800, 600)).convertToFormat(QImage::Format_Grayscale8);
+    const TPlan P = Planen(S, TAnsicht{}, QSizeF(800, 600));
+    std::map<TPlanrolle, TPlanlinie> Laengste;
+    const auto Laenge = [](const TPlanlinie& L) { return std::hypot(L.B[0] - L.A[0], L.B[1] - L.A[1]); };
+    for (const TPlanlinie& L : P.Linien)
+      if (L.Stil.Strich == TStrich::Voll && (!Laengste.count(L.Rolle) || Laenge(L) > Laenge(Laengste[L.Rolle])))
+        Laengste[L.Rolle] = L;
+    QCOMPARE(Laengste.size(), 4u);
+    std::map<TPlanrolle, int> Dunkelste;
+    for (const auto& [Rolle, L] : Laengste) {
+      const double mx = (L.A[0] + L.B[0]) / 2, my = (L.A[1] + L.B[1]) / 2;
+      int d = 255;
+      for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) d = std::min(d, qGray(Grau.pixel(int(mx) + dx, int(my) + dy)));
+      Dunkelste[Rolle] = d;
+    }
+    for (const auto& [a, Ga] : Dunkelste)
+      for (const auto& [b, Gb] : Dunkelste) {
+        if (a >= b) continue;
+        const bool Breiter = std::fabs(Laengste[a].Stil.Breite - Laengste[b].Stil.Breite) >= 0.4;
+        QVERIFY2(std::abs(Ga - Gb) >= 30 || Breiter,
+                 qPrintable(QStringLiteral("%1: %2, %3: %4").arg(int(a)).arg(Ga).arg(int(b)).arg(Gb)));
+      }
+    // The results and object 1 print darker than object 2's light orange.
+    QVERIFY(Dunkelste[TPlanrolle::Ergebnis] + 30 < Dunkelste[TPlanrolle::Objekt2]);
   }
 
   void FeindlichePaareZeichnen_data() {
