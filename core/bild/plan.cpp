@@ -98,41 +98,49 @@ TBildort Zahlseite(const TBildort& Richtung) {
   return n;
 }
 
-// The numbers of an axis at a step of the ticks' that keeps them apart on
-// the screen: the first of 1, 2, 5, 10, … ticks at which no two boxes meet.
+// The ticks of an axis, as multiples k of its tick step: all but O, the
+// last a half step short of the tip.
+std::vector<long> Striche(const TAchse& X) {
+  std::vector<long> k;
+  for (long m = static_cast<long>(std::ceil(X.Von / X.Strichschritt - 1e-9));
+       m * X.Strichschritt < X.Bis - X.Strichschritt / 2 && k.size() < 1000; ++m)
+    if (m != 0) k.push_back(m);
+  return k;
+}
+
+// The box of a text whose centre is at m.
+TKasten2 Umrandet(const TKasten2& K, const TBildort& m, double Rand) {
+  const double hb = (K.x1 - K.x0) / 2 + Rand, hh = (K.y1 - K.y0) / 2;
+  return {m[0] - hb, m[1] - hh, m[0] + hb, m[1] + hh};
+}
+
+// The numbers of an axis at a step that keeps them apart on the screen: the
+// scene's number step, or the first of its multiples 2, 5, 10, … ticks at
+// which no two boxes (with 3 pixels between) meet.
 void ZahlenLegen(TBauer& B, const TAchse& X, int i, const TBildort& n) {
-  std::vector<std::pair<double, TBeschriftung>> Alle;
-  const long Erster = static_cast<long>(std::ceil(X.Von / X.Strichschritt - 1e-9));
-  for (long k = Erster; k * X.Strichschritt < X.Bis - X.Strichschritt / 2 && Alle.size() < 1000; ++k) {
-    if (k == 0) continue;
-    const double t = k * X.Strichschritt;
-    Alle.push_back({t, Textsatz(Zahltext(t, X.Strichschritt), Zahlpixel, 0x000000, B.Messen)});
+  const std::vector<long> k = Striche(X);
+  std::vector<TTextwunsch> Alle;
+  for (long m : k) {
+    TOrt p{0, 0, 0};
+    p[i] = m * X.Strichschritt;
+    const TBildort q = B.Ort(p);
+    TBeschriftung Text = Textsatz(Zahltext(p[i], X.Strichschritt), Zahlpixel, 0x000000, B.Messen);
+    const TKasten2& K = Text.Kasten;
+    const double Abstand = 5 + (std::fabs(n[0]) * (K.x1 - K.x0) + std::fabs(n[1]) * (K.y1 - K.y0)) / 2;
+    Alle.push_back({std::move(Text), {{q[0] + Abstand * n[0], q[1] + Abstand * n[1]}}, {}, true});
   }
-  std::vector<TTextwunsch> Gewaehlt;
+  const long Mindest = std::lround(X.Zahlschritt / X.Strichschritt);
   for (long Vielfaches = 1; Vielfaches < 1000000; Vielfaches *= 10)
     for (long f : {1, 2, 5}) {
+      if (f * Vielfaches < Mindest) continue;
       std::vector<TTextwunsch> Zahlen;
       bool Frei = true;
-      for (const auto& [t, Text] : Alle) {
-        const long k = std::lround(t / X.Strichschritt);
-        if (k % (f * Vielfaches) != 0) continue;
-        TOrt p{0, 0, 0};
-        p[i] = t;
-        const TBildort q = B.Ort(p);
-        const TKasten2& K = Text.Kasten;
-        const double Abstand = 5 + (std::fabs(n[0]) * (K.x1 - K.x0) + std::fabs(n[1]) * (K.y1 - K.y0)) / 2;
-        TTextwunsch W{Text, {{q[0] + Abstand * n[0], q[1] + Abstand * n[1]}}, {}, true};
-        if (!Zahlen.empty()) {
-          const TBildort& m = Zahlen.back().Mitten[0];
-          const TKasten2& L = Zahlen.back().Text.Kasten;
-          const TKasten2 a{m[0] - (L.x1 - L.x0) / 2 - 3, m[1] - (L.y1 - L.y0) / 2, m[0] + (L.x1 - L.x0) / 2 + 3,
-                           m[1] + (L.y1 - L.y0) / 2};
-          const TBildort& c = W.Mitten[0];
-          const TKasten2 b{c[0] - (K.x1 - K.x0) / 2, c[1] - (K.y1 - K.y0) / 2, c[0] + (K.x1 - K.x0) / 2,
-                           c[1] + (K.y1 - K.y0) / 2};
-          Frei = Frei && !Ueberlappen(a, b);
-        }
-        Zahlen.push_back(std::move(W));
+      for (std::size_t j = 0; j < Alle.size(); ++j) {
+        if (k[j] % (f * Vielfaches) != 0) continue;
+        const TTextwunsch& W = Alle[j];
+        Frei = Frei && (Zahlen.empty() || !Ueberlappen(Umrandet(Zahlen.back().Text.Kasten, Zahlen.back().Mitten[0], 3),
+                                                       Umrandet(W.Text.Kasten, W.Mitten[0], 0)));
+        Zahlen.push_back(W);
       }
       if (Frei) {
         B.Wuensche.insert(B.Wuensche.end(), Zahlen.begin(), Zahlen.end());
@@ -166,9 +174,7 @@ void AchseLegen(TBauer& B, const TAchse& X, int i, std::vector<TTextwunsch>& Nam
       Name.Mitten.push_back({b[0] + (Halb + Weiter) * r[0] + Quer * (Halb + 6) * n[0],
                              b[1] + (Halb + Weiter) * r[1] + Quer * (Halb + 6) * n[1]});
   Namen.push_back(std::move(Name));
-  for (long k = static_cast<long>(std::ceil(X.Von / X.Strichschritt - 1e-9));
-       k * X.Strichschritt < X.Bis - X.Strichschritt / 2; ++k) {
-    if (k == 0) continue;
+  for (long k : Striche(X)) {
     TOrt p{0, 0, 0};
     p[i] = k * X.Strichschritt;
     const TBildort q = B.Ort(p);
