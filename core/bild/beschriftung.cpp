@@ -24,12 +24,14 @@ bool IstBuchstabe(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// Adds a run after the ones before; half a pixel of air after a letter, so
+// that its index does not touch it.
 void TeilDazu(TBeschriftung& B, std::string Text, int Pixel, double dy, const TMessen& Messen) {
   if (Text.empty()) return;
   const TTextmass m = Messen(Text, Pixel, true);
-  const double dx = B.Kasten.x1;
+  const double dx = B.Kasten.x1, Luft = dy > 0 ? 0 : 0.5;
   B.Teile.push_back({std::move(Text), dx, dy, Pixel, true});
-  B.Kasten.x1 = dx + m.Breite + (dy > 0 ? 0 : 0.5);
+  B.Kasten.x1 = dx + m.Breite + Luft;
   B.Kasten.y0 = std::min(B.Kasten.y0, dy - m.Oben);
   B.Kasten.y1 = std::max(B.Kasten.y1, dy + m.Unten);
 }

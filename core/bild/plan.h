@@ -8,6 +8,7 @@
 // line. Every text stands on a white halo, placed where it covers the
 // fewest lines and no cross or other text.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
