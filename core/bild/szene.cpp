@@ -445,6 +445,18 @@ TOrt Ort(const TPunktwert& p) {
   return {p.Wert[0], p.Wert[1], p.Wert[2]};
 }
 
+// The point Q of E1 from which the solution path measures the distance of
+// parallel planes: where E1 meets the first axis it meets.
+void EbenenpunktSetzen(const TObjektanalyse& E1, TSzene& S) {
+  for (int i = 0; i < 3; ++i)
+    if (const auto& a = E1.Achsenabschnitte[i]) {
+      TOrt Q{0, 0, 0};
+      Q[i] = a->Wert;
+      if (Endlich(Q)) S.Punkte.push_back({Q, "Q", TRolle::Objekt1});
+      return;
+    }
+}
+
 // The labelled points: the objects' own, then the results. Where the point
 // lies on the other object, its foot and mirror point are the point itself
 // and stay out of the picture.
@@ -464,6 +476,7 @@ void PunkteSetzen(const TAnalyse& A, const TNamen& N, TSzene& S) {
     PunktDazu(S, A.Lotfusspunkte[1], "F2", TRolle::Ergebnis);
   }
   if (A.Spiegelpunkt) PunktDazu(S, *A.Spiegelpunkt, "P'", TRolle::Ergebnis);
+  if (A.Lage == TLage::parallel && IstEbene(A.Objekte[0]) && IstEbene(A.Objekte[1])) EbenenpunktSetzen(A.Objekte[0], S);
 }
 
 // A perpendicular from Von to its foot on object Objekt (0 or 1).
@@ -508,14 +521,14 @@ std::vector<TLot> LoteSetzen(const TAnalyse& A, TSzene& S) {
   return Lote;
 }
 
-// The distance of parallel planes: from the centre of the first patch to
-// its foot F on the second plane, which the second patch then holds.
-TLot LotZwischenEbenen(const std::array<TEbene, 2>& E, std::array<std::vector<TOrt>, 2>& Ecken, const TMasse& M,
-                       TSzene& S) {
-  TOrt Summe{0, 0, 0};
-  for (const TOrt& e : Ecken[0]) Summe = Plus(Summe, e);
-  const TOrt Mitte = Mal(1.0 / Ecken[0].size(), Summe);
-  const TLot L{Mitte, Lotfuss(E[1], Mitte), 1};
+// The distance of parallel planes as the solution path measures it: from
+// its point Q of E1 to Q's foot F on the second plane, which the second
+// patch then holds.
+std::optional<TLot> LotZwischenEbenen(const std::array<TEbene, 2>& E, std::array<std::vector<TOrt>, 2>& Ecken,
+                                      const TMasse& M, TSzene& S) {
+  const TSzenenpunkt* Q = Punkt(S, "Q");
+  if (!Q) return std::nullopt;
+  const TLot L{Q->Ort, Lotfuss(E[1], Q->Ort), 1};
   S.Punkte.push_back({L.Fuss, "F", TRolle::Ergebnis});
   S.Strecken.push_back({L.Von, L.Fuss, "", TRolle::Ergebnis, false});
   Ecken[1] = Gewachsen(Ecken[1], E[1], {L.Fuss}, M.Rand / 2);
@@ -597,7 +610,8 @@ TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl& Wahl) {
   std::optional<TStrecke> s;
   if (Ebenen[0] && Ebenen[1]) {
     const std::array<TEbene, 2> E{*Ebenen[0], *Ebenen[1]};
-    if (A.Lage == TLage::parallel) Lote.push_back(LotZwischenEbenen(E, Ecken, M, S));
+    if (A.Lage == TLage::parallel)
+      if (const auto L = LotZwischenEbenen(E, Ecken, M, S)) Lote.push_back(*L);
     if (sA) s = Schnittstrecke(*sA, *su, E, Ecken, Kern, M);
   }
   for (int i = 0; i < 2; ++i)

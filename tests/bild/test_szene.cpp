@@ -759,19 +759,19 @@ TEST(Szene, IdentischeObjekteEinmalGezeichnet) {
 }
 
 TEST(Szene, AbstandParallelerEbenen) {
-  // From the centre of the first patch to its foot F on the second plane,
-  // with a right angle at F. Worked by hand: the trace triangle of
-  // x1 + x2 + x3 = 3 has its centre at (1|1|1), whose foot on
-  // x1 + x2 + x3 = 6 is (2|2|2); the rectangles of x3 = 2 and x3 = 1 reach
-  // 3 along x1 and x2 (at least three units), centre (1.5|1.5|·). Where the
-  // centre's foot lies outside the second patch, that patch grows.
+  // As the solution path measures it: from its point Q of E1, where E1
+  // meets the first axis it meets, to Q's foot F on the second plane, with
+  // a right angle at F. Worked by hand: x1 + x2 + x3 = 3 meets x1 at
+  // Q(3|0|0), whose foot on x1 + x2 + x3 = 6 is (3|0|0) + 1·(1|1|1) =
+  // (4|1|1); x3 = 2 and x3 = 1 meet x3 at (0|0|2) and (0|0|1). Where the
+  // foot lies outside the second patch, that patch grows.
   const struct {
     const char *o1, *o2;
     std::vector<TOrt> VonBis;  // worked by hand, where given
   } Faelle[] = {
-      {"(1,1,1)x-3", "(2,2,2)x-12", {{1, 1, 1}, {2, 2, 2}}},
-      {"(0,0,1)x-2", "(0,0,1)x-5", {{1.5, 1.5, 2}, {1.5, 1.5, 5}}},
-      {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(0,0,1)x-3", {{1.5, 1.5, 1}, {1.5, 1.5, 3}}},
+      {"(1,1,1)x-3", "(2,2,2)x-12", {{3, 0, 0}, {4, 1, 1}}},
+      {"(0,0,1)x-2", "(0,0,1)x-5", {{0, 0, 2}, {0, 0, 5}}},
+      {"(0,0,1)+s(1,0,0)+t(0,1,0)", "(0,0,1)x-3", {{0, 0, 1}, {0, 0, 3}}},
       {"(8,-2,-3)+s(1,-1,0)+t(1,0,-1)", "(1,1,1)x-6", {}},
       {"(1,1,0)x-4", "(2,2,0)x-2", {}},
   };
@@ -779,13 +779,15 @@ TEST(Szene, AbstandParallelerEbenen) {
     const TAnalyse A = Analysieren(F.o1, F.o2);
     ASSERT_EQ(A.Lage, TLage::parallel) << F.o1 << " " << F.o2;
     const TSzene S = SzeneBauen(A);
-    const TSzenenpunkt* Fuss = Punkt(S, "F");
+    const TSzenenpunkt *Fuss = Punkt(S, "F"), *Q = Punkt(S, "Q");
     ASSERT_NE(Fuss, nullptr) << F.o1 << " " << F.o2;
+    ASSERT_NE(Q, nullptr) << F.o1 << " " << F.o2;
     EXPECT_EQ(Fuss->Rolle, TRolle::Ergebnis);
     const auto Lot = std::find_if(S.Strecken.begin(), S.Strecken.end(), [&](const TStrecke& s) {
       return s.Name.empty() && s.B == Fuss->Ort && !s.Hilfslinie && s.Rolle == TRolle::Ergebnis;
     });
     ASSERT_NE(Lot, S.Strecken.end()) << F.o1 << " " << F.o2;
+    EXPECT_EQ(Lot->A, Q->Ort) << F.o1 << " " << F.o2;
     if (!F.VonBis.empty()) {
       Gleich(Lot->A, F.VonBis[0], F.o1);
       Gleich(Fuss->Ort, F.VonBis[1], F.o1);
