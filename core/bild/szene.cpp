@@ -557,13 +557,11 @@ void WinkelSetzen(const TAnalyse& A, const std::vector<TLot>& Lote, const std::a
 // Each labelled point's path from O along x1, then x2, then x3; a leg of
 // length 0 is left out.
 void KoordinatenwegeSetzen(TSzene& S) {
-  std::vector<TStrecke> Wege;
   for (const TSzenenpunkt& p : S.Punkte) {
     const TOrt Ecken[] = {{0, 0, 0}, {p.Ort[0], 0, 0}, {p.Ort[0], p.Ort[1], 0}, p.Ort};
     for (int k = 0; k < 3; ++k)
-      if (p.Ort[k] != 0) Wege.push_back({Ecken[k], Ecken[k + 1], "", p.Rolle, true});
+      if (p.Ort[k] != 0) S.Strecken.push_back({Ecken[k], Ecken[k + 1], "", p.Rolle, true});
   }
-  S.Strecken.insert(S.Strecken.end(), Wege.begin(), Wege.end());
 }
 
 const char* const Achsnamen[] = {"x1", "x2", "x3"};
