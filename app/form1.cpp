@@ -15,10 +15,12 @@
 #include <limits>
 
 #include "command/berechnen.h"
+#include "figur/figurblock.h"
 #include "weg/darstellung.h"
 
 namespace zentavo::app {
 using namespace zentavo::command;
+using namespace zentavo::figur;
 using namespace zentavo::weg;
 
 namespace {
@@ -237,6 +239,14 @@ void TForm1::Button1Click() {
     try {
       // A text not understood writes nothing: no block to close, no path.
       if (!Berechnen(*this, Letzte.Rechnung)) return;
+      // Nor does a pair with a figure that is not calculated.
+      if (MitFigur(Letzte.Rechnung.Lesung)) {
+        Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+        if (!FigurBerechnen(*this, Letzte.Rechnung.Lesung, *Letzte.Analyse)) {
+          Letzte.Analyse.reset();
+          return;
+        }
+      }
       Gerechnet = true;
     } catch (const std::exception&) {
       Gerechnet = true;
@@ -262,7 +272,7 @@ const TWeg& TForm1::LetzterWeg() {
     const TRechnung& R = Letzte.Rechnung;
     const std::vector<std::string> Block(Letzte.Zeilen.begin(),
                                          Letzte.Zeilen.begin() + std::min(Letzte.Block, Letzte.Zeilen.size()));
-    Letzte.Analyse = Analysieren(R.Lesung, true);
+    if (!Letzte.Analyse) Letzte.Analyse = Analysieren(R.Lesung, true);
     Letzte.Weg = WegBauen(*Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil, R.Werte});
   }
   return *Letzte.Weg;

@@ -145,6 +145,138 @@ void Schnittgerade(std::string& j, const TGeradenwert& G) {
   JsonZu(j, '}');
 }
 
+// ---- a figure ------------------------------------------------------------
+
+template <class T, class TSchreiben>
+void Benannt(std::string& j, const std::vector<T>& Liste, TSchreiben Schreiben) {
+  JsonAuf(j, '{');
+  for (const T& x : Liste) {
+    JsonSchluessel(j, x.Name);
+    Schreiben(j, x);
+  }
+  JsonZu(j, '}');
+}
+
+void BenannterPunkt(std::string& j, const TBenannterPunkt& p) {
+  Punkt(j, p.Punkt);
+}
+
+void Strecke(std::string& j, const TLaenge& s) {
+  Zahl(j, s.Laenge);
+}
+
+void Figurwinkel(std::string& j, const TFigurwinkel& w) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "grad");
+  Zahl(j, w.Grad);
+  JsonSchluessel(j, "cos");
+  Zahl(j, w.Kosinus);
+  JsonZu(j, '}');
+}
+
+// A sum of roots as one CAS text, "4*sqrt(2) + 4".
+void Wurzelsumme(std::string& j, const TWurzelsumme& S) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "exakt");
+  if (S.Exakt)
+    JsonRohtext(j, [&](std::string& t) {
+      for (std::size_t k = 0; k < S.Exakt->size(); ++k) {
+        if (k > 0) t += " + ";
+        CasTextAnhaengen(t, (*S.Exakt)[k]);
+      }
+    });
+  else
+    JsonNull(j);
+  JsonSchluessel(j, "wert");
+  JsonZahl(j, S.Wert);
+  JsonZu(j, '}');
+}
+
+void Figurebene(std::string& j, const TFigurebene& E) {
+  std::optional<std::array<mpq_class, 4>> Exakt;
+  if (E.Normale.Exakt && E.Konstante.Exakt) {
+    const auto& n = *E.Normale.Exakt;
+    Exakt = std::array<mpq_class, 4>{n[0], n[1], n[2], E.Konstante.Exakt->Faktor};
+  }
+  const auto& w = E.Normale.Wert;
+  Werte(j, Exakt, std::array<double, 4>{w[0], w[1], w[2], E.Konstante.Wert});
+}
+
+void Lage(std::string& j, const std::optional<TFigurlage>& L) {
+  TextOderNull(j, L ? FigurlageWort(*L) : nullptr);
+}
+
+void Figur(std::string& j, const TFigurergebnis& F) {
+  const char* const Arten[] = {"dreieck", "viereck", "pyramide", "tetraeder", "spat"};
+  const TFigurpartner Keiner;
+  const TFigurpartner& T = F.Partner ? *F.Partner : Keiner;
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "art");
+  JsonText(j, Arten[static_cast<int>(F.Art)]);
+  JsonSchluessel(j, "ecken");
+  Benannt(j, F.Ecken, BenannterPunkt);
+  JsonSchluessel(j, "seiten");
+  Benannt(j, F.Seiten, Strecke);
+  JsonSchluessel(j, "diagonalen");
+  Benannt(j, F.Diagonalen, Strecke);
+  JsonSchluessel(j, "seitenkanten");
+  Benannt(j, F.Seitenkanten, Strecke);
+  JsonSchluessel(j, "winkel");
+  Benannt(j, F.Winkel, Figurwinkel);
+  JsonSchluessel(j, "flaechenwinkel");
+  Benannt(j, F.Flaechenwinkel, Figurwinkel);
+  JsonSchluessel(j, "umfang");
+  OderNull(j, F.Umfang, Wurzelsumme);
+  JsonSchluessel(j, "flaeche");
+  OderNull(j, F.Flaeche, Zahl);
+  JsonSchluessel(j, "volumen");
+  OderNull(j, F.Volumen, Zahl);
+  JsonSchluessel(j, "hoehe");
+  OderNull(j, F.Hoehe, Zahl);
+  JsonSchluessel(j, "hoehenfusspunkt");
+  OderNull(j, F.Hoehenfusspunkt, Punkt);
+  JsonSchluessel(j, "koordinatenform");
+  OderNull(j, F.Ebene, Figurebene);
+  JsonSchluessel(j, "mittelpunkte");
+  Benannt(j, F.Mittelpunkte, BenannterPunkt);
+  JsonSchluessel(j, "schwerpunkt");
+  OderNull(j, F.Schwerpunkt, Punkt);
+  JsonSchluessel(j, "diagonalenschnitt");
+  OderNull(j, F.Diagonalenschnitt, Punkt);
+  JsonSchluessel(j, "eigenschaften");
+  JsonAuf(j, '[');
+  for (TEigenschaft E : F.Eigenschaften) JsonText(j, EigenschaftWort(E));
+  JsonZu(j, ']');
+  JsonSchluessel(j, "behauptung");
+  if (F.Behauptung == TFigurklasse::keine) {
+    JsonNull(j);
+  } else {
+    JsonAuf(j, '{');
+    JsonSchluessel(j, "art");
+    JsonText(j, KlassenWort(F.Behauptung));
+    JsonSchluessel(j, "gilt");
+    JsonWahrheit(j, BehauptungGilt(F));
+    JsonZu(j, '}');
+  }
+  JsonSchluessel(j, "vierte_ecken");
+  JsonAuf(j, '[');
+  for (const TBenannterPunkt& p : F.VierteEcken) Punkt(j, p.Punkt);
+  JsonZu(j, ']');
+  JsonSchluessel(j, "kanten");
+  Benannt(j, F.Kanten, BenannterPunkt);
+  JsonSchluessel(j, "lage_punkt");
+  Lage(j, T.Lage);
+  JsonSchluessel(j, "lage_fusspunkt");
+  Lage(j, T.LageFuss);
+  JsonSchluessel(j, "abstand");
+  OderNull(j, T.Abstand, Zahl);
+  JsonSchluessel(j, "lotfusspunkt");
+  OderNull(j, T.Lotfusspunkt, Punkt);
+  JsonSchluessel(j, "schnittpunkt");
+  OderNull(j, T.Schnittpunkt, Punkt);
+  JsonZu(j, '}');
+}
+
 }  // namespace
 
 void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string& j) {
@@ -153,7 +285,10 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string&
   static const TAnalyse Keine;
   const TAnalyse& A = Analyse ? *Analyse : Keine;
   const char* const Naeherung = Ausgabe.Urteil ? LageWort(*Ausgabe.Urteil) : nullptr;
-  const char* Lage = Analyse ? LageWort(A.Lage) : nullptr;
+  // A pair with a figure has no position of two objects: its facts are
+  // the figure's.
+  const bool Objektpaar = Analyse && !A.Figur;
+  const char* Lage = Objektpaar ? LageWort(A.Lage) : nullptr;
   if (!A.Exakt && Naeherung && A.Lage != TLage::entartet) Lage = Naeherung;
   JsonAuf(j, '{');
   JsonSchluessel(j, "paar");
@@ -198,11 +333,17 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string&
   JsonSchluessel(j, "objekte");
   JsonAuf(j, '[');
   for (const TObjektanalyse& O : A.Objekte)
-    if (Analyse)
+    if (Objektpaar)
       Objekt(j, O);
     else
       JsonNull(j);
   JsonZu(j, ']');
+  // Only a pair with a figure has this field, so every other pair's line
+  // stays as it was.
+  if (A.Figur) {
+    JsonSchluessel(j, "figur");
+    Figur(j, *A.Figur);
+  }
   JsonZu(j, '}');
 }
 

@@ -1,5 +1,6 @@
 // zentavo-rechner: the calculation of the window without a window.
 //   zentavo-rechner OBJEKT1 OBJEKT2   one calculation
+//   zentavo-rechner FIGUR             a figure alone, as with an empty OBJEKT2
 //   zentavo-rechner -                 pairs of lines from standard input
 //   --json                            each pair as one JSON line, with the
 //                                     exact analysis beside its log
@@ -24,6 +25,7 @@
 #include "base/fehler.h"
 #include "bildaufruf.h"
 #include "command/berechnen.h"
+#include "figur/figurblock.h"
 #include "json_ausgabe.h"
 #include "weg/darstellung.h"
 #include "weg/weg.h"
@@ -31,6 +33,7 @@
 using namespace zentavo::base;
 using namespace zentavo::analyse;
 using namespace zentavo::command;
+using namespace zentavo::figur;
 using namespace zentavo::weg;
 using namespace zentavo::rechner;
 
@@ -40,6 +43,9 @@ const char Aufruf[] =
     "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2\n"
     "        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)\n";
 const char Zusatzhilfe[] =
+    "        zentavo-rechner FIGUR [OBJEKT]\n"
+    "                            (eine Figur allein oder mit einem Punkt oder einer Geraden,\n"
+    "                             etwa \"Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)\")\n"
     "        zentavo-rechner --json OBJEKT1 OBJEKT2 | -\n"
     "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n"
     "        zentavo-rechner --weg OBJEKT1 OBJEKT2 | -\n"
@@ -109,13 +115,19 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   std::optional<TAnalyse> Analyse;
   std::vector<std::string> Texte;
   const auto WegAnhaengen = [&] {
-    Analyse = Analysieren(R.Lesung, true);
+    // A figure's pair has its analysis already.
+    if (!Analyse) Analyse = Analysieren(R.Lesung, true);
     const TWeg Weg = WegBauen(*Analyse, {Ergebniszeilen(Konsole.Block, R.Fall), R.Urteil, R.Werte});
     for (const std::string& Zeile : WegZeilen(Weg)) Konsole.ZeileAnhaengen(Zeile);
   };
   bool Gerechnet = false, Verstanden = true;
   try {
     Verstanden = Berechnen(Konsole, R);
+    if (Verstanden && MitFigur(R.Lesung)) {
+      Analyse = Analysieren(R.Lesung, Konsole.Weg);
+      Verstanden = FigurBerechnen(Konsole, R.Lesung, *Analyse);
+      if (!Verstanden) Analyse.reset();
+    }
     Gerechnet = true;
     if (Verstanden && Konsole.Weg) WegAnhaengen();
     if (Verstanden) BlockAbschliessen(Konsole);
@@ -240,8 +252,10 @@ int main(int argc, char** argv) {
   if (BildoptionenGegeben(Befehl) && !Bild) return std::fputs(Aufruf, stderr), 2;
   if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
-  if (!Hilfe && Objekte.size() == 2) {
-    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte[1], Bild ? &Bilddatei : nullptr, Bildoptionen);
+  // A figure may stand alone, as with an empty partner.
+  if (!Hilfe && (Objekte.size() == 2 || (Objekte.size() == 1 && IstFigurtext(Objekte[0])))) {
+    Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte.size() == 2 ? Objekte[1] : std::string(),
+                       Bild ? &Bilddatei : nullptr, Bildoptionen);
   } else if (!Hilfe && !Bild && Objekte.size() == 1 && Objekte[0] == "-")
     Ergebnis = Strom(Json, Weg);
   else

@@ -3,6 +3,7 @@
 #   base  <  input, geometry  <  command                    <  app, rechner
 #   base  <  input  <  analyse  <  weg (with geometry)       <  app, rechner
 #                    <  analyse  <  bild  <  zeichnung        <  app, rechner
+#                    <  analyse  <  figur (with geometry)      <  app, rechner
 #   datei (Qt Core: writing a whole file)  <  zeichnung, app
 # A layer includes only itself and the layers below it: input and geometry
 # never include each other, nor command and analyse, weg or bild, nor weg

@@ -13,44 +13,6 @@ using namespace zentavo::input;
 
 namespace {
 
-// The angle in degrees from the square of its cosine or sine: exact for
-// 0, 30, 45, 60 and 90 degrees, the only ones whose trigonometric squares
-// are 0, 1/4, 1/2, 3/4 and 1.
-TZahlwert Grad(const mpq_class& TrigQuadrat, bool Sinus) {
-  const int Kosinusgrad[] = {90, 60, 45, 30, 0};
-  for (int i = 0; i <= 4; ++i)
-    if (TrigQuadrat * 4 == i) {
-      const int g = Sinus ? 90 - Kosinusgrad[i] : Kosinusgrad[i];
-      return {TWurzelzahl{g, 1}, static_cast<double>(g)};
-    }
-  return {std::nullopt, 0};
-}
-
-TZahlwert Grad(long double, bool) {
-  return {std::nullopt, 0};
-}
-
-// A whole number x >= 0 as m 2^e, m its leading 64 bits: exact in long
-// double, whose significand holds 64 bits.
-long double Fuehrend(const mpz_class& x, long& e) {
-  e = std::max(0L, static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2)) - 64);
-  mpz_class m;
-  mpz_tdiv_q_2exp(m.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
-  return static_cast<long double>(m.get_ui());
-}
-
-// A fraction q >= 0 in extended precision. Not through a double: a squared
-// sine of a tiny angle can lie below the smallest double, and a double has
-// 11 bits fewer than the angle is computed with.
-long double Naeherung(const mpq_class& q) {
-  long eZ = 0, eN = 0;
-  const long double z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
-  return std::ldexp(z / n, static_cast<int>(eZ - eN));
-}
-long double Naeherung(long double x) {
-  return x;
-}
-
 // The angle from both squares: atan2 of the sine over the cosine keeps
 // every digit at 0 and 90 degrees, where acos or asin of a value near 1
 // loses them.
@@ -59,7 +21,7 @@ TWinkelwert Winkelwert(const TWinkelquadrate<Z>& Q, bool& Exakt) {
   TWinkelwert W;
   W.Sinus = Q.Sinus;
   W.Trig = Wurzelwert(Q.Trig, Exakt);
-  W.Grad = Grad(Q.Trig, Q.Sinus);
+  W.Grad = ExakterGrad(Q.Sinus ? Z(1 - Q.Trig) : Q.Trig, false);
   if (!W.Grad.Exakt) {
     const long double Trig = std::sqrt(Naeherung(Q.Trig)), Gegen = std::sqrt(Naeherung(Q.Gegen));
     const long double Bogen = Q.Sinus ? std::atan2(Trig, Gegen) : std::atan2(Gegen, Trig);
@@ -102,10 +64,33 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg)
   if (P.Spiegelpunkt) A.Spiegelpunkt = Punktwert(*P.Spiegelpunkt);
 }
 
+// A figure alone (the other text empty) or with the other object.
+void FigurAnalysieren(const TPaarLesung& Lesung, TAnalyse& A) {
+  const int f = Lesung.Figur[0] ? 0 : 1, p = 1 - f;
+  A.Exakt = true;
+  if (Lesung.Figur[p]) {
+    A.Figur.emplace().NichtBerechnet = "Zwei Figuren werden nicht miteinander berechnet.";
+    return;
+  }
+  const TObjektbau* Partner = Lesung.Text8[p].empty() ? nullptr : &Lesung.Objekt[p];
+  A.Figur = FigurRechnen(*Lesung.Figur[f], Partner, A.Exakt);
+  if (!A.Exakt) {
+    A.Rundung = TRundungsgrund::Grenze;
+    A.Hinweise.push_back(
+        "Eine Zahl ist nicht exakt oder überschreitet die Grenzen der exakten Rechnung; die Werte "
+        "ohne exakte Form in erweiterter Genauigkeit.");
+  }
+}
+
 }  // namespace
 
 TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   Zaehlen(Zaehler.Analysen);
+  if (MitFigur(Lesung)) {
+    TAnalyse A;
+    FigurAnalysieren(Lesung, A);
+    return A;
+  }
   const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];
   TAnalyse A;
   const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse/figur.h"
 #include "analyse/wegwerte.h"
 #include "analyse/werte.h"
 #include "analyse/zahlen.h"
@@ -69,6 +70,9 @@ struct TAnalyse {
   // What the analysis computed on the way, for the solution path; only
   // where asked for. Of a pair with a degenerate object only its planes.
   std::optional<TWegwerte> Weg;
+  // A pair with a figure: the figure alone or with its partner; then
+  // nothing above but Exakt, Rundung and Hinweise is set.
+  std::optional<TFigurergebnis> Figur;
 };
 
 // The pair as the command read it; with MitWeg also the intermediate

@@ -1,5 +1,6 @@
 #include "analyse/objektwerte.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "input/formwerte.h"
@@ -8,6 +9,15 @@ namespace zentavo::analyse {
 using namespace zentavo::input;
 
 namespace {
+
+// A whole number x >= 0 as m 2^e, m its leading 64 bits: exact in long
+// double, whose significand holds 64 bits.
+long double Fuehrend(const mpz_class& x, long& e) {
+  e = std::max(0L, static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2)) - 64);
+  mpz_class m;
+  mpz_tdiv_q_2exp(m.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+  return static_cast<long double>(m.get_ui());
+}
 
 // The analysis's conversion of an object's numbers: Umwandeln turns one
 // number into a fraction or an extended value, false where it cannot.
@@ -151,6 +161,28 @@ TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt) {
 }
 TZahlwert Wurzelwert(long double Quadrat, bool&) {
   return {std::nullopt, static_cast<double>(std::sqrt(Quadrat))};
+}
+
+long double Naeherung(const mpq_class& q) {
+  long eZ = 0, eN = 0;
+  const long double z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
+  return std::ldexp(z / n, static_cast<int>(eZ - eN));
+}
+long double Naeherung(long double x) {
+  return x;
+}
+
+TZahlwert ExakterGrad(const mpq_class& Kosinusquadrat, bool Stumpf) {
+  const int Kosinusgrad[] = {90, 60, 45, 30, 0};
+  for (int i = 0; i <= 4; ++i)
+    if (Kosinusquadrat * 4 == i) {
+      const int g = Stumpf ? 180 - Kosinusgrad[i] : Kosinusgrad[i];
+      return {TWurzelzahl{g, 1}, static_cast<double>(g)};
+    }
+  return {std::nullopt, 0};
+}
+TZahlwert ExakterGrad(long double, bool) {
+  return {std::nullopt, 0};
 }
 
 }  // namespace zentavo::analyse

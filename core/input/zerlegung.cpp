@@ -93,8 +93,19 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
   Lesung.Eingabe[1] = Eingabe2;
   for (int i = 0; i < 2; ++i) {
     Lesung.Text8[i] = LeerzeichenEntfernen(NachWindows1252(Lesung.Eingabe[i]));
+    Lesung.Figur[i].reset();
+    if (IstFigurtext(Lesung.Eingabe[i])) {
+      Lesung.Objekt[i] = TObjektbau();
+      if (TFigurbau Figur; FigurLesen(Lesung.Eingabe[i], Figur, Lesung.Ablehnung[i]))
+        Lesung.Figur[i] = std::move(Figur);
+      continue;
+    }
     ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i], &Lesung.Ablehnung[i]);
   }
+}
+
+bool MitFigur(const TPaarLesung& Lesung) {
+  return Lesung.Figur[0] || Lesung.Figur[1];
 }
 
 std::string Ablehnungsmeldung(const TPaarLesung& Lesung) {

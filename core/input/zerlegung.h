@@ -5,9 +5,11 @@
 // (leser.h) are these routines followed by the log's conversion.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "input/figurschrift.h"
 #include "input/zahlbau.h"
 
 namespace zentavo::input {
@@ -56,7 +58,13 @@ struct TPaarLesung {
   std::array<Text, 2> Text8;             // Windows-1252 without blanks, as the log's readers see it
   std::array<TObjektbau, 2> Objekt;      // the reading of each text, its kind included
   std::array<std::string, 2> Ablehnung;  // why the school notation refuses a text; empty where it does not
+  // A figure's text is read as the figure only; its object stays empty.
+  std::array<std::optional<TFigurbau>, 2> Figur;
 };
+
+// Whether the pair holds a figure; such a pair is calculated by the
+// figures' analysis, not by the command's evaluators.
+bool MitFigur(const TPaarLesung& Lesung);
 
 // The message of a pair with a refused text, naming the field
 // ("Objekt 2: …"); empty where neither is refused. Such a pair is not

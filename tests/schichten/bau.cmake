@@ -24,6 +24,8 @@ set(faelle
   "zentavo_weg|bild/szene.h"
   "zentavo_weg|command/berechnen.h"
   "zentavo_bild|weg/darstellung.h"
+  "zentavo_figur|command/berechnen.h"
+  "zentavo_figur|weg/weg.h"
   "zentavo_bild|zeichnung/zeichnung.h"
   "zentavo_datei|base/fehler.h"
   "zentavo_zeichnung|app/bildfeld.h"
