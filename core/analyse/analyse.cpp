@@ -73,6 +73,12 @@ void FigurAnalysieren(const TPaarLesung& Lesung, TAnalyse& A) {
     return;
   }
   const TObjektbau* Partner = Lesung.Text8[p].empty() ? nullptr : &Lesung.Objekt[p];
+  // The existing notation reads a number it cannot convert as 0; beside a
+  // figure, which its log does not report, that would pass unnoticed.
+  if (Partner && !Umwandelbar(*Partner)) {
+    A.Figur.emplace().NichtBerechnet = "Objekt " + std::to_string(p + 1) + ": Fehler beim Umwandeln!";
+    return;
+  }
   A.Figur = FigurRechnen(*Lesung.Figur[f], Partner, A.Exakt);
   if (!A.Exakt) {
     A.Rundung = TRundungsgrund::Grenze;

@@ -694,6 +694,27 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
   return R;
 }
 
+// Whether the record holds as many corners and edges as its kind needs;
+// the reader never makes another, but a record may come from elsewhere.
+bool Vollstaendig(const TFigurbau& F) {
+  const std::size_t n = F.Ecken.size();
+  if (F.Namen.size() != n || F.Gesucht < -1 || F.Gesucht >= static_cast<int>(n)) return false;
+  if (F.Gesucht >= 0 && !(F.VierteEcke && F.Art == TFigurart::Viereck)) return false;
+  switch (F.Art) {
+    case TFigurart::Dreieck:
+      return n == 3 && !F.VierteEcke;
+    case TFigurart::Viereck:
+      return n == 4 || (n == 3 && F.VierteEcke && F.Gesucht < 0);
+    case TFigurart::Pyramide:
+      return (n == 4 || n == 5) && !F.VierteEcke;
+    case TFigurart::Tetraeder:
+      return n == 4 && !F.VierteEcke;
+    case TFigurart::Spat:
+      return n == 1 && F.Kanten.size() == 3 && F.Kantennamen.size() == 3 && !F.VierteEcke;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Hat(const TFigurergebnis& F, TEigenschaft E) {
@@ -727,6 +748,12 @@ bool BehauptungGilt(const TFigurergebnis& F) {
 }
 
 TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, bool& Exakt) {
+  if (!Vollstaendig(Figur)) {
+    TFigurergebnis R;
+    R.Art = Figur.Art;
+    R.Fehler = Titel(Figur) + ": die Ecken sind unvollständig";
+    return R;
+  }
   TFigurzahlen<mpq_class> Genau;
   const auto Bruch = [](const TZahlbau& z, mpq_class& q) {
     const auto b = BruchAusZahlbau(z);

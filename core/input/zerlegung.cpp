@@ -21,23 +21,6 @@ void Leeren(TZahlbauTripel& T) {
   for (TZahlbau& Zahl : T) Leeren(Zahl);
 }
 
-// Whether the log converts every number of an object of the existing
-// notation without "Fehler beim Umwandeln!".
-bool Umwandelbar(const TObjektbau& Objekt) {
-  Erweitert Wert;
-  const auto Zahl = [&Wert](const TZahlbau& z) {
-    for (const TZahlterm& t : z.Terme)
-      if (!ZahlUmwandeln(t.Wurzel.empty() ? t.Faktor : t.Wurzel, Wert) ||
-          (z.Regel == lrKonstante && !PasstInDouble(Wert)))
-        return false;
-    return true;
-  };
-  for (const TZahlbauTripel& T : Objekt.T)
-    for (const TZahlbau& z : T)
-      if (!Zahl(z)) return false;
-  return Zahl(Objekt.Konstante);
-}
-
 }  // namespace
 
 void BisherigeSchreibweiseZerlegen(const Text& Text8, TObjektArt Art, TObjektbau& Objekt) {
@@ -102,6 +85,21 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
     }
     ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i], &Lesung.Ablehnung[i]);
   }
+}
+
+bool Umwandelbar(const TObjektbau& Objekt) {
+  Erweitert Wert;
+  const auto Zahl = [&Wert](const TZahlbau& z) {
+    for (const TZahlterm& t : z.Terme)
+      if (!ZahlUmwandeln(t.Wurzel.empty() ? t.Faktor : t.Wurzel, Wert) ||
+          (z.Regel == lrKonstante && !PasstInDouble(Wert)))
+        return false;
+    return true;
+  };
+  for (const TZahlbauTripel& T : Objekt.T)
+    for (const TZahlbau& z : T)
+      if (!Zahl(z)) return false;
+  return Zahl(Objekt.Konstante);
 }
 
 bool MitFigur(const TPaarLesung& Lesung) {

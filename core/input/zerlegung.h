@@ -62,6 +62,10 @@ struct TPaarLesung {
   std::array<std::optional<TFigurbau>, 2> Figur;
 };
 
+// Whether the log converts every number of the object without "Fehler
+// beim Umwandeln!" (a school notation's always).
+bool Umwandelbar(const TObjektbau& Objekt);
+
 // Whether the pair holds a figure; such a pair is calculated by the
 // figures' analysis, not by the command's evaluators.
 bool MitFigur(const TPaarLesung& Lesung);

@@ -395,6 +395,7 @@ TEST(Figur, Fehler) {
        "Pyramide ABCDS: A, B, C und D liegen nicht in einer Ebene – die Grundfläche ist kein ebenes Viereck"},
       {Figur(TFigurart::Tetraeder, {"0 0 0", "1 0 0", "0 1 0", "1 1 0"}),
        "Tetraeder ABCD: die vier Punkte liegen in einer Ebene – der Körper hat das Volumen 0"},
+      {Figur(TFigurart::Dreieck, {"0 0 0", "1 0 0"}), "Dreieck AB: die Ecken sind unvollständig"},
       {Spat({"1 0 0", "0 1 0", "1 1 0"}),
        "Spat: a, b und c liegen in einer Ebene – das Spatprodukt ist 0, der Körper hat das Volumen 0"},
   };
