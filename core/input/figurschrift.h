@@ -15,7 +15,10 @@
 //                                                 "Quader" and "Würfel" claim a class
 //
 // The corners are points in any form the school notation reads, separated
-// by ",", ";" or blanks. No global state.
+// by ",", ";" or blanks; a colon may follow the keyword, a full stop end
+// the text. A name such as "ABC" before the colon names the corners in
+// order: each point then carries one of its names or none, and one without
+// takes the first of them that no point carries. No global state.
 
 #include <cstdint>
 #include <string>
@@ -46,12 +49,15 @@ struct TFigurbau {
   TFigurart Art = TFigurart::Dreieck;
   TFigurklasse Behauptung = TFigurklasse::keine;  // what the keyword claims
   // The corners in the figure's order (a pyramid's apex last), each with
-  // its name: as the text names it, else A, B, C, D in turn (S for an
-  // apex). A Spat has one corner: the one after "mit Ecke", else the
-  // origin named O.
+  // its name: as the text names it, else the first of A, B, C, D, … (for
+  // an apex S, T, …) that no other corner carries. Names are plain text:
+  // the letter, digits (a subscript as a digit) and primes, without an
+  // arrow ("P₁" is "P1"). A Spat has one corner: the one after "mit Ecke"
+  // (unnamed: A), else the origin named O.
   std::vector<std::string> Namen;
   std::vector<TZahlbauTripel> Ecken;
-  // A Spat's three edge vectors with their names ("a", "b", "c" as typed).
+  // A Spat's three edge vectors with their names as typed, without the
+  // arrow; an unnamed one takes the first of a, b, c that is free.
   std::vector<std::string> Kantennamen;
   std::vector<TZahlbauTripel> Kanten;
   // A parallelogram of three corners. Named ("Parallelogramm ABCD" with
@@ -64,8 +70,10 @@ struct TFigurbau {
   bool MitEcke = false;  // a Spat whose corner the text gives
 };
 
-// Whether the text starts with a figure's keyword (after blanks): such a
-// text is a figure or refused, never read as another object.
+// Whether the text starts with a figure's keyword (after blanks) as a
+// whole word, one that no letter follows; "Δ" and "∆" may be followed by
+// anything. Such a text is a figure or refused, never read as another
+// object.
 bool IstFigurtext(const std::string& Utf8);
 
 // Reads a figure text (UTF-8) whole; false, with Ablehnung saying in

@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <clocale>
+#include <string>
 
 #include "app/form1.h"
+#include "input/figurschrift.h"
 #include "input/schulschrift.h"
 #include "testdialoge.h"
 
@@ -171,6 +173,17 @@ private slots:
       QVERIFY2(F.Dialoge->Nachrichten[0].contains(QString::fromUtf8(Beispiel)), Beispiel);
       TObjektbau Objekt;
       QVERIFY2(SchulschriftLesen(Beispiel, Objekt), Beispiel);
+    }
+    // And every figure, each with an example the figures' reader reads.
+    for (const char* Beispiel :
+         {"Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)", "Rechteck ABCD: A(0|0|0), B(2|0|0), C(2|1|0), D(0|1|0)",
+          "Parallelogramm ABCD: A(0|0|0), B(2|0|0), D(1|1|0)", "Parallelogramm A(0|0|0), B(2|0|0), E(3|1|0)",
+          "Pyramide ABCS: A(0|0|0), B(4|0|0), C(0|4|0), S(1|1|3)",
+          "Tetraeder ABCD: A(0|0|0), B(1|0|0), C(0|1|0), D(0|0|1)", "Spat: a = (2|1|2), b = (−1|2|0), c = (4|2|−5)"}) {
+      QVERIFY2(F.Dialoge->Nachrichten[0].contains(QString::fromUtf8(Beispiel)), Beispiel);
+      TFigurbau Figur;
+      std::string Ablehnung;
+      QVERIFY2(FigurLesen(Beispiel, Figur, Ablehnung), Beispiel);
     }
   }
 

@@ -6,15 +6,22 @@
 // are also those of a plain conversion of the numbers as it found them.
 // A text it does not read gets a message exactly where it is a candidate,
 // and the message holds no control character of the text.
+// The same bytes go to the figures' reader: it reads or refuses exactly
+// the texts that start with a figure's keyword, which the school notation
+// never reads as an object; a figure it reads has the corners, names and
+// edges its kind promises, each number one term of number texts.
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/fehler.h"
 #include "einfachwerte.h"
 #include "fuzzhilfe.h"
+#include "input/figurschrift.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
 #include "testfenster.h"
@@ -113,19 +120,90 @@ void MitZerlegungVergleichen(const TObjektbau& O, const std::string& s) {
   if (!GleicheWerte(Ist, Soll)) Befund("die Werte weichen von der Zerlegung ab", s);
 }
 
+void OhneSteuerzeichen(const std::string& Meldung, const std::string& s) {
+  for (unsigned char c : Meldung)
+    if (c < 0x20 || c == 0x7F) Befund("Steuerzeichen in der Meldung", s);
+}
+
+// How many corners a figure of its kind has as read.
+bool EckenzahlPasst(const TFigurbau& F) {
+  const std::size_t n = F.Ecken.size();
+  switch (F.Art) {
+    case TFigurart::Dreieck:
+      return n == 3;
+    case TFigurart::Viereck:
+      return n == 4 || (n == 3 && F.VierteEcke && F.Gesucht == -1);
+    case TFigurart::Pyramide:
+      return n == 4 || n == 5;
+    case TFigurart::Tetraeder:
+      return n == 4;
+    case TFigurart::Spat:
+      return n == 1 && F.Kanten.size() == 3 && F.Kantennamen.size() == 3;
+  }
+  return false;
+}
+
+bool KlassePasst(const TFigurbau& F) {
+  if (F.Behauptung == TFigurklasse::keine) return true;
+  const bool Koerper = F.Behauptung == TFigurklasse::Quader || F.Behauptung == TFigurklasse::Wuerfel;
+  return F.Art == (Koerper ? TFigurart::Spat : TFigurart::Viereck);
+}
+
+// A number of a point as the point reader builds it: one term whose parts
+// are number texts or empty.
+bool IstPunktzahl(const TZahlbau& Zahl) {
+  if (Zahl.Terme.size() != 1 || Zahl.Regel != lrSchulzahl) return false;
+  const TZahlterm& t = Zahl.Terme[0];
+  Erweitert Wert;
+  for (const Text* Teil : {&t.Faktor, &t.Wurzel, &t.Nenner, &t.Nennerwurzel})
+    if (!Teil->empty() && !ZahlUmwandeln(*Teil, Wert)) return false;
+  return true;
+}
+
+bool Eindeutig(const std::vector<std::string>& Namen) {
+  const std::set<std::string> Menge(Namen.begin(), Namen.end());
+  return Menge.size() == Namen.size() && Menge.count("") == 0;
+}
+
+void FigurPruefen(const std::string& s) {
+  TFigurbau F;
+  std::string Ablehnung;
+  if (!FigurLesen(s, F, Ablehnung)) {
+    if (Ablehnung.empty() == IstFigurtext(s)) Befund("Figur: Meldung passt nicht zum Text", s);
+    OhneSteuerzeichen(Ablehnung, s);
+    return;
+  }
+  if (!IstFigurtext(s)) Befund("liest eine Figur ohne Schlüsselwort", s);
+  if (F.Namen.size() != F.Ecken.size() || !EckenzahlPasst(F)) Befund("Figur: Ecken passen nicht zur Art", s);
+  if (!KlassePasst(F)) Befund("Figur: Behauptung passt nicht zur Art", s);
+  if (!Eindeutig(F.Namen) || !Eindeutig(F.Kantennamen)) Befund("Figur: Namen fehlen oder doppelt", s);
+  const bool Gesucht = F.Gesucht >= 0;
+  if (F.Gesucht >= static_cast<int>(F.Ecken.size()) || F.Gesucht < -1 || (Gesucht && !F.VierteEcke) ||
+      (F.VierteEcke && F.Behauptung != TFigurklasse::Parallelogramm))
+    Befund("Figur: gesuchte Ecke passt nicht", s);
+  for (std::size_t k = 0; k < F.Ecken.size(); ++k)
+    for (const TZahlbau& Zahl : F.Ecken[k])
+      if (Gesucht && k == static_cast<std::size_t>(F.Gesucht) ? !Zahl.Terme.empty() : !IstPunktzahl(Zahl))
+        Befund("Figur: Zahl einer Ecke", s);
+  for (const TZahlbauTripel& Kante : F.Kanten)
+    for (const TZahlbau& Zahl : Kante)
+      if (!IstPunktzahl(Zahl)) Befund("Figur: Zahl einer Kante", s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
+  FigurPruefen(s);
   TObjektbau O;
   std::string Ablehnung;
   if (!SchulschriftLesen(s, O, &Ablehnung)) {
     if (Ablehnung.empty() != NurBisherigeZeichen(s)) Befund("Meldung passt nicht zum Text", s);
-    for (unsigned char c : Ablehnung)
-      if (c < 0x20 || c == 0x7F) Befund("Steuerzeichen in der Meldung", s);
+    OhneSteuerzeichen(Ablehnung, s);
     return 0;
   }
   if (NurBisherigeZeichen(s)) Befund("liest einen Text der bisherigen Schreibweise", s);
+  if (IstFigurtext(s)) Befund("liest den Text einer Figur als Objekt", s);
   if (O.Art != ArtDerForm(O.Form)) Befund("Art passt nicht zur Form", s);
   MitZerlegungVergleichen(O, s);
   try {
