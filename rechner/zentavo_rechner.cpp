@@ -69,6 +69,7 @@ public:
   std::vector<std::string> Block;
   // Kept from pair to pair, so that their memory is too.
   TRechnung Rechnung;
+  std::string Figurfall;  // the case a figure's block names
   std::string JsonZeile;
 
   std::string EingabeText1() const override { return Objekt1; }
@@ -93,7 +94,10 @@ public:
 // (none for a pair that was not calculated).
 void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte, const TAnalyse* Analyse) {
   const TRechnung& R = Konsole.Rechnung;
-  const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte, R.Fall, R.Urteil};
+  const bool Figur = Analyse && Analyse->Figur;
+  if (Figur) Konsole.Figurfall = FigurFall(*Analyse->Figur);
+  const char* Fall = Figur ? Konsole.Figurfall.c_str() : R.Fall;
+  const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte, Fall, R.Urteil};
   std::string& Zeile = Konsole.JsonZeile;
   Zeile.clear();
   PaarJson(Ausgabe, Analyse, Zeile);

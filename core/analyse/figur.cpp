@@ -352,36 +352,36 @@ TViereckstest Viereckstest(const TEcken<Z>& E) {
   return T;
 }
 
-// Why a quadrilateral is or is not of a class, in the words of the tests.
-std::string ViereckBegruendung(TFigurklasse K, const std::vector<std::string>& N, bool Parallelogramm,
-                               bool Rechtwinklig, bool GleichLangA, bool ParallelAB, bool ParallelBC, bool DrachenAC,
-                               bool DrachenBD) {
+// Why a quadrilateral is or is not of a class, in the words of the tests
+// that decide it: "und" joins the conditions of a class that holds, "aber"
+// the one that fails to one that holds.
+std::string ViereckBegruendung(TFigurklasse K, bool Gilt, const std::vector<std::string>& N, const TViereckstest& T) {
   const std::string A = N[0], B = N[1], C = N[2], D = N[3];
-  const std::string Pg = Parallelogramm ? "die Vektoren " + A + B + " und " + D + C + " sind gleich"
-                                        : "die Vektoren " + A + B + " und " + D + C + " sind verschieden";
-  const std::string Rw =
-      A + B + " und " + A + D + (Rechtwinklig ? " stehen" : " stehen nicht") + " senkrecht aufeinander";
-  const std::string Gl = A + B + " und " + A + D + (GleichLangA ? " sind gleich lang" : " sind verschieden lang");
-  const auto Und = [&](bool Erstes, const std::string& a, const std::string& b) {
-    return Erstes ? a + (b.empty() ? "" : ", und " + b) : a;
+  const std::string Pg =
+      "die Vektoren " + A + B + " und " + D + C + (T.Parallelogramm ? " sind gleich" : " sind verschieden");
+  const std::string Seiten = A + B + " und " + A + D;
+  const std::string Rw = T.Rechtwinklig ? "stehen senkrecht aufeinander" : "stehen nicht senkrecht aufeinander";
+  const std::string Gl = T.GleichLangA ? "sind gleich lang" : "sind verschieden lang";
+  const auto Dazu = [&](const std::string& Rest) {
+    return T.Parallelogramm ? Pg + (Gilt ? ", und " : ", aber ") + Rest : Pg;
   };
   switch (K) {
     case TFigurklasse::Parallelogramm:
       return Pg;
     case TFigurklasse::Rechteck:
-      return Und(Parallelogramm, Pg, Rw);
+      return Dazu(Seiten + " " + Rw);
     case TFigurklasse::Raute:
-      return Und(Parallelogramm, Pg, Gl);
+      return Dazu(Seiten + " " + Gl);
     case TFigurklasse::Quadrat:
-      return Und(Parallelogramm, Pg, Rw + ", " + Gl);
+      return Dazu(Seiten + " " + Rw + " und " + Gl);
     case TFigurklasse::Trapez:
     case TFigurklasse::GleichschenkligesTrapez:
-      if (ParallelAB) return A + B + " ist parallel zu " + C + D;
-      if (ParallelBC) return B + C + " ist parallel zu " + D + A;
+      if (T.ParallelAB) return A + B + " ist parallel zu " + C + D;
+      if (T.ParallelBC) return B + C + " ist parallel zu " + D + A;
       return "weder " + A + B + " und " + C + D + " noch " + B + C + " und " + D + A + " sind parallel";
     case TFigurklasse::Drachenviereck:
-      if (DrachenAC) return A + B + " = " + A + D + " und " + C + B + " = " + C + D;
-      if (DrachenBD) return B + A + " = " + B + C + " und " + D + A + " = " + D + C;
+      if (T.DrachenAC) return A + B + " = " + A + D + " und " + C + B + " = " + C + D;
+      if (T.DrachenBD) return B + A + " = " + B + C + " und " + D + A + " = " + D + C;
       return "weder " + A + B + " = " + A + D + " und " + C + B + " = " + C + D + " noch " + B + A + " = " + B + C +
              " und " + D + A + " = " + D + C;
     default:
@@ -446,19 +446,17 @@ void Viereck(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergebn
       R.Eigenschaften.push_back(Woerter[i]);
       if (R.Klasse == TFigurklasse::keine) R.Klasse = Klassen[i].second;
     }
-  if (R.Behauptung != TFigurklasse::keine)
-    R.Begruendung = ViereckBegruendung(R.Behauptung, N, Parallelogramm, T.Rechtwinklig, T.GleichLangA, T.ParallelAB,
-                                       T.ParallelBC, T.DrachenAC, T.DrachenBD);
+  if (R.Behauptung != TFigurklasse::keine) R.Begruendung = ViereckBegruendung(R.Behauptung, BehauptungGilt(R), N, T);
 }
 
-// The three parallelograms on three corners P, Q, R: each corner is
-// opposite one fourth corner, which is the sum of the other two minus it.
+// The three parallelograms on three corners: each corner is opposite one
+// fourth corner, the sum of the other two minus it; the i-th (named D1,
+// D2, D3) is opposite the i-th corner.
 template <class Z>
-void VierteEcken(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergebnis& R, bool& Exakt) {
+void VierteEcken(const TEcken<Z>& E, TFigurergebnis& R, bool& Exakt) {
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3, k = (i + 2) % 3;
-    R.VierteEcken.push_back({"D" + std::to_string(i + 1) + " = " + N[j] + " + " + N[k] + " - " + N[i],
-                             Punktwert(Minus(Plus(E[j], E[k]), E[i]))});
+    R.VierteEcken.push_back({"D" + std::to_string(i + 1), Punktwert(Minus(Plus(E[j], E[k]), E[i]))});
   }
   R.Flaeche = Wurzelwert(Quadrat(Kreuz(Minus(E[1], E[0]), Minus(E[2], E[0]))), Exakt);
 }
@@ -542,7 +540,7 @@ void Spat(const TEcken<Z>& K, const std::vector<std::string>& KN, TFigurergebnis
   if (R.Behauptung != TFigurklasse::keine)
     R.Begruendung = Kanten + (Quader ? " stehen" : " stehen nicht") + " paarweise senkrecht aufeinander";
   if (R.Behauptung == TFigurklasse::Wuerfel && Quader)
-    R.Begruendung += std::string(", und sie sind ") + (Wuerfel ? "gleich lang" : "nicht gleich lang");
+    R.Begruendung += Wuerfel ? ", und sie sind gleich lang" : ", aber sie sind nicht gleich lang";
 }
 
 // P = A + l a + m b + n c: inside where all three lie between 0 and 1.
@@ -666,7 +664,7 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
     R.Fehler = Doppelt(E, N);
     if (R.Fehler.empty()) R.Fehler = Kollinear(E, N);
     if (R.Fehler.empty())
-      VierteEcken(E, N, R, Exakt);
+      VierteEcken(E, R, Exakt);
     else
       R.Fehler = Titel(F) + ": " + R.Fehler + " – es gibt kein Parallelogramm";
     return R;

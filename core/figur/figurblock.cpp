@@ -207,6 +207,11 @@ std::string FigurArtname(const TFigurergebnis& F) {
   return Artnamen[static_cast<int>(F.Art)];
 }
 
+std::string FigurFall(const TFigurergebnis& F) {
+  if (F.Partner) return FigurArtname(F) + "-" + (F.Partner->Art == oaPunkt ? "Punkt" : "Gerade");
+  return F.VierteEcken.size() == 3 ? "Parallelogramm aus drei Ecken" : FigurArtname(F);
+}
+
 std::string FigurFehler(const TAnalyse& A) {
   if (!A.Figur) return {};
   return A.Figur->Fehler.empty() ? A.Figur->NichtBerechnet : A.Figur->Fehler;
@@ -224,10 +229,7 @@ std::vector<std::string> FigurZeilen(const TPaarLesung& Lesung, const TAnalyse& 
     Z.push_back(Lesung.Eingabe[f]);
   else
     Z.push_back(f == 0 ? Lesung.Eingabe[0] + " *** " + Partner : Partner + " *** " + Lesung.Eingabe[1]);
-  const std::string Fall = F.Partner ? FigurArtname(F) + "-" + (F.Partner->Art == oaPunkt ? "Punkt" : "Gerade")
-                           : F.VierteEcken.size() == 3 ? "Parallelogramm aus drei Ecken"
-                                                       : FigurArtname(F);
-  Z.push_back(Fallmarke + Fall);
+  Z.push_back(Fallmarke + FigurFall(F));
   if (F.Art == TFigurart::Spat)
     Z.push_back("Ecke: " + Punkt(F.Ecken[0].Name, F.Ecken[0].Punkt));
   else

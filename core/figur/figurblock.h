@@ -30,7 +30,8 @@ std::string FigurFehler(const TAnalyse& A);
 // Returns whether it wrote the block.
 bool FigurBerechnen(TFensterSicht& Form, const TPaarLesung& Lesung, const TAnalyse& A);
 
-// The kind's name, as the labels and the case line show it.
+// The kind's name, as the labels show it; the case the block names.
 std::string FigurArtname(const TFigurergebnis& F);
+std::string FigurFall(const TFigurergebnis& F);
 
 }  // namespace zentavo::figur

@@ -90,6 +90,8 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
 bool Umwandelbar(const TObjektbau& Objekt) {
   Erweitert Wert;
   const auto Zahl = [&Wert](const TZahlbau& z) {
+    // A school notation's number is always a number.
+    if (z.Regel == lrSchulzahl || z.Regel == lrSchulsumme) return true;
     for (const TZahlterm& t : z.Terme)
       if (!ZahlUmwandeln(t.Wurzel.empty() ? t.Faktor : t.Wurzel, Wert) ||
           (z.Regel == lrKonstante && !PasstInDouble(Wert)))

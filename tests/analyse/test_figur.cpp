@@ -263,7 +263,7 @@ TEST(Figur, Behauptungen) {
       {{"0 0 0", "4 0 0", "5 2 0", "1 2 0"},
        TFigurklasse::Rechteck,
        false,
-       "die Vektoren AB und DC sind gleich, und AB und AD stehen nicht senkrecht aufeinander"},
+       "die Vektoren AB und DC sind gleich, aber AB und AD stehen nicht senkrecht aufeinander"},
       {{"0 0 0", "6 0 0", "5 2 0", "2 2 0"},
        TFigurklasse::Parallelogramm,
        false,

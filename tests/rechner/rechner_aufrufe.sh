@@ -39,6 +39,16 @@ Gleitkommadivision durch Null." "$rechner" "x-5" "(1,2,3)"
 pruefe "Aufruffehler" 2 "" "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
         zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)" "$rechner" "(1,2,3)"
 
+# A figure may be the only argument, as with an empty second one; the
+# tetrahedron on the axes has V = ⅙·|(AB × AC)·AD| = 1/6.
+tetraeder="Tetraeder ABCD: A(0|0|0), B(1|0|0), C(0|1|0), D(0|0|1)"
+allein=$("$rechner" "$tetraeder" | grep '^Volumen')
+leer=$("$rechner" "$tetraeder" "" | grep '^Volumen')
+if [[ $allein != "Volumen: V = 0.1666667 VE" || $leer != "$allein" ]]; then
+  echo "FEHLER: Figur allein: \"$allein\", mit leerem Partner \"$leer\""
+  fehler=1
+fi
+
 # Pairs from standard input share one calculation state, CR LF counts as LF.
 pruefe "Strom" 1 "Punkt (1,2,3) *** Punkt (1,2,4)
 Erkannter Fall: Zwei Punkte
