@@ -324,6 +324,37 @@ private slots:
     QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
   }
 
+  // A figure alone: its block, its kind beside the field, nothing beside
+  // the empty one; corners that make no figure leave the log as it was
+  // and say why. The 3-4-5 triangle: right at A, area 6.
+  void Figuren() {
+    TTestForm F;
+    F->show();
+    F.Rechnen("Dreieck ABC: A(0|0|0), B(3|0|0), C(0|4|0)", "");
+    const QStringList Log = F.Log();
+    QCOMPARE(Log.mid(0, 4), (QStringList{"Dreieck ABC: A(0|0|0), B(3|0|0), C(0|4|0)", "Erkannter Fall: Dreieck",
+                                         "Ecken: A(0, 0, 0), B(3, 0, 0), C(0, 4, 0)",
+                                         "Seiten: AB = 3 LE, BC = 5 LE, CA = 4 LE"}));
+    QVERIFY(Log.contains("Das Dreieck ist rechtwinklig (rechter Winkel bei A)."));
+    QVERIFY(Log.contains("Flächeninhalt: 6 FE"));
+    QCOMPARE(Log.mid(Log.size() - 2), (QStringList{Trenner, " "}));
+    QVERIFY(F->L_Fehler->text().isEmpty());
+    QVERIFY(F->L_Objekt1->isVisible());
+    QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Dreieck"));
+    QCOMPARE(F->L_Objekt2->text(), QString());
+    F.Rechnen("P(1|1|1)", "Tetraeder ABCD: A(0|0|0), B(4|0|0), C(0|4|0), D(0|0|4)");
+    QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Punkt"));
+    QCOMPARE(F->L_Objekt2->text(), QStringLiteral("Tetraeder"));
+    QVERIFY(F.Log().contains("Der Punkt liegt im Innern des Tetraeders."));
+    const QStringList Vorher = F.Log();
+    F.Rechnen("Dreieck ABC: A(0|0|0), B(1|1|1), C(2|2|2)", "");
+    QCOMPARE(F->L_Fehler->text(),
+             QStringLiteral("Dreieck ABC: A, B und C liegen auf einer Geraden – das ist kein Dreieck"));
+    QCOMPARE(F.Log(), Vorher);
+    QVERIFY(!F->L_Objekt1->isVisible() && !F->L_Objekt2->isVisible());
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+  }
+
   void RechenfehlerImMeldungsfenster() {
     TTestForm F;
     F.Rechnen("(0,0,0)x-5", "(1,2,3)");

@@ -254,3 +254,15 @@ TEST(Berechnen, FallUndUrteilAlsWerte) {
     EXPECT_NE(Form.Log.back(), " ");
   }
 }
+
+// A pair with a figure is only read: its block is the figures' command's.
+TEST(Berechnen, FigurWirdNurGelesen) {
+  TTestFenster Form;
+  Form.Objekt1 = "(1, 2, 3)";
+  Form.Objekt2 = "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)";
+  TRechnung R;
+  EXPECT_TRUE(Berechnen(Form, R));
+  EXPECT_TRUE(MitFigur(R.Lesung));
+  EXPECT_TRUE(Form.Log.empty());
+  EXPECT_EQ(R.Fall, nullptr);
+}
