@@ -332,9 +332,9 @@ private slots:
     F->show();
     F.Rechnen("Dreieck ABC: A(0|0|0), B(3|0|0), C(0|4|0)", "");
     const QStringList Log = F.Log();
-    QCOMPARE(Log.mid(0, 4), (QStringList{"Dreieck ABC: A(0|0|0), B(3|0|0), C(0|4|0)", "Erkannter Fall: Dreieck",
-                                         "Ecken: A(0, 0, 0), B(3, 0, 0), C(0, 4, 0)",
-                                         "Seiten: AB = 3 LE, BC = 5 LE, CA = 4 LE"}));
+    QCOMPARE(Log.mid(0, 4),
+             (QStringList{"Dreieck ABC: A(0|0|0), B(3|0|0), C(0|4|0)", "Erkannter Fall: Dreieck",
+                          "Ecken: A(0, 0, 0), B(3, 0, 0), C(0, 4, 0)", "Seiten: AB = 3 LE, BC = 5 LE, CA = 4 LE"}));
     QVERIFY(Log.contains("Das Dreieck ist rechtwinklig (rechter Winkel bei A)."));
     QVERIFY(Log.contains("Flächeninhalt: 6 FE"));
     QCOMPARE(Log.mid(Log.size() - 2), (QStringList{Trenner, " "}));

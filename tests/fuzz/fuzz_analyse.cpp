@@ -2,6 +2,7 @@
 // break is the first object, the rest the second. Whatever they are, the
 // analysis ends, and where it calls a value exact, the double beside it is
 // that value rounded; where it calls the pair exact, every value of it is.
+// The same for a figure's values.
 
 #include <cstdint>
 #include <string>
@@ -25,12 +26,31 @@ void Pruefen(const TPunktwert& p, bool PaarExakt, const char* Was, const std::st
   if (PaarExakt && !p.Exakt) Befund(std::string(Was) + ": exaktes Paar ohne exakten Punkt", s);
 }
 
+// A figure's numbers and points; where the figure is exact, all of them.
+void Pruefen(const TFigurergebnis& F, bool Exakt, const std::string& s) {
+  for (const TBenannterPunkt& p : F.Ecken) Pruefen(p.Punkt, Exakt, "Ecke", s);
+  for (const auto* Liste : {&F.Seiten, &F.Diagonalen, &F.Seitenkanten})
+    for (const TLaenge& l : *Liste) Pruefen(l.Laenge, Exakt, "Seite", s);
+  for (const auto* Liste : {&F.Winkel, &F.Flaechenwinkel})
+    for (const TFigurwinkel& w : *Liste) Pruefen(w.Kosinus, Exakt, "Kosinus", s);
+  for (const auto& Wert : {F.Flaeche, F.Volumen, F.Hoehe})
+    if (Wert) Pruefen(*Wert, Exakt, "Flaeche, Volumen oder Hoehe", s);
+  if (F.Hoehenfusspunkt) Pruefen(*F.Hoehenfusspunkt, Exakt, "Hoehenfusspunkt", s);
+  for (const TBenannterPunkt& p : F.VierteEcken) Pruefen(p.Punkt, Exakt, "vierte Ecke", s);
+  if (F.Partner && F.Partner->Schnittpunkt) Pruefen(*F.Partner->Schnittpunkt, Exakt, "Durchstosspunkt", s);
+  if (F.Partner && F.Partner->Lotfusspunkt) Pruefen(*F.Partner->Lotfusspunkt, Exakt, "Lotfusspunkt", s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
   const auto [Text1, Text2] = ZweiTexte(s);
   const TAnalyse A = Analysieren(Text1, Text2);
+  if (A.Figur) {
+    Pruefen(*A.Figur, A.Exakt, s);
+    return 0;
+  }
   if (A.Lage == TLage::entartet && A.Entartet.empty()) Befund("entartet ohne entartetes Objekt", s);
   if (A.Abstand) Pruefen(*A.Abstand, A.Exakt, "Abstand", s);
   if (A.Winkel) Pruefen(A.Winkel->Trig, A.Exakt, "Winkel", s);

@@ -13,11 +13,13 @@
 #include "base/rechenstand.h"
 #include "command/berechnen.h"
 #include "fuzzhilfe.h"
+#include "input/figurschrift.h"
 #include "klick.h"
 #include "testfenster.h"
 
 using namespace zentavo::base;
 using namespace zentavo::command;
+using namespace zentavo::input;
 
 namespace {
 
@@ -50,7 +52,10 @@ void Klick(TTestFenster& Form, const std::string& Objekt1, const std::string& Ob
     Abgebrochen = true;
   }
   const std::size_t Neu = Form.Log.size() - Vorher;
-  if (IstAblehnung(Form.Fehler)) {
+  // A pair with a figure that is not calculated (corners that make no
+  // figure, a partner it has no case with) says why and writes nothing.
+  const bool Figur = IstFigurtext(Objekt1) || IstFigurtext(Objekt2);
+  if (IstAblehnung(Form.Fehler) || (Figur && !Form.Fehler.empty())) {
     if (Neu != 0 || Abgebrochen) Befund("abgelehnter Text mit Block", Fall);
     return;
   }
