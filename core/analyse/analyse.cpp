@@ -30,16 +30,34 @@ TWinkelwert Winkelwert(const TWinkelquadrate<Z>& Q, bool& Exakt) {
   return W;
 }
 
-bool MitWurzel(const TObjektbau& O) {
-  const auto Zahl = [](const TZahlbau& z) {
-    for (const TZahlterm& t : z.Terme)
-      if (!t.Wurzel.empty() || !t.Nennerwurzel.empty()) return true;
-    return false;
-  };
+bool MitWurzel(const TZahlbau& z) {
+  for (const TZahlterm& t : z.Terme)
+    if (!t.Wurzel.empty() || !t.Nennerwurzel.empty()) return true;
+  return false;
+}
+
+// Every number an object's text spells.
+void ZahlenSammeln(const TObjektbau& O, std::vector<const TZahlbau*>& Zahlen) {
   for (const TZahlbauTripel& T : O.T)
-    for (const TZahlbau& z : T)
-      if (Zahl(z)) return true;
-  return Zahl(O.Konstante);
+    for (const TZahlbau& z : T) Zahlen.push_back(&z);
+  Zahlen.push_back(&O.Konstante);
+}
+
+// Why an analysis of these numbers is not exact, with its hint: a root of
+// a result that could not be drawn, where every number is a fraction
+// (Brueche); else a root of a non-square among them, or a number beyond
+// the limits.
+void RundungBegruenden(TAnalyse& A, const std::vector<const TZahlbau*>& Zahlen, bool Brueche) {
+  const bool Wurzel = std::any_of(Zahlen.begin(), Zahlen.end(), [](const TZahlbau* z) { return MitWurzel(*z); });
+  if (Brueche) {
+    A.Rundung = TRundungsgrund::Wurzelziehen;
+    A.Hinweise.push_back("Eine Wurzel ließ sich in den Grenzen der exakten Rechnung nicht vereinfachen.");
+    return;
+  }
+  A.Rundung = Wurzel ? TRundungsgrund::Wurzel : TRundungsgrund::Grenze;
+  A.Hinweise.push_back(
+      "Eine Zahl ist nicht exakt (Wurzel einer Nichtquadratzahl) oder überschreitet die Grenzen der exakten "
+      "Rechnung; alle Werte in erweiterter Genauigkeit.");
 }
 
 template <class Z>
@@ -79,13 +97,17 @@ void FigurAnalysieren(const TPaarLesung& Lesung, TAnalyse& A) {
     A.Figur.emplace().NichtBerechnet = "Objekt " + std::to_string(p + 1) + ": Fehler beim Umwandeln!";
     return;
   }
-  A.Figur = FigurRechnen(*Lesung.Figur[f], Partner, A.Exakt);
-  if (!A.Exakt) {
-    A.Rundung = TRundungsgrund::Grenze;
-    A.Hinweise.push_back(
-        "Eine Zahl ist nicht exakt oder überschreitet die Grenzen der exakten Rechnung; die Werte "
-        "ohne exakte Form in erweiterter Genauigkeit.");
-  }
+  const TFigurbau& F = *Lesung.Figur[f];
+  A.Figur = FigurRechnen(F, Partner, A.Exakt);
+  if (A.Exakt) return;
+  std::vector<const TZahlbau*> Zahlen;
+  for (const auto* Liste : {&F.Ecken, &F.Kanten})
+    for (const TZahlbauTripel& T : *Liste)
+      for (const TZahlbau& z : T) Zahlen.push_back(&z);
+  if (Partner) ZahlenSammeln(*Partner, Zahlen);
+  const bool Brueche =
+      std::all_of(Zahlen.begin(), Zahlen.end(), [](const TZahlbau* z) { return BruchAusZahlbau(*z).has_value(); });
+  RundungBegruenden(A, Zahlen, Brueche);
 }
 
 }  // namespace
@@ -103,16 +125,14 @@ TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   if (E1 && E2) {
     A.Exakt = true;
     Fuellen(A, *E1, *E2, MitWeg);
-    if (!A.Exakt) {
-      A.Rundung = TRundungsgrund::Wurzelziehen;
-      A.Hinweise.push_back("Eine Wurzel ließ sich in den Grenzen der exakten Rechnung nicht vereinfachen.");
-    }
   } else {
-    A.Hinweise.push_back(
-        "Eine Zahl ist nicht exakt (Wurzel einer Nichtquadratzahl) oder überschreitet die Grenzen der exakten "
-        "Rechnung; alle Werte in erweiterter Genauigkeit.");
     Fuellen(A, Naeherungswerte(B1), Naeherungswerte(B2), MitWeg);
-    A.Rundung = MitWurzel(B1) || MitWurzel(B2) ? TRundungsgrund::Wurzel : TRundungsgrund::Grenze;
+  }
+  if (!A.Exakt) {
+    std::vector<const TZahlbau*> Zahlen;
+    ZahlenSammeln(B1, Zahlen);
+    ZahlenSammeln(B2, Zahlen);
+    RundungBegruenden(A, Zahlen, E1 && E2);
   }
   for (int i = 0; i < 2; ++i) A.Objekte[i].Parameter = Lesung.Objekt[i].Parameter;
   return A;

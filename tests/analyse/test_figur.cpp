@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -463,4 +464,21 @@ TEST(Figur, NichtBerechnet) {
             "Dreieck ABC und eine Ebene: dieses Paar wird nicht berechnet");
   EXPECT_EQ(Rechnen(Spat({"2 0 0", "0 2 0", "0 0 2"}), &Gerade).NichtBerechnet,
             "Spat und eine Gerade: dieses Paar wird nicht berechnet");
+}
+
+// Through the pair's reading: a root of a non-square makes the figure
+// inexact, with the pair's reason and hint; its decimals stay.
+TEST(Figur, RundungWieBeimPaar) {
+  const TAnalyse Genau = Analysieren("Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)", "");
+  ASSERT_TRUE(Genau.Figur);
+  EXPECT_TRUE(Genau.Exakt);
+  EXPECT_EQ(Genau.Rundung, TRundungsgrund::keiner);
+  const TAnalyse Wurzel = Analysieren("Dreieck ABC: A(√2|0|0), B(0|1|0), C(0|0|1)", "");
+  ASSERT_TRUE(Wurzel.Figur);
+  EXPECT_FALSE(Wurzel.Exakt);
+  EXPECT_EQ(Wurzel.Rundung, TRundungsgrund::Wurzel);
+  EXPECT_EQ(Wurzel.Hinweise.size(), 1u);
+  // |AB|² = 2 + 1 = 3.
+  EXPECT_DOUBLE_EQ(Wurzel.Figur->Seiten[0].Laenge.Wert, std::sqrt(3.0));
+  EXPECT_FALSE(Wurzel.Figur->Seiten[0].Laenge.Exakt);
 }
