@@ -63,4 +63,16 @@ BENCHMARK_CAPTURE(AnalyseBench, groesste,
                   "0.657691435913748116213396358117e31,-0.412345678912345678912345678912e-29,"
                   "0.987654321987654321987654321987e31)");
 
+// A figure with its partner: the heaviest kinds, a pyramid on a
+// quadrilateral with a point and a quadrilateral whose corners have the
+// most digits the exact path takes. Each must stay far below 20 ms.
+BENCHMARK_CAPTURE(AnalyseBench, pyramide,
+                  "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)", "P(2|2|1)");
+BENCHMARK_CAPTURE(AnalyseBench, viereck_groesste,
+                  "Viereck ABCD: A(0.569184132684792414753732383311e31|0.335649434751673352651625658638e16|0), "
+                  "B(0.963659256532358312971465873118e-14|0.337237631753839886855873279386e31|0), "
+                  "C(-0.859996261569585563189565859665e-14|0.638669393468527397595143834318e31|0), "
+                  "D(-0.132638491786724461675729619525e1|-0.563779683378432617269367774858e16|0)",
+                  "x = (1|2|3) + t·(0.987654321987654321987654321987e31|1|1)");
+
 BENCHMARK_MAIN();
