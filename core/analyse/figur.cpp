@@ -260,6 +260,8 @@ template <class Z>
 TFigurpartner EbenerPartner(const TEcken<Z>& E, const TVek<Z>& n, const TWerte<Z>& O, bool& Exakt) {
   TFigurpartner T;
   T.Art = O.Art;
+  T.Punkt = Punktwert(O.P);
+  if (O.Art == oaGerade) T.Richtung = Punktwert(O.U);
   const Z s = Skalar(n, Minus(O.P, E[0]));
   const Z sMassstab = Z(Summe(n) * Summe(Minus(O.P, E[0])));
   if (O.Art == oaPunkt) {
@@ -638,6 +640,7 @@ void Partnerrechnung(const TFigurbau& F, const TEcken<Z>& E, const TEcken<Z>& K,
   }
   if (O.Art != oaPunkt || F.Art == TFigurart::Viereck) return Nicht("dieses Paar wird nicht berechnet");
   TFigurpartner T;
+  T.Punkt = Punktwert(O.P);
   if (F.Art == TFigurart::Spat) {
     T.Lage = LageImSpat(E[0], K, O.P);
   } else {

@@ -73,6 +73,8 @@ struct TFigurebene {
 // What the figure's partner, a point or a line, has to do with it.
 struct TFigurpartner {
   TObjektArt Art = oaPunkt;
+  TPunktwert Punkt;                        // the point, or the line's support point
+  TPunktwert Richtung;                     // the line's direction
   std::optional<TFigurlage> Lage;          // of the point, or of where the line meets the plane
   std::optional<TFigurlage> LageFuss;      // of the foot, for a point off the plane
   std::optional<TZahlwert> Abstand;        // of the point from the plane

@@ -187,7 +187,7 @@ void AchseLegen(TBauer& B, const TAchse& X, int i, std::vector<TTextwunsch>& Nam
 }
 
 void FlaecheLegen(TBauer& B, const TFlaeche& F, std::vector<TTextwunsch>& Namen) {
-  if (F.Ecken.size() < 3) return;
+  if (!F.Gemalt || F.Ecken.size() < 3) return;
   const TRollenstil& R = Rollenstil(Planrolle(F.Rolle));
   TPlanflaeche Flaeche{{}, R.Fuellung, R.Deckkraft};
   for (const TOrt& e : F.Ecken) Flaeche.Ecken.push_back(B.Ort(e));
@@ -195,7 +195,8 @@ void FlaecheLegen(TBauer& B, const TFlaeche& F, std::vector<TTextwunsch>& Namen)
   Kante.Breite = Kantenbreite;
   for (std::size_t k = 0; k < F.Ecken.size(); ++k)
     Linie(B, F.Ecken[k], F.Ecken[(k + 1) % F.Ecken.size()], Kante, Planrolle(F.Rolle));
-  Namen.push_back({Namenssatz(F.Name, R.Schrift, B.Messen), Flaechenmitten(Flaeche.Ecken), Flaeche.Ecken, false});
+  if (!F.Name.empty())
+    Namen.push_back({Namenssatz(F.Name, R.Schrift, B.Messen), Flaechenmitten(Flaeche.Ecken), Flaeche.Ecken, false});
   B.P.Flaechen.push_back(std::move(Flaeche));
 }
 
@@ -311,8 +312,9 @@ std::vector<std::string> Ansichtshinweise(const TSzene& S, const TAnsicht& A) {
                            "-Achse, liegt aber nicht auf ihr. Eine gedrehte Ansicht zeigt sie.");
     }
   }
+  // A figure's patches have no name: the labels of its corners show it.
   for (const TFlaeche& F : S.Flaechen) {
-    if (F.Ecken.size() < 3) continue;
+    if (F.Name.empty() || F.Ecken.size() < 3) continue;
     double Flaeche = 0, Mass = 0;
     for (std::size_t k = 0; k < F.Ecken.size(); ++k) {
       const TBildort a = Bild(F.Ecken[k]), c = Bild(F.Ecken[(k + 1) % F.Ecken.size()]);

@@ -56,7 +56,7 @@ bool Dahinter(const TDeckel& D, const TOrt& p, const TOrt& Blick) {
 std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& S, const TAnsicht& Ansicht) {
   std::vector<TDeckel> Deckel;
   for (const TFlaeche& F : S.Flaechen)
-    if (F.Ecken.size() >= 3) {
+    if (F.Deckend && F.Ecken.size() >= 3) {
       TDeckel D = DeckelBauen(F, Ansicht);
       // A patch seen edge-on covers nothing.
       if (std::fabs(D.Flaeche) > 1e-12 * (1 + Skalar(D.n, D.n))) Deckel.push_back(D);

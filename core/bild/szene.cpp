@@ -4,27 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "bild/figurszene.h"
+#include "bild/szenenteile.h"
+
 namespace zentavo::bild {
 
 namespace {
-
-double Betragsmax(const TOrt& a) {
-  return std::max({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2])});
-}
-// Scaled first, so that the square of a tiny vector does not vanish.
-TOrt Einheit(const TOrt& a) {
-  const TOrt b = Mal(1 / Betragsmax(a), a);
-  return Mal(1 / std::sqrt(Skalar(b, b)), b);
-}
-// Coordinates beyond 10^12 LE are left out with the infinite ones: no
-// picture shows them beside the origin, and sums of them stay finite.
-bool Endlich(const TOrt& a) {
-  return std::fabs(a[0]) <= 1e12 && std::fabs(a[1]) <= 1e12 && std::fabs(a[2]) <= 1e12;
-}
-// A direction that can be drawn: finite and not the zero vector.
-bool Richtung(const TOrt& a) {
-  return Endlich(a) && Skalar(a, a) > 0;
-}
 
 bool IstEbene(const TObjektanalyse& O) {
   return O.Art == oaEbenePF || O.Art == oaEbeneNF;
@@ -33,67 +18,6 @@ bool IstEbene(const TObjektanalyse& O) {
 // Of two identical objects the picture shows the first, under both names.
 bool Gezeigt(const TAnalyse& A, int Objekt) {
   return Objekt == 0 || A.Lage != TLage::identisch;
-}
-
-// The box that grows around every point it is shown.
-struct TKasten {
-  TOrt Min{0, 0, 0}, Max{0, 0, 0};  // the origin is always in view
-  void Dazu(const TOrt& p) {
-    if (!Endlich(p)) return;
-    for (int i = 0; i < 3; ++i) {
-      Min[i] = std::min(Min[i], p[i]);
-      Max[i] = std::max(Max[i], p[i]);
-    }
-  }
-  TOrt Mitte() const { return Mal(0.5, Plus(Min, Max)); }
-  double Weite() const { return std::max({Max[0] - Min[0], Max[1] - Min[1], Max[2] - Min[2]}); }
-  bool Enthaelt(const TOrt& p) const {
-    return Min[0] <= p[0] && p[0] <= Max[0] && Min[1] <= p[1] && p[1] <= Max[1] && Min[2] <= p[2] && p[2] <= Max[2];
-  }
-  TKasten Erweitert(double Rand) const { return {Minus(Min, {Rand, Rand, Rand}), Plus(Max, {Rand, Rand, Rand})}; }
-};
-
-// The lengths the scene is measured in, from the region of the analysis's
-// points: the unit of the axes, the margin about the region, and how far
-// from O a trace point may lie for a patch to stand on it.
-struct TMasse {
-  double Einheit = 1, Rand = 1, Reichweite = 8;
-};
-
-// An axis in whole units e: from one unit below negative data (else from
-// 0) to one unit beyond the data, at least to 2.
-std::array<double, 2> Achsstufen(double Min, double Max, double e) {
-  return {Min < 0 ? std::floor(Min / e) - 1 : 0, std::ceil(std::max(Max / e, 1.0)) + 1};
-}
-
-bool ZehnStufen(const TKasten& K, double e) {
-  for (int i = 0; i < 3; ++i) {
-    const auto s = Achsstufen(K.Min[i], K.Max[i], e);
-    if (s[1] - s[0] > 10) return false;
-  }
-  return true;
-}
-
-// The unit of the axes: 1 where the data reach 1 or beyond. Below, the
-// smallest step of 1, 2 or 5 times a power of ten (down to 10^-12) in which
-// every axis keeps to ten steps, so that tiny coordinates fill the picture.
-double Achseneinheit(const TKasten& K) {
-  if (!(K.Weite() > 0 && K.Weite() < 1)) return 1;
-  double e = 1;
-  for (int Stufe = 1; Stufe <= 36; ++Stufe) {
-    const double Kleiner = (Stufe % 3 == 1 ? 5 : Stufe % 3 == 2 ? 2 : 1) / std::pow(10.0, (Stufe + 2) / 3);
-    if (!ZehnStufen(K, Kleiner)) break;
-    e = Kleiner;
-  }
-  return e;
-}
-
-TMasse MasseVon(const TKasten& K) {
-  TMasse M;
-  M.Einheit = Achseneinheit(K);
-  M.Rand = std::max(M.Einheit, 0.15 * K.Weite());
-  M.Reichweite = 2 * std::max({-K.Min[0], -K.Min[1], -K.Min[2], K.Max[0], K.Max[1], K.Max[2], 4 * M.Einheit});
-  return M;
 }
 
 // The names in the picture, as a textbook gives them: points P and Q, lines
@@ -138,27 +62,6 @@ std::optional<TEbene> EbeneVon(const TObjektanalyse& O) {
 
 TOrt Lotfuss(const TEbene& E, const TOrt& p) {
   return Minus(p, Mal((Skalar(E.n, p) - E.d) / Skalar(E.n, E.n), E.n));
-}
-
-// The point of the line a + t·u nearest to p.
-TOrt NaechsterPunkt(const TOrt& a, const TOrt& u, const TOrt& p) {
-  return Plus(a, Mal(Skalar(Minus(p, a), u) / Skalar(u, u), u));
-}
-
-// The part of the line a + t·u inside the box (which holds a point of it).
-std::optional<TStrecke> Zugeschnitten(const TOrt& a, const TOrt& u, const TKasten& K) {
-  double tVon = -INFINITY, tBis = INFINITY;
-  for (int i = 0; i < 3; ++i) {
-    if (u[i] == 0) continue;
-    const double t1 = (K.Min[i] - a[i]) / u[i], t2 = (K.Max[i] - a[i]) / u[i];
-    tVon = std::max(tVon, std::min(t1, t2));
-    tBis = std::min(tBis, std::max(t1, t2));
-  }
-  if (!(tVon < tBis) || !std::isfinite(tVon) || !std::isfinite(tBis)) return std::nullopt;
-  TStrecke S;
-  S.A = Plus(a, Mal(tVon, u));
-  S.B = Plus(a, Mal(tBis, u));
-  return S;
 }
 
 bool InEbene(const TEbene& E, const TOrt& p) {
@@ -417,34 +320,6 @@ std::optional<TStrecke> Schnittstrecke(const TOrt& a, const TOrt& u, const std::
   return s;
 }
 
-// Steps of 1, 2, 5, 10, 20, ... so that at most Anzahl of them fill Laenge.
-double Schritt(double Laenge, double Anzahl) {
-  double s = 1;
-  for (int Stufe = 0; Laenge / s > Anzahl && Stufe < 700; ++Stufe) s *= Stufe % 3 == 1 ? 2.5 : 2;
-  return s;
-}
-
-TAchse AchseBauen(double Min, double Max, double e, const char* Name) {
-  TAchse A;
-  A.Name = Name;
-  const auto s = Achsstufen(Min, Max, e);
-  A.Von = e * s[0];
-  A.Bis = e * s[1];
-  const double Stufen = s[1] - s[0];
-  A.Zahlschritt = e * Schritt(Stufen, 10);
-  A.Strichschritt = Stufen <= 30 ? e : A.Zahlschritt;
-  return A;
-}
-
-void PunktDazu(TSzene& S, const TPunktwert& p, const std::string& Name, TRolle Rolle) {
-  const TOrt o{p.Wert[0], p.Wert[1], p.Wert[2]};
-  if (Endlich(o)) S.Punkte.push_back({o, Name, Rolle});
-}
-
-TOrt Ort(const TPunktwert& p) {
-  return {p.Wert[0], p.Wert[1], p.Wert[2]};
-}
-
 // The point Q of E1 from which the solution path measures the distance of
 // parallel planes: where E1 meets the first axis it meets.
 void EbenenpunktSetzen(const TObjektanalyse& E1, TSzene& S) {
@@ -546,36 +421,23 @@ void WinkelSetzen(const TAnalyse& A, const std::vector<TLot>& Lote, const std::a
       w = Ort(O.Richtungen[0]);
     else if (Ebenen[L.Objekt])
       w = Ebenenrichtung(*Ebenen[L.Objekt]);
-    const TOrt e = Minus(L.Von, L.Fuss);
-    if (!Richtung(w) || !Richtung(e)) continue;
-    const double g = std::min(Groesse, 0.3 * std::sqrt(Skalar(e, e)));
-    const TOrt a = Mal(g, Einheit(e)), b = Mal(g, Einheit(w));
-    S.Winkel.push_back({Plus(L.Fuss, a), Plus(Plus(L.Fuss, a), b), Plus(L.Fuss, b)});
+    WinkelDazu(S, L.Von, L.Fuss, w, Groesse);
   }
 }
-
-// Each labelled point's path from O along x1, then x2, then x3; a leg of
-// length 0 is left out.
-void KoordinatenwegeSetzen(TSzene& S) {
-  for (const TSzenenpunkt& p : S.Punkte) {
-    const TOrt Ecken[] = {{0, 0, 0}, {p.Ort[0], 0, 0}, {p.Ort[0], p.Ort[1], 0}, p.Ort};
-    for (int k = 0; k < 3; ++k)
-      if (p.Ort[k] != 0) S.Strecken.push_back({Ecken[k], Ecken[k + 1], "", p.Rolle, true});
-  }
-}
-
-const char* const Achsnamen[] = {"x1", "x2", "x3"};
 
 }  // namespace
 
 TSzene Achsenkreuz() {
   TSzene S;
-  for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(0, 4, 1, Achsnamen[i]);
+  TKasten K;
+  K.Max = {4, 4, 4};
+  AchsenSetzen(S, K, 1);
   S.Max = {5, 5, 5};
   return S;
 }
 
 TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl& Wahl) {
+  if (A.Figur) return FigurszeneBauen(*A.Figur, Wahl);
   TSzene S;
   const TNamen N = NamenVergeben(A);
   PunkteSetzen(A, N, S);
@@ -620,7 +482,7 @@ TSzene SzeneBauen(const TAnalyse& A, const TSzenenwahl& Wahl) {
   WinkelSetzen(A, Lote, Ebenen, 0.04 * K.Weite(), S);
 
   // The axes reach one unit beyond everything; the region adds a margin.
-  for (int i = 0; i < 3; ++i) S.Achsen[i] = AchseBauen(K.Min[i], K.Max[i], M.Einheit, Achsnamen[i]);
+  AchsenSetzen(S, K, M.Einheit);
   const TKasten Region = K.Erweitert(M.Rand);
   S.Min = Region.Min;
   S.Max = Region.Max;

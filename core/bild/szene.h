@@ -44,11 +44,16 @@ struct TStrecke {
 // A plane patch, a convex polygon with its corners in order, the first three
 // not in a line: the trace triangle, a strip or rectangle standing on the
 // trace points, or a square at the plane's points, grown to hold the
-// plane's points in the picture. Its name at the centre of its corners.
+// plane's points in the picture; a plane figure. Its name, where it has one,
+// at the centre of its corners. A patch is painted with its edges and hides
+// what lies behind it. A solid's face only hides (the solid's edges are
+// segments); a figure with a reflex corner is painted whole, not convex,
+// and hides through the convex pieces it is cut into.
 struct TFlaeche {
   std::vector<TOrt> Ecken;
   std::string Name;
   TRolle Rolle = TRolle::Objekt1;
+  bool Gemalt = true, Deckend = true;
 };
 
 // An axis from Von to Bis (Von <= 0 < Bis), ticks at every multiple of
@@ -84,7 +89,8 @@ struct TSzenenwahl {
 };
 
 // The scene of a pair. Degenerate objects add what they still have (a
-// support point); values that are not finite are left out.
+// support point); values that are not finite are left out. A pair with a
+// figure shows the figure and its partner (bild/figurszene.h).
 TSzene SzeneBauen(const TAnalyse& Analyse, const TSzenenwahl& Wahl = {});
 
 }  // namespace zentavo::bild

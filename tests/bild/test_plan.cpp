@@ -14,16 +14,11 @@
 #include "bild/beschriftung.h"
 #include "bild/plan.h"
 #include "bild/szene.h"
+#include "einfachschrift.h"
 
 using namespace zentavo::bild;
 
 namespace {
-
-TTextmass Einfach(const std::string& Text, int Pixel, bool) {
-  std::size_t Zeichen = 0;
-  for (unsigned char c : Text) Zeichen += (c & 0xc0) != 0x80;  // UTF-8: count the characters
-  return {0.6 * Pixel * Zeichen, 0.8 * Pixel, 0.2 * Pixel};
-}
 
 // The reproductions of faulty pictures, and every kind of pair.
 const char* const Paare[][2] = {
@@ -57,12 +52,6 @@ std::vector<TAnsicht> Ansichten() {
 
 std::string Wo(const char* const Paar[2], const TAnsicht& A) {
   return std::string(Paar[0]) + " / " + Paar[1] + (A.Schraeg ? " (Schrägbild)" : " (frei)");
-}
-
-std::string Inhalt(const TBeschriftung& T) {
-  std::string s;
-  for (const TTextteil& t : T.Teile) s += t.Text;
-  return s;
 }
 
 }  // namespace
