@@ -440,3 +440,33 @@ TEST(Figurszene, Plan) {
       EXPECT_TRUE(P.Hinweise.empty());
     }
 }
+
+TEST(Figurszene, AusDemText) {
+  // Read and analysed as the window and the calculator do: the labelled
+  // points, the edges drawn as segments and those hidden in the oblique
+  // view (the pyramid's and the cube's three at A, as above).
+  const struct {
+    const char *o1, *o2;
+    Namen Punkte;
+    std::size_t Kanten, Verdeckt;
+  } Faelle[] = {
+      {"Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)", "", {"A", "B", "C", "D", "S", "F"}, 8, 3},
+      {"Würfel: a = (2|0|0), b = (0|2|0), c = (0|0|2) mit Ecke A(1|1|1)", "", {"A"}, 12, 3},
+      {"Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)", "P(3|3|3)", {"A", "B", "C", "P", "F"}, 0, 0},
+      {"Parallelogramm A(0|0|0), B(2|0|0), E(0|1|0)", "", {"A", "B", "E", "D1", "D2", "D3"}, 3, 0},
+  };
+  for (const auto& F : Faelle) {
+    SCOPED_TRACE(F.o1);
+    const TAnalyse A = Analysieren(F.o1, F.o2);
+    ASSERT_TRUE(A.Figur);
+    const TSzene S = SzeneBauen(A);
+    Namen Punkte;
+    for (const TSzenenpunkt& p : S.Punkte) Punkte.insert(p.Name);
+    EXPECT_EQ(Punkte, F.Punkte);
+    const std::vector<TStrecke> Kanten = Strecken(S, TRolle::Objekt1, false);
+    EXPECT_EQ(Kanten.size(), F.Kanten);
+    std::size_t Verdeckt = 0;
+    for (const TStrecke& k : Kanten) Verdeckt += Teilstrecken(k.A, k.B, S, TAnsicht{})[0].Verdeckt;
+    EXPECT_EQ(Verdeckt, F.Verdeckt);
+  }
+}
