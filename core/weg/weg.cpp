@@ -7,6 +7,7 @@
 
 #include "base/zeichensatz.h"
 #include "geometry/logtexte.h"
+#include "weg/figurweg.h"
 #include "weg/wegteile.h"
 
 namespace zentavo::weg {
@@ -329,11 +330,7 @@ TWegSchritt Kollinearitaet(const std::string& Vektoren, const std::string& a, co
 
 void PunktPunkt(const TSicht& P) {
   const TPunktwert &a = P.A.Objekte[0].Punkt, &b = P.A.Objekte[1].Punkt;
-  TWegZeile Verbindung{T("AB⃗ = b⃗ − a⃗ = (")};
-  for (int i = 0; i < 3; ++i)
-    Anhaengen(Verbindung, {T(i > 0 ? " | " : ""), Zahl(Komponente(b, i)), T(" − "), Zahl(Komponente(a, i), true)});
-  Anhaengen(Verbindung, {T(") = "), Vektor(P.W.Verbindung)});
-  P.S.push_back({"Verbindungsvektor", {Verbindung}});
+  P.S.push_back({"Verbindungsvektor", {Verbindungszeile("A", a, "B", b, P.W.Verbindung)}});
   TWegZeile Betragzeile{T("|AB⃗| = ")};
   BetragEinsetzen(Betragzeile, P.W.Verbindung);
   Betragzeile.push_back(Ergebnis(*P.A.Abstand, "LE"));
@@ -897,21 +894,27 @@ void GriechischAnsagen(TWeg& W) {
   W.Schritte.front().Zeilen.push_back({t});
 }
 
-TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
-  TWeg W;
+// The steps of a pair of two objects.
+std::vector<TWegSchritt> Paarschritte(const TAnalyse& A, const TLogbefund& Log) {
+  std::vector<TWegSchritt> Schritte;
   const TNamen N = NamenGeben(A);
   if (A.Weg) {
-    const TSicht P{A, *A.Weg, N, W.Schritte};
-    W.Schritte.push_back(Gegeben(P));
+    const TSicht P{A, *A.Weg, N, Schritte};
+    Schritte.push_back(Gegeben(P));
     if (A.Lage == TLage::entartet)
-      W.Schritte.push_back(Pruefen(P, Log));
+      Schritte.push_back(Pruefen(P, Log));
     else
       Fuehren(P);
-    W.Schritte.push_back(Antwort(P, Log));
+    Schritte.push_back(Antwort(P, Log));
   } else {
     const TWegwerte Leer;
-    W.Schritte.push_back(Antwort(TSicht{A, Leer, N, W.Schritte}, Log));
+    Schritte.push_back(Antwort(TSicht{A, Leer, N, Schritte}, Log));
   }
+  return Schritte;
+}
+
+TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
+  TWeg W{A.Figur ? FigurSchritte(A) : Paarschritte(A, Log)};
   for (TWegSchritt& S : W.Schritte)
     for (TWegZeile& Z_ : S.Zeilen) GleichheitPruefen(Z_);
   GriechischAnsagen(W);

@@ -98,6 +98,23 @@ void Anhaengen(TWegZeile& Z_, const TWegZeile& Mehr) {
   Z_.insert(Z_.end(), Mehr.begin(), Mehr.end());
 }
 
+// The position vector of a point: "a⃗" of A; "OP₁⃗" of a name that is no
+// single capital.
+std::string Ortsvektor(const std::string& Name) {
+  if (Name.size() == 1 && Name[0] >= 'A' && Name[0] <= 'Z')
+    return std::string(1, static_cast<char>(Name[0] - 'A' + 'a')) + "⃗";
+  return "O" + Name + "⃗";
+}
+
+TWegZeile Verbindungszeile(const std::string& A, const TPunktwert& a, const std::string& B, const TPunktwert& b,
+                           const TPunktwert& AB) {
+  TWegZeile Z_{T(A + B + "⃗ = " + Ortsvektor(B) + " − " + Ortsvektor(A) + " = (")};
+  for (int i = 0; i < 3; ++i)
+    Anhaengen(Z_, {T(i > 0 ? " | " : ""), Zahl(Komponente(b, i)), T(" − "), Zahl(Komponente(a, i), true)});
+  Anhaengen(Z_, {T(") = "), Vektor(AB)});
+  return Z_;
+}
+
 // ---- sums as a textbook writes them ------------------------------------
 
 // The terms with their signs folded, zeros left out and a factor 1 not

@@ -39,6 +39,11 @@ bool GleicherVektor(const TPunktwert& a, const TPunktwert& b);
 void Anhaengen(TWegZeile& Z_, const TWegZeile& Mehr);
 TWegTeil Aussage(bool Wahr);
 
+std::string Ortsvektor(const std::string& Name);
+// "AB⃗ = b⃗ − a⃗ = (b₁ − a₁ | b₂ − a₂ | b₃ − a₃) = AB".
+TWegZeile Verbindungszeile(const std::string& A, const TPunktwert& a, const std::string& B, const TPunktwert& b,
+                           const TPunktwert& AB);
+
 // ---- sums and products as a textbook writes them -------------------------
 
 // One term k·x of a sum; x empty for a number alone.

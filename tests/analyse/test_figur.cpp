@@ -10,6 +10,7 @@
 
 #include "analyse/analyse.h"
 #include "castexte.h"
+#include "figurbau.h"
 #include "input/zerlegung.h"
 
 using namespace zentavo::analyse;
@@ -18,53 +19,6 @@ using namespace zentavo::input;
 namespace {
 
 using Texte = std::vector<std::string>;
-
-// "1 -2 3/2" as a triple of numbers as the reader builds them.
-TZahlbauTripel Tripel(const std::string& Koordinaten) {
-  std::istringstream s(Koordinaten);
-  TZahlbauTripel T;
-  for (TZahlbau& z : T) {
-    std::string Zahl;
-    s >> Zahl;
-    TZahlterm Term;
-    const auto Strich = Zahl.find('/');
-    Term.Faktor = Zahl.substr(0, Strich);
-    if (Strich != std::string::npos) Term.Nenner = Zahl.substr(Strich + 1);
-    z.Terme = {Term};
-  }
-  return T;
-}
-
-// A figure of the given corners, named A, B, C, … in turn (the last of a
-// pyramid S), "-" for a corner sought.
-TFigurbau Figur(TFigurart Art, const Texte& Ecken, TFigurklasse Behauptung = TFigurklasse::keine) {
-  TFigurbau F;
-  F.Art = Art;
-  F.Behauptung = Behauptung;
-  for (std::size_t i = 0; i < Ecken.size(); ++i) {
-    const bool Spitze = Art == TFigurart::Pyramide && i + 1 == Ecken.size();
-    F.Namen.push_back(Spitze ? "S" : std::string(1, static_cast<char>('A' + i)));
-    if (Ecken[i] == "-") {
-      F.VierteEcke = true;
-      F.Gesucht = static_cast<int>(i);
-      F.Ecken.emplace_back();
-    } else {
-      F.Ecken.push_back(Tripel(Ecken[i]));
-    }
-  }
-  return F;
-}
-
-TFigurbau Spat(const Texte& Kanten, TFigurklasse Behauptung = TFigurklasse::keine) {
-  TFigurbau F;
-  F.Art = TFigurart::Spat;
-  F.Behauptung = Behauptung;
-  F.Namen = {"O"};
-  F.Ecken = {Tripel("0 0 0")};
-  F.Kantennamen = {"a", "b", "c"};
-  for (const std::string& k : Kanten) F.Kanten.push_back(Tripel(k));
-  return F;
-}
 
 TFigurergebnis Rechnen(const TFigurbau& F, const TObjektbau* Partner = nullptr) {
   bool Exakt = true;
@@ -109,12 +63,6 @@ std::string Kosinusse(const std::vector<TFigurwinkel>& Winkel) {
   std::string s;
   for (const TFigurwinkel& w : Winkel) s += (s.empty() ? "" : " ") + Cas(std::optional(w.Kosinus));
   return s;
-}
-
-TObjektbau Objekt(const std::string& Text) {
-  TObjektbau O;
-  ObjektZerlegen(Text, O);
-  return O;
 }
 
 }  // namespace
