@@ -567,6 +567,7 @@ template <class Z>
 struct TFigurzahlen {
   TEcken<Z> Ecken, Kanten;
   std::optional<TWerte<Z>> Partner;
+  char32_t Parameter = 0;  // the partner's letter as typed, for the path
 };
 
 template <class Z, class Wandeln>
@@ -650,6 +651,135 @@ void Partnerrechnung(const TFigurbau& F, const TEcken<Z>& E, const TEcken<Z>& K,
   R.Partner = T;
 }
 
+// ---- the values of the solution path ------------------------------------
+
+template <class Z>
+void Verbindung(const TEcken<Z>& E, const std::vector<std::string>& N, std::size_t i, std::size_t j, TFigurweg& W) {
+  W.Vektoren.push_back({N[i] + N[j], Punktwert(Minus(E[j], E[i]))});
+}
+
+template <class Z>
+void Kreuzwerte(const TVek<Z>& u, const TVek<Z>& v, TPunktwert& Produkt, TZahlwert& Laenge, bool& Exakt) {
+  const TVek<Z> n = Kreuz(u, v);
+  Produkt = Punktwert(n);
+  Laenge = Wurzelwert(Quadrat(n), Exakt);
+}
+
+// The point or line O with the plane through A of normal n, as the pair's
+// path computes them; the normal as the figure's plane writes it.
+template <class Z>
+TWegwerte MitEbene(const TWerte<Z>& O, const TVek<Z>& n, const TVek<Z>& A) {
+  TWerte<Z> E;
+  E.Art = oaEbeneNF;
+  E.N = Mal(Normierungsfaktor(n), n);
+  E.D = Skalar(E.N, A);
+  TWegwerte W;
+  PaarRechnen(O, E, &W);
+  return W;
+}
+
+template <class Z>
+void DreieckWeg(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurweg& W, bool& Exakt) {
+  Verbindung(E, N, 0, 1, W);
+  Verbindung(E, N, 0, 2, W);
+  Verbindung(E, N, 1, 2, W);
+  for (int i = 0; i < 3; ++i) {
+    const TVek<Z> u = Minus(E[(i + 1) % 3], E[i]), v = Minus(E[(i + 2) % 3], E[i]);
+    const TWinkelrechnung Werte{Zahlwert(Z(Skalar(u, v))), Wurzelwert(Quadrat(u), Exakt),
+                                Wurzelwert(Quadrat(v), Exakt)};
+    W.Innenwinkel.push_back({Punktwert(u), Punktwert(v), Werte});
+  }
+  Kreuzwerte(Minus(E[1], E[0]), Minus(E[2], E[0]), W.Kreuzprodukt, W.BetragKreuzprodukt, Exakt);
+}
+
+template <class Z>
+void ViereckWeg(const TEcken<Z>& E, const std::vector<std::string>& N, const TFigurbau& F, TFigurweg& W, bool& Exakt) {
+  for (const auto& [i, j] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 2}, {3, 2}, {1, 3}}) Verbindung(E, N, i, j, W);
+  // The sought corner is its next one plus the side from the opposite
+  // corner to its previous one: D = A + BC.
+  if (F.VierteEcke) Verbindung(E, N, (F.Gesucht + 2) % 4, (F.Gesucht + 3) % 4, W);
+  const TVek<Z> AB = Minus(E[1], E[0]), AC = Minus(E[2], E[0]), AD = Minus(E[3], E[0]);
+  const TVek<Z> BC = Minus(E[2], E[1]), DC = Minus(E[2], E[3]);
+  Kreuzwerte(AB, AC, W.Kreuzprodukt, W.BetragKreuzprodukt, Exakt);
+  Kreuzwerte(AC, Minus(E[3], E[1]), W.Diagonalenprodukt, W.BetragDiagonalenprodukt, Exakt);
+  W.Spatprodukt = Zahlwert(Z(Skalar(Kreuz(AB, AC), AD)));
+  W.Skalarprodukte = {Zahlwert(Z(Skalar(AB, AD)))};
+  const TViereckstest T = Viereckstest(E);
+  if (T.ParallelAB) W.FaktorAB = Zahlwert(Z(Skalar(AB, DC) / Quadrat(DC)));
+  if (T.ParallelBC) W.FaktorBC = Zahlwert(Z(Skalar(BC, AD) / Quadrat(AD)));
+  W.DrachenAC = T.DrachenAC;
+  W.DrachenBD = T.DrachenBD;
+}
+
+// A pyramid or tetrahedron: its base's vectors and area, the apex with the
+// base's plane, a tetrahedron's triple product.
+template <class Z>
+void KoerperWeg(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurart Art, TFigurweg& W, bool& Exakt) {
+  Verbindung(E, N, 0, 1, W);
+  Verbindung(E, N, 0, 2, W);
+  const TVek<Z> AB = Minus(E[1], E[0]), AC = Minus(E[2], E[0]);
+  const TVek<Z> n = Kreuz(AB, AC);
+  Kreuzwerte(AB, AC, W.Kreuzprodukt, W.BetragKreuzprodukt, Exakt);
+  if (E.size() == 5) {
+    Verbindung(E, N, 1, 3, W);
+    Kreuzwerte(AC, Minus(E[3], E[1]), W.Diagonalenprodukt, W.BetragDiagonalenprodukt, Exakt);
+  }
+  if (Art == TFigurart::Tetraeder) {
+    Verbindung(E, N, 0, 3, W);
+    W.Spatprodukt = Zahlwert(Z(Skalar(n, Minus(E[3], E[0]))));
+  }
+  TWerte<Z> Spitze;
+  Spitze.P = E.back();
+  W.Spitze = MitEbene(Spitze, n, E[0]);
+}
+
+template <class Z>
+void SpatWeg(const TEcken<Z>& K, TFigurweg& W, bool& Exakt) {
+  Kreuzwerte(K[0], K[1], W.Kreuzprodukt, W.BetragKreuzprodukt, Exakt);
+  W.Spatprodukt = Zahlwert(Z(Skalar(Kreuz(K[0], K[1]), K[2])));
+  W.Skalarprodukte = {Zahlwert(Z(Skalar(K[0], K[1]))), Zahlwert(Z(Skalar(K[1], K[2]))),
+                      Zahlwert(Z(Skalar(K[0], K[2])))};
+}
+
+// A point or a line with a plane figure: the pair with the figure's plane;
+// for a triangle, the point of the plane it leads to as A + λ·AB + μ·AC.
+template <class Z>
+void PartnerWeg(const TEcken<Z>& E, const TWerte<Z>& O, const TFigurergebnis& R, TFigurweg& W) {
+  const TVek<Z> AB = Minus(E[1], E[0]), AC = Minus(E[2], E[0]);
+  const TVek<Z> n = Kreuz(AB, AC);
+  W.Partner = MitEbene(O, n, E[0]);
+  if (R.Art != TFigurart::Dreieck || R.Partner->Parallel) return;
+  // A point's foot has the point's λ and μ: its part along n has none.
+  const TVek<Z> X = O.Art == oaPunkt ? O.P : Minus(O.P, Mal(Z(Skalar(n, Minus(O.P, E[0])) / Skalar(n, O.U)), O.U));
+  const TVek<Z> p = Minus(X, E[0]);
+  const Z nn = Quadrat(n), l = Skalar(Kreuz(p, AC), n) / nn, m = Skalar(Kreuz(AB, p), n) / nn;
+  W.Dreieckskoordinaten = std::array<TZahlwert, 3>{Zahlwert(l), Zahlwert(m), Zahlwert(Z(l + m))};
+}
+
+template <class Z>
+TFigurweg Wegwerte(const TFigurbau& F, const TFigurzahlen<Z>& Zahlen, const TFigurergebnis& R) {
+  TFigurweg W;
+  // A root that only the path needs leaves the analysis exact; the path
+  // then shows it rounded.
+  bool Exakt = true;
+  const TEcken<Z>& E = Zahlen.Ecken;
+  // Three corners that seek a fourth span the triangle whose doubled area
+  // each parallelogram has.
+  if (F.Art == TFigurart::Dreieck || (F.VierteEcke && F.Gesucht < 0))
+    DreieckWeg(E, F.Namen, W, Exakt);
+  else if (F.Art == TFigurart::Viereck)
+    ViereckWeg(E, F.Namen, F, W, Exakt);
+  else if (F.Art == TFigurart::Spat)
+    SpatWeg(Zahlen.Kanten, W, Exakt);
+  else
+    KoerperWeg(E, F.Namen, F.Art, W, Exakt);
+  if (!Zahlen.Partner) return W;
+  const TWerte<Z>& O = *Zahlen.Partner;
+  W.Parameter = Zahlen.Parameter;
+  if (R.Partner && (F.Art == TFigurart::Dreieck || F.Art == TFigurart::Viereck)) PartnerWeg(E, O, R, W);
+  return W;
+}
+
 template <class Z>
 TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
   TFigurergebnis R;
@@ -666,10 +796,12 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
   if (F.VierteEcke && F.Gesucht < 0) {
     R.Fehler = Doppelt(E, N);
     if (R.Fehler.empty()) R.Fehler = Kollinear(E, N);
-    if (R.Fehler.empty())
+    if (R.Fehler.empty()) {
       VierteEcken(E, R, Exakt);
-    else
+      R.Weg = Wegwerte(F, W, R);
+    } else {
       R.Fehler = Titel(F) + ": " + R.Fehler + " – es gibt kein Parallelogramm";
+    }
     return R;
   }
   if (std::string f = Fehler(F, E, W.Kanten); !f.empty()) {
@@ -692,6 +824,7 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
       break;
   }
   if (W.Partner) Partnerrechnung(F, E, W.Kanten, *W.Partner, R, Exakt);
+  R.Weg = Wegwerte(F, W, R);
   return R;
 }
 
@@ -762,6 +895,7 @@ TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, b
     return b.has_value();
   };
   if (Partner) Genau.Partner = ExakteWerte(*Partner);
+  if (Partner) Genau.Parameter = Partner->Parameter[0];
   if (ZahlenBilden(Figur, Bruch, Genau) && (!Partner || Genau.Partner)) return Rechnen(Figur, std::move(Genau), Exakt);
   Exakt = false;
   TFigurzahlen<long double> Naeherung;
@@ -773,6 +907,7 @@ TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, b
       },
       Naeherung);
   if (Partner) Naeherung.Partner = Naeherungswerte(*Partner);
+  Naeherung.Parameter = Genau.Parameter;
   return Rechnen(Figur, std::move(Naeherung), Exakt);
 }
 

@@ -4,10 +4,12 @@
 // where every number of the texts is, as the pair's analysis; a pure
 // function.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analyse/wegwerte.h"
 #include "analyse/werte.h"
 #include "base/objektart.h"
 #include "input/figurschrift.h"
@@ -84,6 +86,52 @@ struct TFigurpartner {
   bool InEbene = false;                    // the point or the line lies in the plane
 };
 
+// An interior angle as the solution path computes it: the vectors along
+// its two sides from the corner (to the next corner, to the one before),
+// their scalar product and their lengths.
+struct TInnenwinkelweg {
+  TPunktwert u, v;
+  TWinkelrechnung Werte;
+};
+
+// What the analysis computed on its way, for the solution path to narrate;
+// exact where the analysis is exact.
+struct TFigurweg {
+  // The vectors between corners, each named by its ends ("AB" from A to
+  // B): a triangle's AB, AC, BC (also of three corners that seek a
+  // fourth); a quadrilateral's AB, AC, AD, BC, DC, BD and the one added to
+  // find a sought corner; a solid's AB and AC, for a base of four also BD,
+  // for a tetrahedron AD. (A Spat's edges are its Kanten.)
+  std::vector<TBenannterPunkt> Vektoren;
+  // AB × AC (a Spat's a × b) and its length; for a quadrilateral and a
+  // base of four AC × BD, half whose length is the area.
+  TPunktwert Kreuzprodukt, Diagonalenprodukt;
+  TZahlwert BetragKreuzprodukt, BetragDiagonalenprodukt;
+  // (AB × AC)·AD of a quadrilateral (0 where it is plane) or a
+  // tetrahedron, (a × b)·c of a Spat.
+  TZahlwert Spatprodukt;
+  // A triangle's interior angles, at each corner in turn.
+  std::vector<TInnenwinkelweg> Innenwinkel;
+  // A Spat's a·b, b·c and a·c; a quadrilateral's AB·AD.
+  std::vector<TZahlwert> Skalarprodukte;
+  // A quadrilateral's k with AB = k·DC and with BC = k·AD, where those
+  // sides are parallel; whether it is a kite with AB = AD and CB = CD
+  // (about AC), or with BA = BC and DA = DC (about BD).
+  std::optional<TZahlwert> FaktorAB, FaktorBC;
+  bool DrachenAC = false, DrachenBD = false;
+  // The partner of a plane figure, and a pyramid's apex, with the figure's
+  // plane n·x = d (n as TFigurebene has it) as the pair's path computes
+  // them, the partner or apex first.
+  std::optional<TWegwerte> Partner, Spitze;
+  // The partner line's parameter letter as typed (0 where none); its
+  // point and direction are the partner's (TFigurpartner).
+  char32_t Parameter = 0;
+  // A triangle with a partner: the point of the plane the partner leads
+  // to (the point, its foot, the piercing point) as A + λ·AB + μ·AC; λ,
+  // μ and λ + μ.
+  std::optional<std::array<TZahlwert, 3>> Dreieckskoordinaten;
+};
+
 struct TFigurergebnis {
   TFigurart Art = TFigurart::Dreieck;
   TFigurklasse Behauptung = TFigurklasse::keine;
@@ -115,6 +163,8 @@ struct TFigurergebnis {
   std::optional<TFigurpartner> Partner;
   // The Spat's edge vectors.
   std::vector<TBenannterPunkt> Kanten;
+  // The values of the solution path; not where the corners make no figure.
+  std::optional<TFigurweg> Weg;
 };
 
 bool Hat(const TFigurergebnis& F, TEigenschaft E);

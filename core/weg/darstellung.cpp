@@ -32,6 +32,14 @@ std::string LogSchrift(const std::string& Anzeige) {
       {"μ", "m"},
       {"τ", "tau"},
       {"⊥", "steht senkrecht auf"},
+      {"α", "alpha"},
+      {"β", "beta"},
+      {"γ", "gamma"},
+      {"≠", "<>"},
+      {"≤", "<="},
+      {"≥", ">="},
+      {"⅓", "1/3"},
+      {"⅙", "1/6"},
   };
   std::string s = Anzeige;
   for (const auto& [Zeichen, Text] : Ersatz)
@@ -346,6 +354,8 @@ std::string Titel(const TWeg& Weg, std::size_t i) {
 }  // namespace
 
 std::vector<std::string> WegZeilen(const TWeg& Weg) {
+  // A pair that is not calculated has no path.
+  if (Weg.Schritte.empty()) return {};
   std::vector<std::string> Zeilen{"Lösungsweg:"};
   for (std::size_t i = 0; i < Weg.Schritte.size(); ++i) {
     const TWegSchritt& S = Weg.Schritte[i];

@@ -12,7 +12,7 @@
 namespace zentavo::weg {
 
 // One line per step heading and per line of a step; UTF-8 like the rest
-// of the log.
+// of the log. A path without steps (a pair not calculated) has none.
 std::vector<std::string> WegZeilen(const TWeg& Weg);
 std::string WegHtml(const TWeg& Weg);
 

@@ -7,223 +7,14 @@
 
 #include "base/zeichensatz.h"
 #include "geometry/logtexte.h"
+#include "weg/figurweg.h"
+#include "weg/wegteile.h"
 
 namespace zentavo::weg {
 using namespace zentavo::base;
 using namespace zentavo::geometry;
 
 namespace {
-
-// ---- pieces of a line -------------------------------------------------
-
-TWegTeil Teil(TTeilArt Art, std::string Text, const TZahlwert& Zahl = {}, const TPunktwert& Punkt = {}) {
-  TWegTeil t;
-  t.Art = Art;
-  t.Text = std::move(Text);
-  t.Zahl = Zahl;
-  t.Punkt = Punkt;
-  return t;
-}
-
-TWegTeil T(std::string Text) {
-  return Teil(TTeilArt::Text, std::move(Text));
-}
-
-TWegTeil Zahl(const TZahlwert& z, bool Klammer = false) {
-  TWegTeil t = Teil(TTeilArt::Zahl, "", z);
-  t.Klammer = Klammer;
-  return t;
-}
-
-// |z|, for a sign written before it.
-TWegTeil BetragVon(const TZahlwert& z) {
-  TWegTeil t = Zahl(z);
-  t.Betrag = true;
-  return t;
-}
-
-// z as the base of a square: "(−3)²", "(3/2)²".
-TWegTeil Basis(const TZahlwert& z) {
-  TWegTeil t = Zahl(z, true);
-  t.Potenz = true;
-  return t;
-}
-
-TWegTeil Ergebnis(const TZahlwert& z, std::string Einheit = "", bool ImSatz = false) {
-  TWegTeil t = Teil(TTeilArt::Ergebnis, std::move(Einheit), z);
-  t.ImSatz = ImSatz;
-  return t;
-}
-
-// What a formula arrives at on its way: "= exact", or "≈ decimal".
-TWegTeil Wert(const TZahlwert& z, std::string Einheit = "") {
-  TWegTeil t = Ergebnis(z, std::move(Einheit));
-  t.Zwischen = true;
-  return t;
-}
-
-TWegTeil Vektor(const TPunktwert& v) {
-  return Teil(TTeilArt::Vektor, "", {}, v);
-}
-
-TWegTeil Punkt(std::string Name, const TPunktwert& p) {
-  return Teil(TTeilArt::Punkt, std::move(Name), {}, p);
-}
-
-TWegTeil Zitat(std::string Logtext) {
-  return Teil(TTeilArt::Protokoll, std::move(Logtext));
-}
-
-const char* const Zeilenname[] = {"I", "II", "III"};
-const char* const Koordinate[] = {"x₁", "x₂", "x₃"};
-
-// Coordinate i of a point or vector, as a number.
-TZahlwert Komponente(const TPunktwert& p, int i) {
-  TZahlwert z;
-  if (p.Exakt) z.Exakt = TWurzelzahl{(*p.Exakt)[i], 1};
-  z.Wert = p.Wert[i];
-  return z;
-}
-
-bool IstNull(const TZahlwert& z) {
-  return z.Exakt ? sgn(z.Exakt->Faktor) == 0 : z.Wert == 0;
-}
-
-bool IstEins(const TZahlwert& z) {
-  if (z.Exakt) return z.Exakt->Radikand == 1 && abs(z.Exakt->Faktor) == 1;
-  return z.Wert == 1 || z.Wert == -1;
-}
-
-// An exact whole number; a rounded value never counts as one.
-bool Ganz(const TZahlwert& z) {
-  return z.Exakt && z.Exakt->Radikand == 1 && z.Exakt->Faktor.get_den() == 1;
-}
-
-bool Negativ(const TZahlwert& z) {
-  return z.Exakt ? sgn(z.Exakt->Faktor) < 0 : z.Wert < 0;
-}
-
-bool PlusEins(const TZahlwert& z) {
-  return IstEins(z) && !Negativ(z);
-}
-
-void Anhaengen(TWegZeile& Z_, const TWegZeile& Mehr) {
-  Z_.insert(Z_.end(), Mehr.begin(), Mehr.end());
-}
-
-// ---- sums as a textbook writes them ------------------------------------
-
-// One term k·x of a sum; x empty for a number alone.
-struct TGlied {
-  TZahlwert k;
-  std::string x;
-};
-
-// The terms with their signs folded, zeros left out and a factor 1 not
-// written: "2r − 5", "1 + r", "−s"; "0" where nothing is left. Returns the
-// number of terms written.
-int Summe(TWegZeile& Z_, std::initializer_list<TGlied> Glieder) {
-  int n = 0;
-  for (const TGlied& g : Glieder) {
-    if (IstNull(g.k)) continue;
-    if (n > 0) Z_.push_back(T(Negativ(g.k) ? " − " : " + "));
-    if (n == 0 && Negativ(g.k)) Z_.push_back(T("−"));
-    if (!(IstEins(g.k) && !g.x.empty())) Z_.push_back(BetragVon(g.k));
-    // "3r", but "1/2 · r" and "1.41 · r": a fraction, root or decimal
-    // right before a letter would read as part of it.
-    if (!g.x.empty() && !IstEins(g.k) && !Ganz(g.k)) Z_.push_back(T(" · "));
-    if (!g.x.empty()) Z_.push_back(T(g.x));
-    ++n;
-  }
-  if (n == 0) Z_.push_back(T("0"));
-  return n;
-}
-
-// A sum as a factor: in brackets where it has more than one term or a sign.
-TWegZeile Faktorsumme(std::initializer_list<TGlied> Glieder) {
-  TWegZeile Innen;
-  const int n = Summe(Innen, Glieder);
-  if (n < 2 && !(Innen.size() > 0 && Innen.front().Art == TTeilArt::Text && Innen.front().Text == "−")) return Innen;
-  TWegZeile Z_{T("(")};
-  Anhaengen(Z_, Innen);
-  Z_.push_back(T(")"));
-  return Z_;
-}
-
-// "a₁ · b₁ + a₂ · b₂ + a₃ · b₃" with the numbers put in.
-void SkalarEinsetzen(TWegZeile& Z_, const TPunktwert& a, const TPunktwert& b) {
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) Z_.push_back(T(" + "));
-    Z_.push_back(Zahl(Komponente(a, i), true));
-    Z_.push_back(T(" · "));
-    Z_.push_back(Zahl(Komponente(b, i), true));
-  }
-}
-
-// u × v by its components with the numbers: (u₂v₃ − u₃v₂ | u₃v₁ − u₁v₃ | u₁v₂ − u₂v₁).
-void KreuzEinsetzen(TWegZeile& Z_, const TPunktwert& u, const TPunktwert& v) {
-  Z_.push_back(T("("));
-  for (int i = 0; i < 3; ++i) {
-    const int a = (i + 1) % 3, b = (i + 2) % 3;
-    if (i > 0) Z_.push_back(T(" | "));
-    Anhaengen(Z_, {Zahl(Komponente(u, a)), T(" · "), Zahl(Komponente(v, b), true), T(" − "),
-                   Zahl(Komponente(u, b), true), T(" · "), Zahl(Komponente(v, a), true)});
-  }
-  Z_.push_back(T(")"));
-}
-
-// "√(a² + b² + c²)"
-void BetragEinsetzen(TWegZeile& Z_, const TPunktwert& v) {
-  Z_.push_back(T("√("));
-  for (int i = 0; i < 3; ++i) {
-    if (i > 0) Z_.push_back(T(" + "));
-    Z_.push_back(Basis(Komponente(v, i)));
-    Z_.push_back(T("²"));
-  }
-  Z_.push_back(T(")"));
-}
-
-// The left side of a coordinate form: "2x₁ − x₂ + 2x₃".
-void LinearformEinsetzen(TWegZeile& Z_, const TLinearform& Form) {
-  bool Erster = true;
-  for (int i = 0; i < 3; ++i) {
-    if (!Form[i]) continue;
-    const TFormglied& g = *Form[i];
-    if (!Erster) Z_.push_back(T(g.Negativ ? " − " : " + "));
-    if (Erster && g.Negativ) Z_.push_back(T("−"));
-    if (!g.Eins) Z_.push_back(Zahl(g.Betrag));
-    Z_.push_back(T(Koordinate[i]));
-    Erster = false;
-  }
-  if (Erster) Z_.push_back(T("0"));
-}
-
-// "2x₁ − x₂ + 2x₃ = 5"
-void KoordinatenformEinsetzen(TWegZeile& Z_, const TLinearform& Form, const TZahlwert& D) {
-  LinearformEinsetzen(Z_, Form);
-  Z_.push_back(T(" = "));
-  Z_.push_back(Zahl(D));
-}
-
-// The coordinate form's left side with a point or a line's general point
-// put in, term by term: "3 + 2 + 2 · 4", "2 · t − (−1 + 2t) + 2 · 2t".
-// Glied(i) gives what stands for x_i; Mal stands between it and its
-// coefficient.
-template <class FGlied>
-void FormEinsetzen(TWegZeile& Z_, const TPunktwert& N, FGlied Glied, const char* Mal = " · ") {
-  bool Erster = true;
-  for (int i = 0; i < 3; ++i) {
-    const TZahlwert n = Komponente(N, i);
-    if (IstNull(n)) continue;
-    if (!Erster) Z_.push_back(T(Negativ(n) ? " − " : " + "));
-    if (Erster && Negativ(n)) Z_.push_back(T("−"));
-    const bool Eins = IstEins(n);
-    if (!Eins) Anhaengen(Z_, {BetragVon(n), T(Mal)});
-    Anhaengen(Z_, Glied(i));
-    Erster = false;
-  }
-  if (Erster) Z_.push_back(T("0"));
-}
 
 // ---- the names of a path ----------------------------------------------
 
@@ -237,10 +28,6 @@ struct TNamen {
   std::string Schnittgerade;         // s, unless s is a parameter
   std::vector<TWegZeile> Umbenannt;  // what the path says about renamed letters
 };
-
-bool GleicherVektor(const TPunktwert& a, const TPunktwert& b) {
-  return a.Exakt && b.Exakt ? *a.Exakt == *b.Exakt : a.Wert == b.Wert;
-}
 
 bool IstEbene(TObjektArt a) {
   return a == oaEbeneNF || a == oaEbenePF;
@@ -396,11 +183,6 @@ void EbeneVorbereiten(const TSicht& P, int i) {
 
 // ---- steps shared by several cases ------------------------------------
 
-// A true or false statement as a textbook marks it.
-TWegTeil Aussage(bool Wahr) {
-  return T(Wahr ? " ✓" : " (falsche Aussage)");
-}
-
 // The rows of P = A + x·U, each solved for x where it holds x.
 void Zeilenprobe(TWegSchritt& S, const TPunktwert& P, const TPunktwert& A, const TPunktwert& U, const std::string& x,
                  const std::array<TProbezeile, 3>& Zeilen) {
@@ -433,11 +215,6 @@ TWegZeile Zeilenurteil(const std::array<TProbezeile, 3>& Zeilen, const std::stri
     if (!Zeilen[i].MitParameter && !Zeilen[i].Wahr)
       return {T("Zeile " + std::string(Zeilenname[i]) + " ist eine falsche Aussage  ⇒  " + Folgerung)};
   return {T("Widerspruch (verschiedene Werte für " + x + ")  ⇒  " + Folgerung)};
-}
-
-// Whether c + f·x is x alone, so that "c + f·x = d" needs no more solving.
-bool Allein(const TZahlwert& c, const TZahlwert& f) {
-  return IstNull(c) && PlusEins(f);
 }
 
 // A system of two rows in the unknowns x and y, solved: a row alone or
@@ -512,41 +289,6 @@ void LotAufGerade(TWegSchritt& S, const std::string& Q, const TPunktwert& A, con
   S.Zeilen.push_back(Geloest);
 }
 
-// |n|, the Hesse normal form and the distance of a point with n·q from
-// n·x = d.
-void HnfAbstand(TWegSchritt& S, const std::string& Punktname, const TEbenenwerte& E, const TZahlwert& nq,
-                const TZahlwert& d, const std::string& Ebenenname) {
-  TWegZeile Betrag{T("|n⃗| = ")};
-  BetragEinsetzen(Betrag, E.Normale);
-  Betrag.push_back(Ergebnis(E.BetragNormale));
-  S.Zeilen.push_back(Betrag);
-  TWegZeile Hnf{T("HNF:  " + Ebenenname + ": (")};
-  LinearformEinsetzen(Hnf, E.Form);
-  Anhaengen(Hnf, {T(" − "), Zahl(E.Konstante, true), T(") / "), Zahl(E.BetragNormale), T(" = 0")});
-  S.Zeilen.push_back(Hnf);
-  S.Zeilen.push_back({T("d(" + Punktname + "; " + Ebenenname + ") = |"), Zahl(nq), T(" − "), Zahl(E.Konstante, true),
-                      T("| / "), Zahl(E.BetragNormale), Ergebnis(d, "LE")});
-}
-
-// The foot of a point Q on n·x = d along the perpendicular line Q + x·n.
-void LotAufEbene(TWegSchritt& S, const TPunktwert& Q, const TEbenenwerte& E, const TZahlwert& nq, const TEbenenlot& L,
-                 const std::string& x, const std::string& Ebenenname) {
-  S.Zeilen.push_back({T("Lotgerade  l: x⃗ = "), Vektor(Q), T(" + " + x + " · "), Vektor(E.Normale)});
-  TWegZeile Einsetzen{T("l in " + Ebenenname + ":  ")};
-  FormEinsetzen(Einsetzen, E.Normale, [&](int i) {
-    return Faktorsumme({{Komponente(Q, i), ""}, {Komponente(E.Normale, i), x}});
-  });
-  Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante)});
-  S.Zeilen.push_back(Einsetzen);
-  if (!Allein(nq, E.NormaleQuadrat)) {
-    TWegZeile Geloest{T("⇔  ")};
-    Summe(Geloest, {{nq, ""}, {E.NormaleQuadrat, x}});
-    Anhaengen(Geloest, {T(" = "), Zahl(E.Konstante), T("  ⇒  " + x), Wert(L.Parameter)});
-    S.Zeilen.push_back(Geloest);
-  }
-  S.Zeilen.push_back({T(x), Wert(L.Parameter), T(" in l  ⇒  "), Punkt("F", L.Fuss)});
-}
-
 // The angle between two vectors a and b, by its cosine or (a line and a
 // plane's normal) its sine, with the sentence on a right angle.
 struct TWinkelVektoren {
@@ -572,15 +314,6 @@ TWegSchritt Winkelschritt(const std::string& Ueberschrift, const TWinkelVektoren
   return S;
 }
 
-// The point of a line at the parameter found (S of two lines, D of a line
-// and a plane).
-TWegSchritt PunktDerGeraden(const std::string& Ueberschrift, const TObjektanalyse& G, const std::string& x,
-                            const TZahlwert& t, const std::string& Name, const TPunktwert& Wertpunkt) {
-  return {Ueberschrift,
-          {{T(x), Wert(t), T(" in g:  O" + Name + "⃗ = "), Vektor(G.Stuetzpunkt), T(" + "), Zahl(t, true), T(" · "),
-            Vektor(G.Richtungen[0]), T(" = "), Vektor(Wertpunkt), T("  ⇒  "), Punkt(Name, Wertpunkt)}}};
-}
-
 // Two vectors row by row: a = k·b, each row solved for k.
 TWegSchritt Kollinearitaet(const std::string& Vektoren, const std::string& a, const std::string& b, const TPunktwert& u,
                            const TPunktwert& v, const std::array<TProbezeile, 3>& Zeilen, bool Kollinear,
@@ -597,11 +330,7 @@ TWegSchritt Kollinearitaet(const std::string& Vektoren, const std::string& a, co
 
 void PunktPunkt(const TSicht& P) {
   const TPunktwert &a = P.A.Objekte[0].Punkt, &b = P.A.Objekte[1].Punkt;
-  TWegZeile Verbindung{T("AB⃗ = b⃗ − a⃗ = (")};
-  for (int i = 0; i < 3; ++i)
-    Anhaengen(Verbindung, {T(i > 0 ? " | " : ""), Zahl(Komponente(b, i)), T(" − "), Zahl(Komponente(a, i), true)});
-  Anhaengen(Verbindung, {T(") = "), Vektor(P.W.Verbindung)});
-  P.S.push_back({"Verbindungsvektor", {Verbindung}});
+  P.S.push_back({"Verbindungsvektor", {Verbindungszeile("A", a, "B", b, P.W.Verbindung)}});
   TWegZeile Betragzeile{T("|AB⃗| = ")};
   BetragEinsetzen(Betragzeile, P.W.Verbindung);
   Betragzeile.push_back(Ergebnis(*P.A.Abstand, "LE"));
@@ -638,18 +367,13 @@ void PunktEbene(const TSicht& P, int Pkt, int Eb) {
   const TEbenenwerte& E = *P.W.Ebenen[Eb];
   const std::string &p = P.N.Objekt[Pkt], &e = P.N.Objekt[Eb];
   const bool In = A.Lage == TLage::in;
-  TWegZeile Einsetzen{T(p + " in " + e + " einsetzen:  ")};
-  FormEinsetzen(Einsetzen, E.Normale, [&](int i) { return TWegZeile{Zahl(Komponente(O.Punkt, i), true)}; });
-  Anhaengen(Einsetzen,
-            {T(" = "), Zahl(E.Konstante), T("  ⇔  "), Zahl(P.W.NormaleMalPunkt), T(" = "), Zahl(E.Konstante),
-             Aussage(In), T(In ? "  ⇒  " + p + " liegt in " + e + "." : "  ⇒  " + p + " liegt nicht in " + e + ".")});
-  P.S.push_back({"Punktprobe", {Einsetzen}});
+  P.S.push_back(Punktprobe(p, O.Punkt, e, E, P.W.NormaleMalPunkt, In));
   if (In) return;
   TWegSchritt Hnf{"Abstand mit der Hesseschen Normalform", {}};
   HnfAbstand(Hnf, p, E, P.W.NormaleMalPunkt, *A.Abstand, e);
   P.S.push_back(Hnf);
   TWegSchritt Lot{"Lotfußpunkt", {}};
-  LotAufEbene(Lot, O.Punkt, E, P.W.NormaleMalPunkt, *P.W.Ebenenlot, P.N.Frei, e);
+  LotAufEbene(Lot, O.Punkt, E, P.W.NormaleMalPunkt, *P.W.Ebenenlot, P.N.Frei, e, "F");
   P.S.push_back(Lot);
   const std::string& t = P.N.Frei;
   P.S.push_back({"Spiegelpunkt",
@@ -736,7 +460,7 @@ void GeradeGerade(const TSicht& P) {
   P.S.push_back(Gleichsetzen);
   const TWinkelVektoren Richtungen{"u⃗", "v⃗", G.Richtungen[0], H.Richtungen[0], false, "u⃗ · v⃗ = 0  ⇒  g ⊥ h."};
   if (Schnitt) {
-    P.S.push_back(PunktDerGeraden("Schnittpunkt", G, r, Sys.X(), "S", *A.Schnittpunkt));
+    P.S.push_back(PunktDerGeraden("Schnittpunkt", G.Stuetzpunkt, G.Richtungen[0], r, Sys.X(), "S", *A.Schnittpunkt));
     P.S.push_back(Winkelschritt("Schnittwinkel", Richtungen, A, *W.Winkel));
     return;
   }
@@ -785,39 +509,21 @@ void GeradeEbene(const TSicht& P, int Ge, int Eb) {
   const TObjektanalyse& G = A.Objekte[Ge];
   const TEbenenwerte& E = *W.Ebenen[Eb];
   const std::string &t = P.N.Parameter[Ge][0], &e = P.N.Objekt[Eb];
-  TWegZeile Einsetzen;
-  FormEinsetzen(Einsetzen, E.Normale, [&](int i) {
-    return Faktorsumme({{Komponente(G.Stuetzpunkt, i), ""}, {Komponente(G.Richtungen[0], i), t}});
-  });
-  Anhaengen(Einsetzen, {T(" = "), Zahl(E.Konstante)});
-  TWegZeile Vereinfacht{T("⇔  ")};
-  Summe(Vereinfacht, {{W.NormaleMalPunkt, ""}, {W.NormaleMalRichtung, t}});
-  Anhaengen(Vereinfacht, {T(" = "), Zahl(E.Konstante)});
-  TWegSchritt Schritt{"Allgemeinen Geradenpunkt in " + e + " einsetzen", {Einsetzen, Vereinfacht}};
+  P.S.push_back(Geradeneinsetzen(G.Stuetzpunkt, G.Richtungen[0], t, e, E, W, A.Lage));
   if (A.Lage == TLage::schneidend) {
-    // "t = 5" needs no more solving.
-    if (Allein(W.NormaleMalPunkt, W.NormaleMalRichtung))
-      Schritt.Zeilen.pop_back();
-    else
-      Anhaengen(Schritt.Zeilen.back(), {T("  ⇒  " + t), Wert(W.t)});
-    P.S.push_back(Schritt);
-    P.S.push_back(PunktDerGeraden("Durchstoßpunkt", G, t, W.t, "D", *A.Schnittpunkt));
+    P.S.push_back(PunktDerGeraden("Durchstoßpunkt", G.Stuetzpunkt, G.Richtungen[0], t, W.t, "D", *A.Schnittpunkt));
     P.S.push_back(Winkelschritt(
         "Schnittwinkel (Sinus, denn n⃗ steht senkrecht auf " + e + ")",
         TWinkelVektoren{"n⃗", "u⃗", E.Normale, G.Richtungen[0], true, "u⃗ ist kollinear zu n⃗  ⇒  g ⊥ " + e + "."}, A,
         *W.Winkel));
     return;
   }
-  const bool In = A.Lage == TLage::in;
-  Anhaengen(Schritt.Zeilen.back(),
-            {Aussage(In), T(In ? "  ⇒  g liegt in " + e + "." : "  ⇒  g ist echt parallel zu " + e + ".")});
-  P.S.push_back(Schritt);
-  if (In) return;
+  if (A.Lage == TLage::in) return;
   TWegSchritt Hnf{"Abstand des Stützpunkts A von " + e, {{T("Stützpunkt von g:  "), Punkt("A", G.Stuetzpunkt)}}};
   HnfAbstand(Hnf, "A", E, W.NormaleMalPunkt, *A.Abstand, e);
   P.S.push_back(Hnf);
   TWegSchritt Lot{"Lotfußpunkt von A", {}};
-  LotAufEbene(Lot, G.Stuetzpunkt, E, W.NormaleMalPunkt, *W.Ebenenlot, P.N.Frei, e);
+  LotAufEbene(Lot, G.Stuetzpunkt, E, W.NormaleMalPunkt, *W.Ebenenlot, P.N.Frei, e, "F");
   P.S.push_back(Lot);
 }
 
@@ -1188,21 +894,27 @@ void GriechischAnsagen(TWeg& W) {
   W.Schritte.front().Zeilen.push_back({t});
 }
 
-TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
-  TWeg W;
+// The steps of a pair of two objects.
+std::vector<TWegSchritt> Paarschritte(const TAnalyse& A, const TLogbefund& Log) {
+  std::vector<TWegSchritt> Schritte;
   const TNamen N = NamenGeben(A);
   if (A.Weg) {
-    const TSicht P{A, *A.Weg, N, W.Schritte};
-    W.Schritte.push_back(Gegeben(P));
+    const TSicht P{A, *A.Weg, N, Schritte};
+    Schritte.push_back(Gegeben(P));
     if (A.Lage == TLage::entartet)
-      W.Schritte.push_back(Pruefen(P, Log));
+      Schritte.push_back(Pruefen(P, Log));
     else
       Fuehren(P);
-    W.Schritte.push_back(Antwort(P, Log));
+    Schritte.push_back(Antwort(P, Log));
   } else {
     const TWegwerte Leer;
-    W.Schritte.push_back(Antwort(TSicht{A, Leer, N, W.Schritte}, Log));
+    Schritte.push_back(Antwort(TSicht{A, Leer, N, Schritte}, Log));
   }
+  return Schritte;
+}
+
+TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
+  TWeg W{A.Figur ? FigurSchritte(A) : Paarschritte(A, Log)};
   for (TWegSchritt& S : W.Schritte)
     for (TWegZeile& Z_ : S.Zeilen) GleichheitPruefen(Z_);
   GriechischAnsagen(W);

@@ -64,12 +64,6 @@ std::string Kosinusse(const std::vector<TFigurwinkel>& Winkel) {
   return s;
 }
 
-TObjektbau Objekt(const std::string& Text) {
-  TObjektbau O;
-  ObjektZerlegen(Text, O);
-  return O;
-}
-
 }  // namespace
 
 // Triangles: sides, angles (their sum 180°), properties, area, plane.

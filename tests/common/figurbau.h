@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/figurschrift.h"
+#include "input/zerlegung.h"
 
 using namespace zentavo::input;
 
@@ -58,4 +59,11 @@ inline TFigurbau Spat(const Texte& Kanten, TFigurklasse Behauptung = TFigurklass
   F.Kantennamen = {"a", "b", "c"};
   for (const std::string& k : Kanten) F.Kanten.push_back(Tripel(k));
   return F;
+}
+
+// A point or a line as its text reads.
+inline TObjektbau Objekt(const std::string& Text) {
+  TObjektbau O;
+  ObjektZerlegen(Text, O);
+  return O;
 }

@@ -16,6 +16,7 @@
 #include "castexte.h"
 #include "weg/darstellung.h"
 #include "wegklick.h"
+#include "wegpruefung.h"
 #include "zufallsobjekt.h"
 
 using namespace zentavo::base;
@@ -42,12 +43,6 @@ Texte Punkte(const TAnalyse& A) {
   if (A.Schnittgerade) t.push_back(Cas(A.Schnittgerade->Stuetzpunkt));
   for (const TPunktwert& F : A.Lotfusspunkte) t.push_back(Cas(F));
   if (A.Spiegelpunkt) t.push_back(Cas(*A.Spiegelpunkt));
-  return t;
-}
-
-Texte Ueberschriften(const TWeg& W) {
-  Texte t;
-  for (const TWegSchritt& S : W.Schritte) t.push_back(S.Ueberschrift);
   return t;
 }
 
@@ -484,50 +479,6 @@ std::pair<std::string, std::string> Wurzelpaar(std::mt19937& Zufall) {
   std::string& o = Paar.first;
   o.replace(1, o.find_first_of(",)") - 1, "w3");
   return Paar;
-}
-
-// The log's line without what it quotes: „…“.
-std::string OhneZitate(std::string Zeile) {
-  for (std::size_t Auf = Zeile.find("„"); Auf != std::string::npos; Auf = Zeile.find("„")) {
-    const std::size_t Zu = Zeile.find("“", Auf);
-    if (Zu == std::string::npos) break;
-    Zeile.erase(Auf, Zu + std::string("“").size() - Auf);
-  }
-  return Zeile;
-}
-
-bool Ziffer(const std::string& s, std::size_t i) {
-  return i < s.size() && s[i] >= '0' && s[i] <= '9';
-}
-
-// Whether a "=" is followed, past blanks, brackets and bars and a sign,
-// by a number with a decimal point: a rounded value.
-bool GleichVorGerundet(const std::string& s) {
-  for (std::size_t i = s.find('='); i != std::string::npos; i = s.find('=', i + 1)) {
-    std::size_t k = i + 1;
-    while (k < s.size() && (s[k] == ' ' || s[k] == '(' || s[k] == '|')) ++k;
-    if (k < s.size() && s[k] == '-') ++k;
-    const std::size_t Anfang = k;
-    while (Ziffer(s, k)) ++k;
-    if (k > Anfang && k < s.size() && s[k] == '.' && Ziffer(s, k + 1)) return true;
-  }
-  return false;
-}
-
-// Whether a number stands in exponent notation: "5.7E-5", "1e+300".
-bool MitExponent(const std::string& s) {
-  for (std::size_t i = 0; i + 2 < s.size(); ++i) {
-    if (!Ziffer(s, i) || (s[i + 1] != 'e' && s[i + 1] != 'E')) continue;
-    const std::size_t k = s[i + 2] == '-' || s[i + 2] == '+' ? i + 3 : i + 2;
-    if (Ziffer(s, k)) return true;
-  }
-  return false;
-}
-
-std::size_t Spalten(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
 }
 
 // A random corpus of every kind pair, half of them in special positions and
