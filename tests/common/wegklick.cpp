@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "command/berechnen.h"
+#include "figur/figurblock.h"
 #include "weg/darstellung.h"
 
 using namespace zentavo::command;
+using namespace zentavo::figur;
 using namespace zentavo::weg;
 
 namespace {
@@ -43,6 +45,8 @@ void KlickenMitWeg(TTestFenster& Form) {
     WegAnhaengen();
     throw;
   }
+  // A pair with a figure: its block, or, not calculated, nothing.
+  if (MitFigur(R.Lesung) && !FigurBerechnen(Form, R.Lesung, Analysieren(R.Lesung))) return;
   WegAnhaengen();
   BlockAbschliessen(Form);
 }

@@ -11,11 +11,13 @@
 
 #include "base/zeichensatz.h"
 #include "fuzzhilfe.h"
+#include "input/figurschrift.h"
 #include "pruefregeln.h"
 #include "weg/darstellung.h"
 #include "wegklick.h"
 
 using namespace zentavo::base;
+using namespace zentavo::input;
 using namespace zentavo::weg;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
@@ -32,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   } catch (const std::exception&) {
     Fehler = true;
   }
-  // A text neither notation reads writes nothing, its path included.
-  if (IstAblehnung(F.Fehler)) {
+  // A text neither notation reads writes nothing, its path included; so
+  // does a pair with a figure that is not calculated.
+  const bool Figur = IstFigurtext(F.Objekt1) || IstFigurtext(F.Objekt2);
+  if (IstAblehnung(F.Fehler) || (Figur && !F.Fehler.empty())) {
     if (!F.Log.empty() || Fehler) Befund("abgelehnter Text mit Block", s);
     return 0;
   }
