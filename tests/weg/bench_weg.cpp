@@ -25,5 +25,11 @@ static void WegBench(benchmark::State& Zustand, const char* Objekt1, const char*
 BENCHMARK_CAPTURE(WegBench, windschief, "(1,1,0)+r(1,0,2)", "(0,3,1)+s(1,-1,1)");
 BENCHMARK_CAPTURE(WegBench, ebenen_pf, "(1,2,3)+s(3,4,-5.3)+t(4,-5,-7)", "(0,0,1)+s(1,0.5,0)+t(2,-1,3)");
 BENCHMARK_CAPTURE(WegBench, naeherung, "(w2,w3,0)+r(1,w5,2)", "(w7,1,2)x-w11");
+// A figure's analysis with its path: the longest paths, a triangle with a
+// point, a claimed square, a pyramid on four corners and a Spat.
+BENCHMARK_CAPTURE(WegBench, dreieck_punkt, "Dreieck ABC: A(0|0|0), B(4|0|0), C(−1|2|0)", "P(1|1|1)");
+BENCHMARK_CAPTURE(WegBench, quadrat, "Quadrat ABCD: A(1|0|0), B(3|1|0), C(4|4|1), D(2|3|1)", "");
+BENCHMARK_CAPTURE(WegBench, pyramide, "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)", "");
+BENCHMARK_CAPTURE(WegBench, spat, "Würfel: a = (2|1|2), b = (−1|2|0), c = (4|2|−5) mit Ecke A(1|1|1)", "");
 
 BENCHMARK_MAIN();
