@@ -139,3 +139,81 @@ TEST(Json, ZufallskorpusHaeltDieRegeln) {
   // The corpus must give the log rules something to check.
   EXPECT_GT(Vergleichbar, 800);
 }
+
+// A figure's field, worked by hand: the equilateral triangle on the axes
+// (|AB|² = 32, area ½·|(16|16|16)|), a square pyramid of height 6 with a
+// point inside (AS = (2|2|6); the face ABS against the base: cos = 2/√40),
+// a claimed rectangle, three corners of a parallelogram; corners on one
+// line give no analysis. Every exact value's double is it rounded.
+TEST(Json, Figur) {
+  const char* Rechner = std::getenv("ZENTAVO_RECHNER");
+  ASSERT_NE(Rechner, nullptr) << "ZENTAVO_RECHNER is not set";
+  const std::string Datei = testing::TempDir() + "zentavo_json_figuren.txt";
+  {
+    std::ofstream Korpus(Datei);
+    Korpus << "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)\n\n"
+           << "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)\nP(2|2|1)\n"
+           << "Rechteck ABCD: A(0|0|0), B(4|0|0), C(4|2|0), D(0|2|0)\n\n"
+           << "Parallelogramm A(0|0|0), B(2|0|0), E(0|1|0)\n\n"
+           << "Dreieck ABC: A(0|0|0), B(1|1|1), C(2|2|2)\n\n";
+  }
+  FILE* Ausgabe = popen((std::string("'") + Rechner + "' --json - < '" + Datei + "' 2>/dev/null").c_str(), "r");
+  ASSERT_NE(Ausgabe, nullptr);
+  std::vector<json> j;
+  std::string Zeile;
+  for (int c; (c = std::fgetc(Ausgabe)) != EOF;)
+    if (c != '\n') {
+      Zeile += static_cast<char>(c);
+    } else {
+      j.push_back(json::parse(Zeile));
+      Zeile.clear();
+    }
+  pclose(Ausgabe);
+  ASSERT_EQ(j.size(), 5u);
+  for (int i = 0; i < 4; ++i) ExaktGerundet(j[i]["figur"], "Figur " + std::to_string(i + 1));
+
+  const json& Dreieck = j[0]["figur"];
+  EXPECT_EQ(j[0]["fall"], "Dreieck");
+  EXPECT_EQ(j[0]["lage"], nullptr);
+  EXPECT_EQ(j[0]["objekte"], json::parse("[null,null]"));
+  EXPECT_EQ(Dreieck["art"], "dreieck");
+  EXPECT_EQ(Dreieck["ecken"]["B"]["exakt"], json::parse(R"(["0","4","0"])"));
+  EXPECT_EQ(Dreieck["seiten"]["AB"]["exakt"], "4*sqrt(2)");
+  EXPECT_EQ(Dreieck["winkel"]["A"]["grad"]["exakt"], "60");
+  EXPECT_EQ(Dreieck["winkel"]["A"]["cos"]["exakt"], "1/2");
+  EXPECT_EQ(Dreieck["umfang"]["exakt"], "12*sqrt(2)");
+  EXPECT_EQ(Dreieck["flaeche"]["exakt"], "8*sqrt(3)");
+  EXPECT_EQ(Dreieck["koordinatenform"]["exakt"], json::parse(R"(["1","1","1","4"])"));
+  EXPECT_EQ(Dreieck["schwerpunkt"]["exakt"], json::parse(R"(["4/3","4/3","4/3"])"));
+  EXPECT_EQ(Dreieck["eigenschaften"], json::parse(R"(["gleichschenklig","gleichseitig"])"));
+  EXPECT_EQ(Dreieck["behauptung"], nullptr);
+  EXPECT_EQ(Dreieck["volumen"], nullptr);
+  EXPECT_EQ(Dreieck["lage_punkt"], nullptr);
+
+  const json& Pyramide = j[1]["figur"];
+  EXPECT_EQ(j[1]["fall"], "Pyramide-Punkt");
+  EXPECT_EQ(Pyramide["flaeche"]["exakt"], "16");
+  EXPECT_EQ(Pyramide["hoehe"]["exakt"], "6");
+  EXPECT_EQ(Pyramide["volumen"]["exakt"], "32");
+  EXPECT_EQ(Pyramide["hoehenfusspunkt"]["exakt"], json::parse(R"(["2","2","0"])"));
+  EXPECT_EQ(Pyramide["seitenkanten"]["AS"]["exakt"], "2*sqrt(11)");
+  EXPECT_EQ(Pyramide["flaechenwinkel"]["ABS"]["cos"]["exakt"], "sqrt(10)/10");
+  EXPECT_EQ(Pyramide["umfang"], nullptr);
+  EXPECT_EQ(Pyramide["lage_punkt"], "innen");
+
+  const json& Rechteck = j[2]["figur"];
+  EXPECT_EQ(Rechteck["behauptung"], json::parse(R"({"art":"rechteck","gilt":true})"));
+  EXPECT_EQ(Rechteck["diagonalenschnitt"]["exakt"], json::parse(R"(["2","1","0"])"));
+  EXPECT_EQ(Rechteck["diagonalen"]["AC"]["exakt"], "2*sqrt(5)");
+
+  const json& Vierte = j[3]["figur"]["vierte_ecken"];
+  ASSERT_EQ(Vierte.size(), 3u);
+  EXPECT_EQ(Vierte[0]["exakt"], json::parse(R"(["2","1","0"])"));
+  EXPECT_EQ(Vierte[1]["exakt"], json::parse(R"(["-2","1","0"])"));
+  EXPECT_EQ(Vierte[2]["exakt"], json::parse(R"(["2","-1","0"])"));
+
+  EXPECT_EQ(j[4]["fehler"],
+            json::parse(R"(["Dreieck ABC: A, B und C liegen auf einer Geraden – das ist kein Dreieck"])"));
+  EXPECT_FALSE(j[4].contains("figur"));
+  EXPECT_EQ(j[4]["log"], json::array());
+}
