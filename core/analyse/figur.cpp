@@ -224,16 +224,23 @@ std::vector<int> Drehungen(const TEcken<Z>& E, const TVek<Z>& n) {
   return d;
 }
 
+// The reflex corner of a simple quadrilateral, the one that turns against
+// the others; none where it is convex.
+template <class Z>
+std::optional<std::size_t> EinspringendeEcke(const TEcken<Z>& E, const TVek<Z>& n) {
+  const std::vector<int> d = Drehungen(E, n);
+  const int Mehrheit = std::count(d.begin(), d.end(), 1) >= 2 ? 1 : -1;
+  const auto r = std::find(d.begin(), d.end(), -Mehrheit);
+  if (r == d.end()) return std::nullopt;
+  return static_cast<std::size_t>(r - d.begin());
+}
+
 // The triangles of a simple polygon of three or four corners, split at
 // its reflex corner where it has one.
 template <class Z>
 std::vector<std::array<TVek<Z>, 3>> Dreiecke(const TEcken<Z>& E, const TVek<Z>& n) {
   if (E.size() == 3) return {{E[0], E[1], E[2]}};
-  const std::vector<int> d = Drehungen(E, n);
-  const int Mehrheit = std::count(d.begin(), d.end(), 1) >= 2 ? 1 : -1;
-  const std::size_t r = std::find(d.begin(), d.end(), -Mehrheit) == d.end()
-                            ? 0
-                            : static_cast<std::size_t>(std::find(d.begin(), d.end(), -Mehrheit) - d.begin());
+  const std::size_t r = EinspringendeEcke(E, n).value_or(0);
   return {{E[r], E[(r + 1) % 4], E[(r + 2) % 4]}, {E[r], E[(r + 2) % 4], E[(r + 3) % 4]}};
 }
 
@@ -414,6 +421,7 @@ void Viereck(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergebn
     return;
   }
   const bool Konvex = Links == 0 || Links == 4;
+  R.EinspringendeEcke = EinspringendeEcke(E, n);
   if (Konvex) {
     R.Eigenschaften.push_back(TEigenschaft::konvex);
     // A + s AC = B + t BD, solved with cross products.
@@ -513,6 +521,7 @@ void Pyramide(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergeb
   R.Hoehenfusspunkt = Punktwert(Minus(S, Mal(Z(sn / Quadrat(n)), n)));
   R.Volumen = Zahlwert(Z(Betrag(Skalar(m, AS)) / 6));
   R.Ebene = Ebene(n, G[0]);
+  if (k == 4) R.EinspringendeEcke = EinspringendeEcke(G, n);
   // The angle inside the solid at each base edge: between the base's
   // direction away from the edge into the base and the face's towards S.
   const int Umlauf = Vorzeichen(Skalar(n, m), Z(Summe(n) * Summe(m)));
@@ -527,10 +536,16 @@ void Pyramide(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergeb
 }
 
 template <class Z>
-void Spat(const TEcken<Z>& K, const std::vector<std::string>& KN, TFigurergebnis& R, bool& Exakt) {
+void Spat(const TVek<Z>& A, const TEcken<Z>& K, const std::vector<std::string>& KN, TFigurergebnis& R, bool& Exakt) {
   for (int i = 0; i < 3; ++i) {
     R.Seiten.push_back(Strecke(KN[i], K[i], Exakt));
     R.Kanten.push_back({KN[i], Punktwert(K[i])});
+  }
+  for (unsigned k = 0; k < 8; ++k) {
+    TVek<Z> p = A;
+    for (unsigned d = 0; d < 3; ++d)
+      if ((k >> d) & 1) p = Plus(p, K[d]);
+    R.Spatecken.push_back(Punktwert(p));
   }
   R.Volumen = Zahlwert(Z(Betrag(Skalar(Kreuz(K[0], K[1]), K[2]))));
   const bool Quader = Senkrecht(K[0], K[1]) && Senkrecht(K[1], K[2]) && Senkrecht(K[0], K[2]);
@@ -820,7 +835,7 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
       Pyramide(E, N, R, Exakt);
       break;
     case TFigurart::Spat:
-      Spat(W.Kanten, F.Kantennamen, R, Exakt);
+      Spat(E[0], W.Kanten, F.Kantennamen, R, Exakt);
       break;
   }
   if (W.Partner) Partnerrechnung(F, E, W.Kanten, *W.Partner, R, Exakt);

@@ -161,8 +161,15 @@ struct TFigurergebnis {
   std::optional<TPunktwert> Schwerpunkt;
   std::vector<TBenannterPunkt> VierteEcken;
   std::optional<TFigurpartner> Partner;
-  // The Spat's edge vectors.
+  // The Spat's edge vectors, and its eight corners: the given one plus the
+  // edge vectors a, b, c whose bits 1, 2, 4 the corner's place has set
+  // (A, A + a, A + b, A + a + b, A + c, …).
   std::vector<TBenannterPunkt> Kanten;
+  std::vector<TPunktwert> Spatecken;
+  // The reflex corner of a concave quadrilateral or of a pyramid's base of
+  // four (its place among the corners), at which the diagonal cuts it into
+  // two triangles; none where it is convex.
+  std::optional<std::size_t> EinspringendeEcke;
   // The values of the solution path; not where the corners make no figure.
   std::optional<TFigurweg> Weg;
 };

@@ -1,6 +1,6 @@
 #include "bild/figurszene.h"
 
-#include <cmath>
+#include <optional>
 #include <set>
 
 #include "bild/szenenteile.h"
@@ -15,20 +15,15 @@ bool IstKoerper(TFigurart Art) {
   return Art == TFigurart::Pyramide || Art == TFigurart::Tetraeder || Art == TFigurart::Spat;
 }
 
-// The figure's corners in space, where all of them are finite. A Spat has
-// eight: the given corner A plus the edge vectors a, b, c whose bits 1, 2,
-// 4 the corner's place has set (A, A + a, A + b, A + a + b, A + c, ...).
+// The figure's corners in space, where all of them are finite: a Spat's
+// eight as the analysis gives them.
 std::optional<std::vector<TOrt>> Eckpunkte(const TFigurergebnis& F) {
   std::vector<TOrt> E;
-  for (const TBenannterPunkt& e : F.Ecken) E.push_back(Ort(e.Punkt));
   if (F.Art == TFigurart::Spat) {
-    if (E.size() != 1 || F.Kanten.size() != 3) return std::nullopt;
-    for (std::size_t k = 1; k < 8; ++k) {
-      TOrt p = E[0];
-      for (std::size_t d = 0; d < 3; ++d)
-        if ((k >> d) & 1) p = Plus(p, Ort(F.Kanten[d].Punkt));
-      E.push_back(p);
-    }
+    if (F.Spatecken.size() != 8) return std::nullopt;
+    for (const TPunktwert& p : F.Spatecken) E.push_back(Ort(p));
+  } else {
+    for (const TBenannterPunkt& e : F.Ecken) E.push_back(Ort(e.Punkt));
   }
   for (const TOrt& p : E)
     if (!Endlich(p)) return std::nullopt;
@@ -56,25 +51,13 @@ std::vector<TVieleck> Seitenflaechen(TFigurart Art, std::size_t Ecken) {
   return Seiten;
 }
 
-// The convex pieces of a plane polygon of three or four corners: the
-// polygon itself, or, where one corner is reflex, the two triangles the
-// diagonal from it cuts. Twice the area as a vector is the cross product of
-// the diagonals; a reflex corner turns against it.
-std::vector<TVieleck> Konvexteile(const std::vector<TOrt>& E, const TVieleck& V) {
-  if (V.size() != 4) return {V};
-  const TOrt n = Kreuz(Minus(E[V[2]], E[V[0]]), Minus(E[V[3]], E[V[1]]));
-  std::size_t r = 0;
-  double Min = INFINITY;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const TOrt &a = E[V[(i + 3) % 4]], &b = E[V[i]], &c = E[V[(i + 1) % 4]];
-    const double Drehung = Skalar(n, Kreuz(Minus(b, a), Minus(c, b)));
-    if (Drehung < Min) {
-      Min = Drehung;
-      r = i;
-    }
-  }
-  if (Min >= 0) return {V};
-  return {{V[r], V[(r + 1) % 4], V[(r + 2) % 4]}, {V[r], V[(r + 2) % 4], V[(r + 3) % 4]}};
+// The convex pieces of a polygon: itself, or, where the analysis names a
+// reflex corner r (of a quadrilateral, of a pyramid's base), the two
+// triangles the diagonal from r cuts.
+std::vector<TVieleck> Konvexteile(const TVieleck& V, std::optional<std::size_t> r) {
+  if (V.size() != 4 || !r) return {V};
+  const std::size_t i = *r;
+  return {{V[i], V[(i + 1) % 4], V[(i + 2) % 4]}, {V[i], V[(i + 2) % 4], V[(i + 3) % 4]}};
 }
 
 std::vector<TOrt> Orte(const std::vector<TOrt>& E, const TVieleck& V) {
@@ -85,10 +68,10 @@ std::vector<TOrt> Orte(const std::vector<TOrt>& E, const TVieleck& V) {
 
 // A plane polygon, painted with its edges: one patch where it is convex,
 // else the whole painted and its convex pieces hiding.
-void VieleckSetzen(const std::vector<TOrt>& E, TSzene& S) {
+void VieleckSetzen(const std::vector<TOrt>& E, std::optional<std::size_t> Einspringend, TSzene& S) {
   TVieleck V;
   for (std::size_t i = 0; i < E.size(); ++i) V.push_back(i);
-  const std::vector<TVieleck> Teile = Konvexteile(E, V);
+  const std::vector<TVieleck> Teile = Konvexteile(V, Einspringend);
   S.Flaechen.push_back({E, "", TRolle::Objekt1, true, Teile.size() == 1});
   if (Teile.size() == 1) return;
   for (const TVieleck& T : Teile) S.Flaechen.push_back({Orte(E, T), "", TRolle::Objekt1, false, true});
@@ -100,12 +83,15 @@ void RandSetzen(const std::vector<TOrt>& E, TSzene& S) {
     S.Strecken.push_back({E[i], E[(i + 1) % E.size()], "", TRolle::Objekt1, false});
 }
 
-// A solid: its faces hide, unpainted, what lies behind them; its edges,
-// each the side of two faces, are segments.
-void KoerperSetzen(const std::vector<TOrt>& E, TFigurart Art, TSzene& S) {
+// A solid: its faces hide, unpainted, what lies behind them (a pyramid's
+// base, the first face, in its convex pieces); its edges, each the side of
+// two faces, are segments.
+void KoerperSetzen(const TFigurergebnis& F, const std::vector<TOrt>& E, TSzene& S) {
   std::set<std::array<std::size_t, 2>> Kanten;
-  for (const TVieleck& Seite : Seitenflaechen(Art, E.size())) {
-    for (const TVieleck& T : Konvexteile(E, Seite))
+  const std::vector<TVieleck> Seiten = Seitenflaechen(F.Art, E.size());
+  for (const TVieleck& Seite : Seiten) {
+    const bool Basis = F.Art == TFigurart::Pyramide && &Seite == &Seiten.front();
+    for (const TVieleck& T : Konvexteile(Seite, Basis ? F.EinspringendeEcke : std::nullopt))
       S.Flaechen.push_back({Orte(E, T), "", TRolle::Objekt1, false, true});
     for (std::size_t i = 0; i < Seite.size(); ++i) {
       const std::size_t a = Seite[i], b = Seite[(i + 1) % Seite.size()];
@@ -142,9 +128,9 @@ void FigurSetzen(const TFigurergebnis& F, const std::vector<TOrt>& E, TSzene& S)
   const bool Flach =
       F.Art == TFigurart::Dreieck || (Hat(F, TEigenschaft::eben) && !Hat(F, TEigenschaft::ueberschlagen));
   if (IstKoerper(F.Art))
-    KoerperSetzen(E, F.Art, S);
+    KoerperSetzen(F, E, S);
   else if (Flach && F.VierteEcken.size() != 3)
-    VieleckSetzen(E, S);
+    VieleckSetzen(E, F.EinspringendeEcke, S);
   else
     RandSetzen(E, S);
   EckenBenennen(F, S);
