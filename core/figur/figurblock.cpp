@@ -17,12 +17,11 @@ std::string Zahl(double x) {
   return Zahltext(x);
 }
 
+// "P(1, 0.5, -3)", as the log writes its points; without a name a vector.
 std::string Punkt(const std::string& Name, const TPunktwert& p) {
-  return Name + "(" + Zahl(p.Wert[0]) + ", " + Zahl(p.Wert[1]) + ", " + Zahl(p.Wert[2]) + ")";
-}
-
-std::string Vektor(const TPunktwert& p) {
-  return "(" + Zahl(p.Wert[0]) + ", " + Zahl(p.Wert[1]) + ", " + Zahl(p.Wert[2]) + ")";
+  std::string Text = Name + "(";
+  TripelAnhaengen({p.Wert[0], p.Wert[1], p.Wert[2]}, Text);
+  return Text + ")";
 }
 
 // "Marke: erstes, zweites, …" from the parts.
@@ -148,7 +147,7 @@ void Koerperzeilen(const TFigurergebnis& F, std::vector<std::string>& Z) {
 
 void Spatzeilen(const TFigurergebnis& F, std::vector<std::string>& Z) {
   std::vector<std::string> Kanten;
-  for (const TBenannterPunkt& k : F.Kanten) Kanten.push_back(k.Name + " = " + Vektor(k.Punkt));
+  for (const TBenannterPunkt& k : F.Kanten) Kanten.push_back(k.Name + " = " + Punkt("", k.Punkt));
   Z.push_back(Liste("Kanten", Kanten));
   Z.push_back(Liste("Kantenlängen", Strecken(F.Seiten, "|", "|")));
   Z.push_back("Volumen: V = " + Zahl(F.Volumen->Wert) + " VE");

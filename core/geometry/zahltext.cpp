@@ -156,14 +156,6 @@ void WissenschaftlicheForm(const TZiffern& Z, std::string& Text) {
   Text.append(1, 'E').append(Exponent, std::to_chars(Exponent, Exponent + sizeof Exponent, Z.X - 1).ptr);
 }
 
-void Tripel(TVektor p, std::string& Text) {
-  ZahltextAnhaengen(p.x, Text);
-  Text += ", ";
-  ZahltextAnhaengen(p.y, Text);
-  Text += ", ";
-  ZahltextAnhaengen(p.z, Text);
-}
-
 // The line being built: one buffer kept from line to line, so that writing
 // the log allocates nothing once it has grown. The window copies what it
 // keeps.
@@ -201,6 +193,14 @@ void ZahltextAnhaengen(Erweitert x, std::string& Text) {
     WissenschaftlicheForm(Z, Text);
 }
 
+void TripelAnhaengen(TVektor p, std::string& Text) {
+  ZahltextAnhaengen(p.x, Text);
+  Text += ", ";
+  ZahltextAnhaengen(p.y, Text);
+  Text += ", ";
+  ZahltextAnhaengen(p.z, Text);
+}
+
 std::string Zahltext(Erweitert x) {
   std::string Text;
   ZahltextAnhaengen(x, Text);
@@ -222,7 +222,7 @@ void AbstandZeile(Erweitert d) {
 void SchnittpunktZeile(const char* Marke, TVektor p) {
   Rechenstand.Werte.Schnittpunkt = p;
   std::string& Zeile = NeueZeile(Marke);
-  Tripel(p, Zeile);
+  TripelAnhaengen(p, Zeile);
   Anhaengen(Zeile.append(")"));
   UrteilMelden(TLage::schneidend);
 }
@@ -237,9 +237,9 @@ void WinkelZeile(Erweitert w) {
 void SchnittgeradenZeile(TVektor p, TVektor r) {
   Rechenstand.Werte.Schnittgerade = std::array<TVektor, 2>{p, r};
   std::string& Zeile = NeueZeile(MarkeSchnittgerade);
-  Tripel(p, Zeile);
+  TripelAnhaengen(p, Zeile);
   Zeile += ") + r (";
-  Tripel(r, Zeile);
+  TripelAnhaengen(r, Zeile);
   Anhaengen(Zeile.append(")"));
   UrteilMelden(TLage::schneidend);
 }
