@@ -83,7 +83,7 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg)
 }
 
 // A figure alone (the other text empty) or with the other object.
-void FigurAnalysieren(const TPaarLesung& Lesung, TAnalyse& A) {
+void FigurAnalysieren(const TPaarLesung& Lesung, bool MitWeg, TAnalyse& A) {
   const int f = Lesung.Figur[0] ? 0 : 1, p = 1 - f;
   A.Exakt = true;
   if (Lesung.Figur[p]) {
@@ -98,7 +98,7 @@ void FigurAnalysieren(const TPaarLesung& Lesung, TAnalyse& A) {
     return;
   }
   const TFigurbau& F = *Lesung.Figur[f];
-  A.Figur = FigurRechnen(F, Partner, A.Exakt);
+  A.Figur = FigurRechnen(F, Partner, MitWeg, A.Exakt);
   if (A.Exakt) return;
   std::vector<const TZahlbau*> Zahlen;
   for (const auto* Liste : {&F.Ecken, &F.Kanten})
@@ -116,7 +116,7 @@ TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   Zaehlen(Zaehler.Analysen);
   if (MitFigur(Lesung)) {
     TAnalyse A;
-    FigurAnalysieren(Lesung, A);
+    FigurAnalysieren(Lesung, MitWeg, A);
     return A;
   }
   const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];

@@ -583,6 +583,7 @@ struct TFigurzahlen {
   TEcken<Z> Ecken, Kanten;
   std::optional<TWerte<Z>> Partner;
   char32_t Parameter = 0;  // the partner's letter as typed, for the path
+  bool MitWeg = false;     // whether the path's values are wanted
 };
 
 template <class Z, class Wandeln>
@@ -813,7 +814,7 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
     if (R.Fehler.empty()) R.Fehler = Kollinear(E, N);
     if (R.Fehler.empty()) {
       VierteEcken(E, R, Exakt);
-      R.Weg = Wegwerte(F, W, R);
+      if (W.MitWeg) R.Weg = Wegwerte(F, W, R);
     } else {
       R.Fehler = Titel(F) + ": " + R.Fehler + " – es gibt kein Parallelogramm";
     }
@@ -839,7 +840,7 @@ TFigurergebnis Rechnen(const TFigurbau& F, TFigurzahlen<Z> W, bool& Exakt) {
       break;
   }
   if (W.Partner) Partnerrechnung(F, E, W.Kanten, *W.Partner, R, Exakt);
-  R.Weg = Wegwerte(F, W, R);
+  if (W.MitWeg) R.Weg = Wegwerte(F, W, R);
   return R;
 }
 
@@ -896,7 +897,7 @@ bool BehauptungGilt(const TFigurergebnis& F) {
   return false;
 }
 
-TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, bool& Exakt) {
+TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, bool MitWeg, bool& Exakt) {
   if (!Vollstaendig(Figur)) {
     TFigurergebnis R;
     R.Art = Figur.Art;
@@ -909,6 +910,7 @@ TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, b
     if (b) q = *b;
     return b.has_value();
   };
+  Genau.MitWeg = MitWeg;
   if (Partner) Genau.Partner = ExakteWerte(*Partner);
   if (Partner) Genau.Parameter = Partner->Parameter[0];
   if (ZahlenBilden(Figur, Bruch, Genau) && (!Partner || Genau.Partner)) return Rechnen(Figur, std::move(Genau), Exakt);
@@ -923,6 +925,7 @@ TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, b
       Naeherung);
   if (Partner) Naeherung.Partner = Naeherungswerte(*Partner);
   Naeherung.Parameter = Genau.Parameter;
+  Naeherung.MitWeg = MitWeg;
   return Rechnen(Figur, std::move(Naeherung), Exakt);
 }
 

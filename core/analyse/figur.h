@@ -179,8 +179,9 @@ bool Hat(const TFigurergebnis& F, TEigenschaft E);
 bool BehauptungGilt(const TFigurergebnis& F);
 
 // The figure alone, or with the other object (its reading) where given;
-// Exakt false where a number is not exact or a root could not be drawn.
-TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, bool& Exakt);
+// with MitWeg also what its solution path shows (Weg). Exakt false where a
+// number is not exact or a root could not be drawn.
+TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, bool MitWeg, bool& Exakt);
 
 // The words of the output.
 const char* EigenschaftWort(TEigenschaft E);

@@ -21,7 +21,7 @@ namespace {
 
 TFigurergebnis Rechnen(const TFigurbau& F, const TObjektbau* Partner = nullptr) {
   bool Exakt = true;
-  TFigurergebnis R = FigurRechnen(F, Partner, Exakt);
+  TFigurergebnis R = FigurRechnen(F, Partner, false, Exakt);
   EXPECT_TRUE(Exakt);
   return R;
 }

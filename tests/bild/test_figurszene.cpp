@@ -35,7 +35,7 @@ TAnalyse Paar(const TFigurbau& F, const std::string& Partner = "") {
   A.Exakt = true;
   TObjektbau O;
   ObjektZerlegen(Partner, O);
-  A.Figur = FigurRechnen(F, Partner.empty() ? nullptr : &O, A.Exakt);
+  A.Figur = FigurRechnen(F, Partner.empty() ? nullptr : &O, false, A.Exakt);
   return A;
 }
 

@@ -27,7 +27,7 @@ TAnalyse FigurAnalyse(const TFigurbau& Figur, const std::string& Partner) {
   TAnalyse A;
   A.Exakt = true;
   const TObjektbau O = Objekt(Partner);
-  A.Figur = FigurRechnen(Figur, Partner.empty() ? nullptr : &O, A.Exakt);
+  A.Figur = FigurRechnen(Figur, Partner.empty() ? nullptr : &O, true, A.Exakt);
   return A;
 }
 
