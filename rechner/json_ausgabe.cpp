@@ -192,7 +192,7 @@ void Wurzelsumme(std::string& j, const TWurzelsumme& S) {
   JsonZu(j, '}');
 }
 
-void Figurebene(std::string& j, const TFigurebene& E) {
+void Figurebene(std::string& j, const TEbenengleichung& E) {
   std::optional<std::array<mpq_class, 4>> Exakt;
   if (E.Normale.Exakt && E.Konstante.Exakt) {
     const auto& n = *E.Normale.Exakt;

@@ -90,6 +90,10 @@ void FigurAnalysieren(const TPaarLesung& Lesung, bool MitWeg, TAnalyse& A) {
     A.Figur.emplace().NichtBerechnet = "Zwei Figuren werden nicht miteinander berechnet.";
     return;
   }
+  if (Lesung.Kugel[p]) {
+    A.Figur.emplace().NichtBerechnet = "Eine Figur wird nicht mit einer Kugel berechnet.";
+    return;
+  }
   const TObjektbau* Partner = Lesung.Text8[p].empty() ? nullptr : &Lesung.Objekt[p];
   // The existing notation reads a number it cannot convert as 0; beside a
   // figure, which its log does not report, that would pass unnoticed.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyse/figur.h"
+#include "analyse/kugel.h"
 #include "analyse/wegwerte.h"
 #include "analyse/werte.h"
 #include "analyse/zahlen.h"
@@ -73,6 +74,9 @@ struct TAnalyse {
   // A pair with a figure: the figure alone or with its partner; then
   // nothing above but Exakt, Rundung and Hinweise is set.
   std::optional<TFigurergebnis> Figur;
+  // A pair with a sphere (and no figure): the sphere alone or with its
+  // partner, as Figur.
+  std::optional<TKugelergebnis> Kugel;
 };
 
 // The pair as the command read it; with MitWeg also the intermediate

@@ -131,7 +131,7 @@ TWurzelsumme Summe(const std::vector<TLaenge>& Strecken) {
 }
 
 template <class Z>
-TFigurebene Ebene(const TVek<Z>& n, const TVek<Z>& A) {
+TEbenengleichung Ebene(const TVek<Z>& n, const TVek<Z>& A) {
   const TVek<Z> N = Mal(Normierungsfaktor(n), n);
   return {Punktwert(N), Zahlwert(Skalar(N, A))};
 }

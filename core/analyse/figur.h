@@ -59,19 +59,6 @@ struct TFigurwinkel {
   TZahlwert Grad, Kosinus;
 };
 
-// A sum of roots, as a perimeter: each radicand once.
-struct TWurzelsumme {
-  std::optional<std::vector<TWurzelzahl>> Exakt;
-  double Wert = 0;
-};
-
-// The figure's plane (a triangle's, a plane quadrilateral's, a pyramid's
-// base): the coordinate form with coprime whole coefficients where exact.
-struct TFigurebene {
-  TPunktwert Normale;
-  TZahlwert Konstante;
-};
-
 // What the figure's partner, a point or a line, has to do with it.
 struct TFigurpartner {
   TObjektArt Art = oaPunkt;
@@ -120,7 +107,7 @@ struct TFigurweg {
   std::optional<TZahlwert> FaktorAB, FaktorBC;
   bool DrachenAC = false, DrachenBD = false;
   // The partner of a plane figure, and a pyramid's apex, with the figure's
-  // plane n·x = d (n as TFigurebene has it) as the pair's path computes
+  // plane n·x = d (n as TEbenengleichung has it) as the pair's path computes
   // them, the partner or apex first.
   std::optional<TWegwerte> Partner, Spitze;
   // The partner line's parameter letter as typed (0 where none); its
@@ -156,7 +143,7 @@ struct TFigurergebnis {
   std::optional<TZahlwert> Flaeche;  // a plane figure's area, a pyramid's base area G
   std::optional<TZahlwert> Volumen, Hoehe;
   std::optional<TPunktwert> Hoehenfusspunkt;
-  std::optional<TFigurebene> Ebene;
+  std::optional<TEbenengleichung> Ebene;      // a triangle's, a plane quadrilateral's, a pyramid's base's
   std::vector<TBenannterPunkt> Mittelpunkte;  // of the sides
   std::optional<TPunktwert> Schwerpunkt;
   std::vector<TBenannterPunkt> VierteEcken;

@@ -19,10 +19,13 @@ using namespace zentavo::input;
 inline constexpr int GroessteZiffernzahl = 30;
 inline constexpr int GroessterExponent = 30;
 
-// q·√n: q a fraction, n a whole number >= 1 without square factor.
+// a + q·√n: a and q fractions, n a whole number >= 1 without square
+// factor. Most numbers have no Summand (a = 0): a length, a cosine; a
+// point where a line meets a sphere has one.
 struct TWurzelzahl {
   mpq_class Faktor;
   mpz_class Radikand = 1;
+  mpq_class Summand = 0;
 };
 
 // A number text in the grammar of ZahlUmwandeln as the exact fraction it
@@ -41,7 +44,8 @@ long double NaeherungAusZahlbau(const TZahlbau& Zahl);
 // cannot be found within the bounded work (documented in zahlen.cpp).
 std::optional<TWurzelzahl> WurzelAus(const mpq_class& q);
 
-// The text a CAS reads: "7", "-3/2", "sqrt(6)", "2*sqrt(6)/3", "-sqrt(2)/2".
+// The text a CAS reads: "7", "-3/2", "sqrt(6)", "2*sqrt(6)/3", "-sqrt(2)/2",
+// "1 + 2*sqrt(5)/3", "-1/2 - sqrt(3)".
 std::string CasText(const mpq_class& q);
 std::string CasText(const TWurzelzahl& w);
 // The same text appended to s, so that a long output needs no string per

@@ -51,7 +51,7 @@ std::vector<std::string> Winkel(const std::vector<TFigurwinkel>& Liste) {
 }
 
 // "2x1 + x2 - x3 = 4": the coordinate form as the path writes it.
-std::string Koordinatenform(const TFigurebene& E) {
+std::string Koordinatenform(const TEbenengleichung& E) {
   std::string s;
   for (int i = 0; i < 3; ++i) {
     const double k = E.Normale.Wert[i];

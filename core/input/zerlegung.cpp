@@ -77,6 +77,7 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
   for (int i = 0; i < 2; ++i) {
     Lesung.Text8[i] = LeerzeichenEntfernen(NachWindows1252(Lesung.Eingabe[i]));
     Lesung.Figur[i].reset();
+    Lesung.Kugel[i].reset();
     if (IstFigurtext(Lesung.Eingabe[i])) {
       Lesung.Objekt[i] = TObjektbau();
       if (TFigurbau Figur; FigurLesen(Lesung.Eingabe[i], Figur, Lesung.Ablehnung[i]))
@@ -106,6 +107,10 @@ bool Umwandelbar(const TObjektbau& Objekt) {
 
 bool MitFigur(const TPaarLesung& Lesung) {
   return Lesung.Figur[0] || Lesung.Figur[1];
+}
+
+bool MitKugel(const TPaarLesung& Lesung) {
+  return Lesung.Kugel[0] || Lesung.Kugel[1];
 }
 
 std::string Ablehnungsmeldung(const TPaarLesung& Lesung) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "input/figurschrift.h"
+#include "input/kugelschrift.h"
 #include "input/zahlbau.h"
 
 namespace zentavo::input {
@@ -60,6 +61,8 @@ struct TPaarLesung {
   std::array<std::string, 2> Ablehnung;  // why the school notation refuses a text; empty where it does not
   // A figure's text is read as the figure only; its object stays empty.
   std::array<std::optional<TFigurbau>, 2> Figur;
+  // So is a sphere's.
+  std::array<std::optional<TKugelbau>, 2> Kugel;
 };
 
 // Whether the log converts every number of the object without "Fehler
@@ -69,6 +72,8 @@ bool Umwandelbar(const TObjektbau& Objekt);
 // Whether the pair holds a figure; such a pair is calculated by the
 // figures' analysis, not by the command's evaluators.
 bool MitFigur(const TPaarLesung& Lesung);
+// Whether the pair holds a sphere; calculated by the spheres' analysis.
+bool MitKugel(const TPaarLesung& Lesung);
 
 // The message of a pair with a refused text, naming the field
 // ("Objekt 2: …"); empty where neither is refused. Such a pair is not

@@ -202,7 +202,7 @@ TWegZeile Koordinatenform(const TFigursicht& P) {
 // The figure's plane from n = AB × AC, worked out here where no step
 // before did it.
 TWegSchritt Ebenenschritt(const TFigursicht& P, const std::string& Ueberschrift, bool Ausrechnen) {
-  const TFigurebene& E = *P.F.Ebene;
+  const TEbenengleichung& E = *P.F.Ebene;
   const std::string AB = Eckname(P, 0) + Eckname(P, 1), AC = Eckname(P, 0) + Eckname(P, 2);
   TWegZeile Normale{T("n⃗ = ")};
   if (Ausrechnen)
