@@ -15,7 +15,7 @@
 #include <limits>
 
 #include "command/berechnen.h"
-#include "figur/figurblock.h"
+#include "figur/analyseblock.h"
 #include "weg/darstellung.h"
 
 namespace zentavo::app {
@@ -75,7 +75,14 @@ const QString Schulschreibweise = QStringLiteral(
     "   Spat: a = (2|1|2), b = (−1|2|0), c = (4|2|−5)     (auch Quader, Würfel; dahinter \"mit Ecke "
     "A(1|1|1)\", sonst liegt eine Ecke im Ursprung)\n"
     "Ein Punkt ohne Namen erhält den ersten freien aus dem Namen der Figur, sonst aus A, B, C, D (die "
-    "Spitze S).\n\n"
+    "Spitze S).\n"
+    "Kugeln (allein oder mit einem Punkt, einer Geraden, einer Ebene oder einer zweiten Kugel):\n"
+    "   K: (x1 − 1)² + (x2 + 2)² + (x3 − 3)² = 9     (auch ^2, x, y, z; \"= 3²\" heißt r = 3)\n"
+    "   K: x1² + x2² + x3² − 2x1 + 4x2 − 6x3 + 5 = 0     (Mittelpunkt und Radius durch quadratische "
+    "Ergänzung)\n"
+    "   K: (x⃗ − (1|−2|3))² = 9     [x⃗ − (1|−2|3)]² = 9     |x⃗ − (1|−2|3)| = 3\n"
+    "   Kugel um M(1|−2|3) mit r = 3     Kugel um M(1|−2|3) durch P(3|−1|5)\n"
+    "   Kugel mit Durchmesser [PQ]: P(1|0|2), Q(3|4|−2)\n\n"
     "Zahlen: 1,5 oder 1.5, 3/2, ½, √2, sqrt(2), w2, 2√3, 1/2·√3. Mit \"|\" oder \";\" zwischen den "
     "Koordinaten ist \",\" das Dezimalkomma, mit \",\" zwischen ihnen schreibt man den Dezimalpunkt.\n\n"
     "Liest die Schulschreibweise einen Text nicht ganz und fände die Schreibweise der Info darin eine "
@@ -251,10 +258,10 @@ void TForm1::Button1Click() {
     try {
       // A text not understood writes nothing: no block to close, no path.
       if (!Berechnen(*this, Letzte.Rechnung)) return;
-      // Nor does a pair with a figure that is not calculated.
-      if (MitFigur(Letzte.Rechnung.Lesung)) {
+      // Nor does a pair with a figure or a sphere that is not calculated.
+      if (MitFigurOderKugel(Letzte.Rechnung.Lesung)) {
         Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-        if (!FigurBerechnen(*this, Letzte.Rechnung.Lesung, *Letzte.Analyse)) {
+        if (!AnalyseblockBerechnen(*this, Letzte.Rechnung.Lesung, *Letzte.Analyse)) {
           Letzte.Analyse.reset();
           return;
         }

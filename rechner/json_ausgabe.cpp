@@ -65,7 +65,18 @@ void Werte(std::string& j, const std::optional<std::array<mpq_class, N>>& Exakt,
 }
 
 void Punkt(std::string& j, const TPunktwert& p) {
-  Werte(j, p.Exakt, p.Wert);
+  if (!p.Wurzel || !p.Exakt) return Werte(j, p.Exakt, p.Wert);
+  // A point with a root part: each coordinate a + b*sqrt(n).
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "exakt");
+  JsonAuf(j, '[');
+  for (int i = 0; i < 3; ++i) Cas(j, TWurzelzahl{p.Wurzel->Faktoren[i], p.Wurzel->Radikand, (*p.Exakt)[i]});
+  JsonZu(j, ']');
+  JsonSchluessel(j, "wert");
+  JsonAuf(j, '[');
+  for (double x : p.Wert) JsonZahl(j, x);
+  JsonZu(j, ']');
+  JsonZu(j, '}');
 }
 
 // A value that may be missing: null then.
@@ -174,15 +185,19 @@ void Figurwinkel(std::string& j, const TFigurwinkel& w) {
   JsonZu(j, '}');
 }
 
-// A sum of roots as one CAS text, "4*sqrt(2) + 4".
+// A sum of roots as one CAS text, "4*sqrt(2) + 4", "sqrt(14) - 3".
 void Wurzelsumme(std::string& j, const TWurzelsumme& S) {
   JsonAuf(j, '{');
   JsonSchluessel(j, "exakt");
   if (S.Exakt)
     JsonRohtext(j, [&](std::string& t) {
+      std::string Glied;
       for (std::size_t k = 0; k < S.Exakt->size(); ++k) {
-        if (k > 0) t += " + ";
-        CasTextAnhaengen(t, (*S.Exakt)[k]);
+        Glied.clear();
+        CasTextAnhaengen(Glied, (*S.Exakt)[k]);
+        const bool Minus = k > 0 && Glied[0] == '-';
+        if (k > 0) t += Minus ? " - " : " + ";
+        t.append(Glied, Minus ? 1 : 0);
       }
     });
   else
@@ -277,6 +292,115 @@ void Figur(std::string& j, const TFigurergebnis& F) {
   JsonZu(j, '}');
 }
 
+// ---- a sphere ------------------------------------------------------------
+
+// A multiple of pi, "36*pi".
+void Piwert(std::string& j, const TPiwert& x) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "exakt");
+  if (x.Faktor.Exakt)
+    JsonRohtext(j, [&](std::string& s) {
+      CasTextAnhaengen(s, *x.Faktor.Exakt);
+      s += "*pi";
+    });
+  else
+    JsonNull(j);
+  JsonSchluessel(j, "wert");
+  JsonZahl(j, x.Wert);
+  JsonZu(j, '}');
+}
+
+void Kugel(std::string& j, const TKugel& k) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "art");
+  JsonText(j, "Kugel");
+  JsonSchluessel(j, "mittelpunkt");
+  Punkt(j, k.Mittelpunkt);
+  JsonSchluessel(j, "radius");
+  Zahl(j, k.Radius);
+  JsonSchluessel(j, "radius_quadrat");
+  Zahl(j, k.RadiusQuadrat);
+  JsonSchluessel(j, "oberflaeche");
+  Piwert(j, k.Oberflaeche);
+  JsonSchluessel(j, "volumen");
+  Piwert(j, k.Volumen);
+  JsonZu(j, '}');
+}
+
+// The sphere's partner as the spheres' analysis reads it.
+void Kugelpartner(std::string& j, const TKugelergebnis& K) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "art");
+  switch (K.Partner) {
+    case TKugelpartner::Punkt:
+      JsonText(j, "Punkt");
+      JsonSchluessel(j, "punkt");
+      Punkt(j, K.Punkt);
+      break;
+    case TKugelpartner::Gerade:
+      JsonText(j, "Gerade");
+      JsonSchluessel(j, "stuetzpunkt");
+      Punkt(j, K.Punkt);
+      JsonSchluessel(j, "richtung");
+      Punkt(j, K.Richtung);
+      break;
+    default:
+      JsonText(j, "Ebene");
+      JsonSchluessel(j, "koordinatenform");
+      Figurebene(j, K.Ebene);
+      break;
+  }
+  JsonZu(j, '}');
+}
+
+// The two fields' objects: the spheres and the partner, null for an empty
+// field.
+void Kugelobjekte(std::string& j, const TKugelergebnis& K) {
+  JsonAuf(j, '[');
+  for (int i = 0; i < 2; ++i) {
+    if (i == K.Feld)
+      Kugel(j, K.Kugeln[0]);
+    else if (K.Partner == TKugelpartner::Kugel)
+      Kugel(j, K.Kugeln[1]);
+    else if (K.Partner != TKugelpartner::keiner)
+      Kugelpartner(j, K);
+    else
+      JsonNull(j);
+  }
+  JsonZu(j, ']');
+}
+
+void Schnittkreis(std::string& j, const TSchnittkreis& C) {
+  JsonAuf(j, '{');
+  JsonSchluessel(j, "mittelpunkt");
+  Punkt(j, C.Mittelpunkt);
+  JsonSchluessel(j, "radius");
+  Zahl(j, C.Radius);
+  JsonSchluessel(j, "ebene");
+  Figurebene(j, C.Ebene);
+  JsonZu(j, '}');
+}
+
+// The fields only a pair with a sphere has.
+void Kugelfelder(std::string& j, const TKugelergebnis& K) {
+  JsonSchluessel(j, "schnittpunkte");
+  JsonAuf(j, '[');
+  for (const TPunktwert& S : K.Schnittpunkte) Punkt(j, S);
+  JsonZu(j, ']');
+  JsonSchluessel(j, "beruehrpunkt");
+  OderNull(j, K.Beruehrpunkt, Punkt);
+  JsonSchluessel(j, "schnittkreis");
+  OderNull(j, K.Schnittkreis, Schnittkreis);
+  JsonSchluessel(j, "tangentialebene");
+  OderNull(j, K.Tangentialebene, Figurebene);
+  JsonSchluessel(j, "sehne");
+  OderNull(j, K.Sehne, Zahl);
+  JsonSchluessel(j, "naechster_punkt");
+  OderNull(j, K.Naechster, Punkt);
+  JsonSchluessel(j, "fernster_punkt");
+  OderNull(j, K.Fernster, Punkt);
+}
+
 }  // namespace
 
 void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string& j) {
@@ -286,9 +410,11 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string&
   const TAnalyse& A = Analyse ? *Analyse : Keine;
   const char* const Naeherung = Ausgabe.Urteil ? LageWort(*Ausgabe.Urteil) : nullptr;
   // A pair with a figure has no position of two objects: its facts are
-  // the figure's.
-  const bool Objektpaar = Analyse && !A.Figur;
+  // the figure's. A pair with a sphere has its own words for it.
+  const TKugelergebnis* const K = A.Kugel ? &*A.Kugel : nullptr;
+  const bool Objektpaar = Analyse && !A.Figur && !K;
   const char* Lage = Objektpaar ? LageWort(A.Lage) : nullptr;
+  if (K && K->Lage) Lage = KugellageWort(*K->Lage);
   if (!A.Exakt && Naeherung && A.Lage != TLage::entartet) Lage = Naeherung;
   JsonAuf(j, '{');
   JsonSchluessel(j, "paar");
@@ -317,7 +443,10 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string&
   for (int Nummer : A.Entartet) JsonGanzzahl(j, Nummer);
   JsonZu(j, ']');
   JsonSchluessel(j, "abstand");
-  OderNull(j, A.Abstand, Zahl);
+  if (K)
+    OderNull(j, K->Abstand, Wurzelsumme);
+  else
+    OderNull(j, A.Abstand, Zahl);
   JsonSchluessel(j, "winkel");
   OderNull(j, A.Winkel, Winkel);
   JsonSchluessel(j, "schnittpunkt");
@@ -327,23 +456,29 @@ void PaarJson(const TPaarAusgabe& Ausgabe, const TAnalyse* Analyse, std::string&
   JsonSchluessel(j, "lotfusspunkte");
   JsonAuf(j, '[');
   for (const TPunktwert& F : A.Lotfusspunkte) Punkt(j, F);
+  if (K && K->Lotfusspunkt) Punkt(j, *K->Lotfusspunkt);
   JsonZu(j, ']');
   JsonSchluessel(j, "spiegelpunkt");
   OderNull(j, A.Spiegelpunkt, Punkt);
   JsonSchluessel(j, "objekte");
-  JsonAuf(j, '[');
-  for (const TObjektanalyse& O : A.Objekte)
-    if (Objektpaar)
-      Objekt(j, O);
-    else
-      JsonNull(j);
-  JsonZu(j, ']');
+  if (K && K->Fehler.empty() && K->NichtBerechnet.empty()) {
+    Kugelobjekte(j, *K);
+  } else {
+    JsonAuf(j, '[');
+    for (const TObjektanalyse& O : A.Objekte)
+      if (Objektpaar)
+        Objekt(j, O);
+      else
+        JsonNull(j);
+    JsonZu(j, ']');
+  }
   // Only a pair with a figure has this field, so every other pair's line
   // stays as it was.
   if (A.Figur) {
     JsonSchluessel(j, "figur");
     Figur(j, *A.Figur);
   }
+  if (K) Kugelfelder(j, *K);
   JsonZu(j, '}');
 }
 

@@ -1,6 +1,7 @@
 // zentavo-rechner: the calculation of the window without a window.
 //   zentavo-rechner OBJEKT1 OBJEKT2   one calculation
 //   zentavo-rechner FIGUR             a figure alone, as with an empty OBJEKT2
+//   zentavo-rechner KUGEL             a sphere alone, likewise
 //   zentavo-rechner -                 pairs of lines from standard input
 //   --json                            each pair as one JSON line, with the
 //                                     exact analysis beside its log
@@ -25,7 +26,7 @@
 #include "base/fehler.h"
 #include "bildaufruf.h"
 #include "command/berechnen.h"
-#include "figur/figurblock.h"
+#include "figur/analyseblock.h"
 #include "json_ausgabe.h"
 #include "weg/darstellung.h"
 #include "weg/weg.h"
@@ -46,6 +47,9 @@ const char Zusatzhilfe[] =
     "        zentavo-rechner FIGUR [OBJEKT]\n"
     "                            (eine Figur allein oder mit einem Punkt oder einer Geraden,\n"
     "                             etwa \"Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)\")\n"
+    "        zentavo-rechner KUGEL [OBJEKT]\n"
+    "                            (eine Kugel allein oder mit einem Punkt, einer Geraden, einer\n"
+    "                             Ebene oder einer zweiten Kugel, etwa \"K: (x1 - 1)² + x2² + x3² = 9\")\n"
     "        zentavo-rechner --json OBJEKT1 OBJEKT2 | -\n"
     "                            (je Paar eine JSON-Zeile: Protokoll und exakte Analyse)\n"
     "        zentavo-rechner --weg OBJEKT1 OBJEKT2 | -\n"
@@ -69,7 +73,7 @@ public:
   std::vector<std::string> Block;
   // Kept from pair to pair, so that their memory is too.
   TRechnung Rechnung;
-  std::string Figurfall;  // the case a figure's block names
+  std::string Figurfall;  // the case a figure's or a sphere's block names
   std::string JsonZeile;
 
   std::string EingabeText1() const override { return Objekt1; }
@@ -94,9 +98,9 @@ public:
 // (none for a pair that was not calculated).
 void JsonSchreiben(TKonsole& Konsole, long long Paar, const std::vector<std::string>& Texte, const TAnalyse* Analyse) {
   const TRechnung& R = Konsole.Rechnung;
-  const bool Figur = Analyse && Analyse->Figur;
-  if (Figur) Konsole.Figurfall = FigurFall(*Analyse->Figur);
-  const char* Fall = Figur ? Konsole.Figurfall.c_str() : R.Fall;
+  const bool Eigener = Analyse && (Analyse->Figur || Analyse->Kugel);
+  if (Eigener) Konsole.Figurfall = AnalyseblockFall(*Analyse);
+  const char* Fall = Eigener ? Konsole.Figurfall.c_str() : R.Fall;
   const TPaarAusgabe Ausgabe{Paar, Konsole.Objekt1, Konsole.Objekt2, Konsole.Block, Texte, Fall, R.Urteil};
   std::string& Zeile = Konsole.JsonZeile;
   Zeile.clear();
@@ -127,9 +131,9 @@ std::vector<std::string> PaarRechnen(TKonsole& Konsole, long long Paar, const st
   bool Gerechnet = false, Verstanden = true;
   try {
     Verstanden = Berechnen(Konsole, R);
-    if (Verstanden && MitFigur(R.Lesung)) {
+    if (Verstanden && MitFigurOderKugel(R.Lesung)) {
       Analyse = Analysieren(R.Lesung, Konsole.Weg);
-      Verstanden = FigurBerechnen(Konsole, R.Lesung, *Analyse);
+      Verstanden = AnalyseblockBerechnen(Konsole, R.Lesung, *Analyse);
       if (!Verstanden) Analyse.reset();
     }
     Gerechnet = true;
@@ -256,8 +260,9 @@ int main(int argc, char** argv) {
   if (BildoptionenGegeben(Befehl) && !Bild) return std::fputs(Aufruf, stderr), 2;
   if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
-  // A figure may stand alone, as with an empty partner.
-  if (!Hilfe && (Objekte.size() == 2 || (Objekte.size() == 1 && IstFigurtext(Objekte[0])))) {
+  // A figure or a sphere may stand alone, as with an empty partner.
+  const bool Allein = Objekte.size() == 1 && (IstFigurtext(Objekte[0]) || IstKugeltext(Objekte[0]));
+  if (!Hilfe && (Objekte.size() == 2 || Allein)) {
     Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte.size() == 2 ? Objekte[1] : std::string(),
                        Bild ? &Bilddatei : nullptr, Bildoptionen);
   } else if (!Hilfe && !Bild && Objekte.size() == 1 && Objekte[0] == "-")

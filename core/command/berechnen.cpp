@@ -111,9 +111,9 @@ bool Berechnen(TFensterSicht& Form, TRechnung& Rechnung) {
     Form.FehlerZeigen(Meldung);
     return false;
   }
-  // A pair with a figure has no case of the evaluators: its block comes
-  // from the figures' analysis (figur/figurblock.h).
-  if (MitFigur(L)) return true;
+  // A pair with a figure or a sphere has no case of the evaluators: its
+  // block comes from the analysis (figur/analyseblock.h).
+  if (MitFigurOderKugel(L)) return true;
   Form.InfoSichtbar(false);
   Form.AusgabeSichtbar(true);
   Form.FehlerZeigen("");

@@ -29,7 +29,7 @@ struct TRechnung {
 // A record used again keeps its storage. False, with nothing written to
 // the log and the reason in the error label, where a typed text is not
 // understood (Ablehnungsmeldung): then there is no block to close. A pair
-// with a figure (MitFigur) is only read: true, with nothing written; the
+// with a figure or a sphere (MitFigurOderKugel) is only read: true, with nothing written; the
 // caller writes its block with the figures' command (figur/figurblock.h).
 bool Berechnen(TFensterSicht& Form, TRechnung& Rechnung);
 

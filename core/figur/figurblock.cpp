@@ -1,5 +1,6 @@
 #include "figur/figurblock.h"
 
+#include "figur/blockteile.h"
 #include "geometry/logtexte.h"
 #include "geometry/zahltext.h"
 #include "input/erkennung.h"
@@ -12,24 +13,6 @@ namespace {
 const char* const Artnamen[] = {"Dreieck", "Viereck", "Pyramide", "Tetraeder", "Spat"};
 // "des Dreiecks", "der Pyramide": the figure in the genitive.
 const char* const Genitive[] = {"des Dreiecks", "des Vierecks", "der Pyramide", "des Tetraeders", "des Spats"};
-
-std::string Zahl(double x) {
-  return Zahltext(x);
-}
-
-// "P(1, 0.5, -3)", as the log writes its points; without a name a vector.
-std::string Punkt(const std::string& Name, const TPunktwert& p) {
-  std::string Text = Name + "(";
-  TripelAnhaengen({p.Wert[0], p.Wert[1], p.Wert[2]}, Text);
-  return Text + ")";
-}
-
-// "Marke: erstes, zweites, …" from the parts.
-std::string Liste(const std::string& Marke, const std::vector<std::string>& Teile) {
-  std::string Zeile = Marke + ": ";
-  for (std::size_t k = 0; k < Teile.size(); ++k) Zeile += (k == 0 ? "" : ", ") + Teile[k];
-  return Zeile;
-}
 
 std::vector<std::string> Punkte(const std::vector<TBenannterPunkt>& Liste) {
   std::vector<std::string> Teile;
@@ -48,20 +31,6 @@ std::vector<std::string> Winkel(const std::vector<TFigurwinkel>& Liste) {
   std::vector<std::string> Teile;
   for (const TFigurwinkel& w : Liste) Teile.push_back(w.Name + " = " + Zahl(w.Grad.Wert) + "°");
   return Teile;
-}
-
-// "2x1 + x2 - x3 = 4": the coordinate form as the path writes it.
-std::string Koordinatenform(const TEbenengleichung& E) {
-  std::string s;
-  for (int i = 0; i < 3; ++i) {
-    const double k = E.Normale.Wert[i];
-    if (k == 0) continue;
-    const double b = k < 0 ? -k : k;
-    s += s.empty() ? (k < 0 ? "-" : "") : (k < 0 ? " - " : " + ");
-    if (b != 1) s += Zahl(b);
-    s += "x" + std::to_string(i + 1);
-  }
-  return s + " = " + Zahl(E.Konstante.Wert);
 }
 
 const char* Klassenname(TFigurklasse K) {

@@ -113,6 +113,10 @@ bool MitKugel(const TPaarLesung& Lesung) {
   return Lesung.Kugel[0] || Lesung.Kugel[1];
 }
 
+bool MitFigurOderKugel(const TPaarLesung& Lesung) {
+  return MitFigur(Lesung) || MitKugel(Lesung);
+}
+
 std::string Ablehnungsmeldung(const TPaarLesung& Lesung) {
   for (int i = 0; i < 2; ++i)
     if (!Lesung.Ablehnung[i].empty()) return "Objekt " + std::to_string(i + 1) + ": " + Lesung.Ablehnung[i];

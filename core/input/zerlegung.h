@@ -74,6 +74,9 @@ bool Umwandelbar(const TObjektbau& Objekt);
 bool MitFigur(const TPaarLesung& Lesung);
 // Whether the pair holds a sphere; calculated by the spheres' analysis.
 bool MitKugel(const TPaarLesung& Lesung);
+// Either: the pair's block comes from the analysis, not from the command's
+// evaluators.
+bool MitFigurOderKugel(const TPaarLesung& Lesung);
 
 // The message of a pair with a refused text, naming the field
 // ("Objekt 2: …"); empty where neither is refused. Such a pair is not

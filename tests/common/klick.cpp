@@ -2,7 +2,7 @@
 
 #include "analyse/analyse.h"
 #include "command/berechnen.h"
-#include "figur/figurblock.h"
+#include "figur/analyseblock.h"
 
 using namespace zentavo::analyse;
 using namespace zentavo::command;
@@ -11,8 +11,9 @@ using namespace zentavo::figur;
 void Klicken(TFensterSicht& Form) {
   TRechnung Rechnung;
   if (!Berechnen(Form, Rechnung)) return;
-  // A pair with a figure gets its block from the figures' command, or,
-  // not calculated, none.
-  if (MitFigur(Rechnung.Lesung) && !FigurBerechnen(Form, Rechnung.Lesung, Analysieren(Rechnung.Lesung))) return;
+  // A pair with a figure or a sphere gets its block from the analysis's
+  // command, or, not calculated, none.
+  if (MitFigurOderKugel(Rechnung.Lesung) && !AnalyseblockBerechnen(Form, Rechnung.Lesung, Analysieren(Rechnung.Lesung)))
+    return;
   BlockAbschliessen(Form);
 }

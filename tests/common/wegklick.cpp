@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "command/berechnen.h"
-#include "figur/figurblock.h"
+#include "figur/analyseblock.h"
 #include "weg/darstellung.h"
 
 using namespace zentavo::command;
@@ -45,8 +45,9 @@ void KlickenMitWeg(TTestFenster& Form) {
     WegAnhaengen();
     throw;
   }
-  // A pair with a figure: its block, or, not calculated, nothing.
-  if (MitFigur(R.Lesung) && !FigurBerechnen(Form, R.Lesung, Analysieren(R.Lesung))) return;
+  // A pair with a figure or a sphere: its block, or, not calculated,
+  // nothing.
+  if (MitFigurOderKugel(R.Lesung) && !AnalyseblockBerechnen(Form, R.Lesung, Analysieren(R.Lesung))) return;
   WegAnhaengen();
   BlockAbschliessen(Form);
 }
