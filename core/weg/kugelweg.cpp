@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "weg/wegteile.h"
 
@@ -181,12 +182,15 @@ TWegZeile Partnerzeile(const TKugelsicht& P) {
 }
 
 TWegSchritt Gegeben(const TKugelsicht& P) {
-  TWegSchritt S{"Gegeben", {Kugelzeile(P, 0)}};
+  TWegZeile Z_ = Kugelzeile(P, 0);
   if (P.K.Partner != TKugelpartner::keiner) {
     // In the order the fields hold them.
-    S.Zeilen.insert(P.K.Feld == 1 ? S.Zeilen.begin() : S.Zeilen.end(), Partnerzeile(P));
+    TWegZeile Partner = Partnerzeile(P);
+    if (P.K.Feld == 1) std::swap(Z_, Partner);
+    Z_.push_back(T(",   "));
+    Anhaengen(Z_, Partner);
   }
-  return S;
+  return {"Gegeben", {Z_}};
 }
 
 // ---- centre and radius --------------------------------------------------
@@ -300,6 +304,23 @@ const char* Vergleich(TKugellage L) {
   }
 }
 
+// "|MP⃗| = √13 > 3 = r  ⇒  …"; where both are equal only once: "d = 3 = r  ⇒  …".
+TWegZeile Vergleichszeile(const std::string& Links, const TZahlwert& a, const char* Relation, const TZahlwert& b,
+                          const std::string& Rechts) {
+  if (std::string(Relation) == " = ") return {T(Links + " = "), Zahl(b), T(" = " + Rechts)};
+  return {T(Links + " = "), Zahl(a), T(Relation), Zahl(b), T(" = " + Rechts)};
+}
+
+// A distance inside a sentence: without its "=".
+void AbstandImSatz(TWegZeile& Z_, const TWurzelsumme& d) {
+  TWegZeile Teile;
+  WurzelsummeAnhaengen(Teile, d);
+  TWegTeil& Erstes = Teile.front();
+  if (Erstes.Art == TTeilArt::Ergebnis) Erstes.ImSatz = true;
+  if (Erstes.Art == TTeilArt::Text && Erstes.Text.rfind(" = ", 0) == 0) Erstes.Text.replace(0, 3, " ");
+  Anhaengen(Z_, Teile);
+}
+
 std::string Punktlage(TKugellage L) {
   return L == TKugellage::innen ? "innerhalb der Kugel"
          : L == TKugellage::auf ? "auf der Kugel"
@@ -315,10 +336,9 @@ void KugelPunkt(const TKugelsicht& P) {
   BetragEinsetzen(Betrag, W.Verbindung);
   Betrag.push_back(Ergebnis(W.VerbindungBetrag, "LE"));
   P.S.push_back({"Lage von " + p,
-                 {Verbindungszeile(P.M[0], k.Mittelpunkt, p, K.Punkt, W.Verbindung),
-                  Betrag,
-                  {T("|" + MP + "⃗| = "), Zahl(W.VerbindungBetrag), T(Vergleich(*K.Lage)), Zahl(k.Radius),
-                   T(" = " + P.r[0] + "  ⇒  " + p + " liegt " + Punktlage(*K.Lage) + " " + P.Name[0] + ".")}}});
+                 {Verbindungszeile(P.M[0], k.Mittelpunkt, p, K.Punkt, W.Verbindung), Betrag,
+                  Vergleichszeile("|" + MP + "⃗|", W.VerbindungBetrag, Vergleich(*K.Lage), k.Radius,
+                                  P.r[0] + "  ⇒  " + p + " liegt " + Punktlage(*K.Lage) + " " + P.Name[0] + ".")}});
   if (*K.Lage != TKugellage::auf) {
     TWegZeile d{T("d = ||" + MP + "⃗| − " + P.r[0] + "| = |"), Zahl(W.VerbindungBetrag), T(" − "), Zahl(k.Radius, true),
                 T("|")};
@@ -369,9 +389,14 @@ void KugelGerade(const TKugelsicht& P) {
   const TKugellage L = *K.Lage;
   TWegZeile Eingesetzt;
   for (int i = 0; i < 3; ++i) {
-    Eingesetzt.push_back(T(i > 0 ? " + (" : "("));
-    Summe(Eingesetzt, {{Komponente(W.Differenz, i), ""}, {Komponente(K.Richtung, i), "t"}});
-    Eingesetzt.push_back(T(")²"));
+    // "0²" and "t²" need no brackets.
+    TWegZeile Innen;
+    const bool Klammer =
+        Summe(Innen, {{Komponente(W.Differenz, i), ""}, {Komponente(K.Richtung, i), "t"}}) > 1 || Innen.size() > 1;
+    if (i > 0) Eingesetzt.push_back(T(" + "));
+    if (Klammer) Eingesetzt.push_back(T("("));
+    Anhaengen(Eingesetzt, Innen);
+    Eingesetzt.push_back(T(Klammer ? ")²" : "²"));
   }
   Anhaengen(Eingesetzt, {T(" = "), Zahl(k.RadiusQuadrat)});
   TWegZeile Quadratisch{T("⇔  ")};
@@ -395,12 +420,14 @@ void KugelGerade(const TKugelsicht& P) {
   if (L == TKugellage::passante)
     Formel.Zeilen.push_back({T("D < 0  ⇒  keine Lösung  ⇒  " + g + " ist " + Geradenart(L) + ".")});
   else if (L == TKugellage::tangente)
-    Formel.Zeilen.push_back({T("D = 0  ⇒  genau eine Lösung  t = −p/2"), Wert(W.Loesungen[0]),
-                             T("  ⇒  " + g + " ist " + Geradenart(L) + ".")});
+    Formel.Zeilen.insert(Formel.Zeilen.end(),
+                         {{T("D = 0  ⇒  genau eine Lösung  ⇒  " + g + " ist " + Geradenart(L) + ".")},
+                          {T("t = −p/2 = −"), Basis(W.p), T(" / 2"), Wert(W.Loesungen[0])}});
   else
-    Formel.Zeilen.push_back({T("D > 0  ⇒  zwei Lösungen  t₁,₂ = −p/2 ± √D = −"), Basis(W.p), T(" / 2 ± √"),
-                             Basis(W.Diskriminante), T("  ⇒  t₁"), Wert(W.Loesungen[0]), T(",  t₂"),
-                             Wert(W.Loesungen[1]), T("  ⇒  " + g + " ist " + Geradenart(L) + ".")});
+    Formel.Zeilen.insert(Formel.Zeilen.end(),
+                         {{T("D > 0  ⇒  zwei Lösungen  ⇒  " + g + " ist " + Geradenart(L) + ".")},
+                          {T("t₁,₂ = −p/2 ± √D = −"), Basis(W.p), T(" / 2 ± √"), Basis(W.Diskriminante), T("  ⇒  t₁"),
+                           Wert(W.Loesungen[0]), T(",  t₂"), Wert(W.Loesungen[1])}});
   P.S.push_back(Formel);
   if (L == TKugellage::tangente) {
     P.S.push_back(PunktDerGeraden("Berührpunkt", K.Punkt, K.Richtung, "t", W.Loesungen[0], "B", *K.Beruehrpunkt));
@@ -445,19 +472,20 @@ void KugelEbene(const TKugelsicht& P, int i, const TEbenengleichung& E, const st
   const TZahlwert d = Zahlwert(*K.Abstand);
   TWegSchritt Hnf{"Abstand des Mittelpunkts von " + e + " (Hessesche Normalform)", {}};
   HnfAbstand(Hnf, M, Sicht, W.NormaleMalMittelpunkt, d, e);
-  Hnf.Zeilen.push_back({T("d = "), Zahl(d), T(Vergleich(L)), Zahl(k.Radius),
-                        T(" = " + r + "  ⇒  " + Ebenenlage(L, e, P.Name[i]) +
-                          (L == TKugellage::beruehrt ? "; " + e + " ist eine Tangentialebene." : "."))});
+  Hnf.Zeilen.push_back(
+      Vergleichszeile("d", d, Vergleich(L), k.Radius,
+                      r + "  ⇒  " + Ebenenlage(L, e, P.Name[i]) +
+                          (L == TKugellage::beruehrt ? "; " + e + " ist eine Tangentialebene." : ".")));
   P.S.push_back(Hnf);
   if (L == TKugellage::getrennt) return;
   const bool Kreis = L == TKugellage::schneidet;
-  const std::string Fuss = Kreis ? M + "′" : "B";
+  const std::string Fuss = Kreis ? "M′" : "B";
   const TPunktwert& F = Kreis ? K.Schnittkreis->Mittelpunkt : *K.Beruehrpunkt;
   TWegSchritt Lot{Kreis ? "Mittelpunkt des Schnittkreises" : "Berührpunkt", {}};
   LotAufEbene(Lot, k.Mittelpunkt, Sicht, W.NormaleMalMittelpunkt, TEbenenlot{W.Lambda, {}, F}, "λ", e, Fuss);
   P.S.push_back(Lot);
   if (!Kreis) return;
-  TWegZeile Radius{T(r + "′ = √(" + r + "² − d²) = √("), Zahl(k.RadiusQuadrat), T(" − "), Basis(d), T("²)")};
+  TWegZeile Radius{T("r′ = √(" + r + "² − d²) = √("), Zahl(k.RadiusQuadrat), T(" − "), Basis(d), T("²)")};
   WurzelAnhaengen(Radius, W.KreisradiusQuadrat, K.Schnittkreis->Radius);
   P.S.push_back({"Radius des Schnittkreises", {Radius}});
 }
@@ -486,23 +514,25 @@ void KugelKugel(const TKugelsicht& P) {
   const TZahlwert& dw = W.VerbindungBetrag;
   switch (L) {
     case TKugellage::getrennt:
-      Radien.Zeilen.push_back({T("d = "), Zahl(dw), T(" > "), Zahl(W.Radiensumme),
-                               T(" = " + Summe_ + "  ⇒  die Kugeln haben keinen gemeinsamen Punkt.")});
+      Radien.Zeilen.push_back(
+          Vergleichszeile("d", dw, " > ", W.Radiensumme, Summe_ + "  ⇒  die Kugeln haben keinen gemeinsamen Punkt."));
       break;
     case TKugellage::beruehrt_aussen:
-      Radien.Zeilen.push_back({T("d = " + Summe_ + "  ⇒  die Kugeln berühren sich von außen.")});
+      Radien.Zeilen.push_back(
+          Vergleichszeile("d", dw, " = ", W.Radiensumme, Summe_ + "  ⇒  die Kugeln berühren sich von außen."));
       break;
     case TKugellage::schneidet:
       Radien.Zeilen.push_back({Zahl(W.Radiendifferenz), T(" < d = "), Zahl(dw), T(" < "), Zahl(W.Radiensumme),
                                T("  ⇒  die Kugeln schneiden sich in einem Kreis.")});
       break;
     case TKugellage::beruehrt_innen:
-      Radien.Zeilen.push_back({T("d = " + Differenz + "  ⇒  " + Innen + " berührt " + Aussen + " von innen.")});
+      Radien.Zeilen.push_back(Vergleichszeile("d", dw, " = ", W.Radiendifferenz,
+                                              Differenz + "  ⇒  " + Innen + " berührt " + Aussen + " von innen."));
       break;
     case TKugellage::enthaelt:
       Radien.Zeilen.push_back(
-          {T("d = "), Zahl(dw), T(" < "), Zahl(W.Radiendifferenz),
-           T(" = " + Differenz + "  ⇒  " + Innen + " liegt im Innern von " + Aussen + " und berührt sie nicht.")});
+          Vergleichszeile("d", dw, " < ", W.Radiendifferenz,
+                          Differenz + "  ⇒  " + Innen + " liegt im Innern von " + Aussen + " und berührt sie nicht."));
       break;
     case TKugellage::konzentrisch:
       Radien.Zeilen.push_back({T("d = 0 und " + r1 + " ≠ " + r2 + "  ⇒  die Kugeln sind konzentrisch; " + Innen +
@@ -562,7 +592,7 @@ void Antwortzeilen(const TKugelsicht& P, std::vector<TWegZeile>& Z) {
       TWegZeile Satz{T(p + " liegt " + Punktlage(*K.Lage) + " " + n)};
       if (*K.Lage != TKugellage::auf) {
         Satz.push_back(T("; sein Abstand von der Kugeloberfläche beträgt"));
-        WurzelsummeAnhaengen(Satz, *K.Abstand);
+        AbstandImSatz(Satz, *K.Abstand);
       }
       Satz.push_back(T("."));
       Z.push_back(Satz);
@@ -586,11 +616,7 @@ void Antwortzeilen(const TKugelsicht& P, std::vector<TWegZeile>& Z) {
                   {T(" mit den Schnittpunkten "), Punkt("S₁", K.Schnittpunkte[0]), T(" und "),
                    Punkt("S₂", K.Schnittpunkte[1]), T("; die Sehne ist"), Ergebnis(*K.Sehne, "LE", true), T(" lang")});
       Satz.push_back(T(". Der Mittelpunkt hat von " + p + " den Abstand"));
-      TWegZeile d;
-      WurzelsummeAnhaengen(d, *K.Abstand);
-      // In a sentence the distance stands without its "=".
-      if (!d.empty() && d.front().Art == TTeilArt::Ergebnis) d.front().ImSatz = true;
-      Anhaengen(Satz, d);
+      AbstandImSatz(Satz, *K.Abstand);
       Anhaengen(Satz, {T(" (Lotfußpunkt "), Punkt("F", *K.Lotfusspunkt), T(").")});
       Z.push_back(Satz);
       return;
@@ -605,7 +631,7 @@ void Antwortzeilen(const TKugelsicht& P, std::vector<TWegZeile>& Z) {
     TWegZeile Satz{T(Ebenenlage(L, p, n))};
     if (L == TKugellage::beruehrt) Anhaengen(Satz, {T(" im Berührpunkt "), Punkt("B", *K.Beruehrpunkt)});
     Satz.push_back(T(". Der Abstand des Mittelpunkts von " + p + " beträgt"));
-    WurzelsummeAnhaengen(Satz, *K.Abstand);
+    AbstandImSatz(Satz, *K.Abstand);
     Satz.push_back(T("."));
     Z.push_back(Satz);
   } else {
@@ -639,8 +665,8 @@ void Antwortzeilen(const TKugelsicht& P, std::vector<TWegZeile>& Z) {
     Z.push_back(Satz);
   }
   if (K.Schnittkreis) {
-    TWegZeile Kreis{T("Der Schnittkreis hat den Mittelpunkt "), Punkt(P.M[0] + "′", K.Schnittkreis->Mittelpunkt),
-                    T(" und den Radius " + P.r[0] + "′"), Ergebnis(K.Schnittkreis->Radius, "LE")};
+    TWegZeile Kreis{T("Der Schnittkreis hat den Mittelpunkt "), Punkt("M′", K.Schnittkreis->Mittelpunkt),
+                    T(" und den Radius r′"), Ergebnis(K.Schnittkreis->Radius, "LE")};
     if (!Ebene) {
       Kreis.push_back(T("; er liegt in der Ebene "));
       Anhaengen(Kreis, Ebenenzeile("E", K.Schnittkreis->Ebene));
