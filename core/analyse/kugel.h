@@ -93,6 +93,7 @@ struct TKugelweg {
   // |n|, and the foot M′ = M + λ·n with λ = (d − n·m) / (n·n);
   // r′² = r² − d².
   TZahlwert NormaleMalMittelpunkt, NormaleQuadrat, BetragNormale, Lambda, KreisradiusQuadrat;
+  TZahlwert Ebenenabstand;  // d of the centre from the plane
   // Two spheres: the equation of the second subtracted from the first's
   // expanded form gives the plane of their circle, before it is reduced:
   // (b1 − b2)·x + (c1 − c2) = 0.

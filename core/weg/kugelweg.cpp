@@ -40,16 +40,6 @@ TZahlwert Betragswert(TZahlwert z) {
   return z;
 }
 
-// A distance the analysis gives as a sum of roots, as one number where it
-// is one.
-TZahlwert Zahlwert(const TWurzelsumme& s) {
-  TZahlwert z;
-  z.Wert = s.Wert;
-  if (s.Exakt && s.Exakt->size() == 1) z.Exakt = s.Exakt->front();
-  if (s.Exakt && s.Exakt->empty()) z.Exakt = TWurzelzahl{0, 1};
-  return z;
-}
-
 // The plane n·x = d as the shared steps (HNF, perpendicular) take it.
 TEbenenwerte Ebenensicht(const TEbenengleichung& E, const TKugelweg& W) {
   TEbenenwerte V;
@@ -62,6 +52,12 @@ TEbenenwerte Ebenensicht(const TEbenengleichung& E, const TKugelweg& W) {
     if (!IstNull(n)) V.Form[i] = TFormglied{Negativ(n), IstEins(n), Betragswert(n)};
   }
   return V;
+}
+
+// The name of the point the sphere passes through, or of a diameter's
+// end: as typed, else P and Q.
+std::string Punktname(const TKugel& k, int i) {
+  return k.Punktnamen[i].empty() ? (i == 0 ? "P" : "Q") : k.Punktnamen[i];
 }
 
 // ---- equations ----------------------------------------------------------
@@ -152,10 +148,10 @@ TWegZeile Kugelzeile(const TKugelsicht& P, int i) {
     }
     case TKugelform::DurchPunkt:
       return {T("Kugel " + n + " um "), Punkt(P.M[i], k.Mittelpunkt), T(" durch "),
-              Punkt(k.Punktnamen[0], k.Punkte[0])};
+              Punkt(Punktname(k, 0), k.Punkte[0])};
     case TKugelform::Durchmesser:
-      return {T("Kugel " + n + " mit dem Durchmesser [" + k.Punktnamen[0] + k.Punktnamen[1] + "]:  "),
-              Punkt(k.Punktnamen[0], k.Punkte[0]), T(", "), Punkt(k.Punktnamen[1], k.Punkte[1])};
+      return {T("Kugel " + n + " mit dem Durchmesser [" + Punktname(k, 0) + Punktname(k, 1) + "]:  "),
+              Punkt(Punktname(k, 0), k.Punkte[0]), T(", "), Punkt(Punktname(k, 1), k.Punkte[1])};
     case TKugelform::Mittelpunktsform:
       break;
   }
@@ -238,13 +234,13 @@ TWegSchritt MittelpunktUndRadius(const TKugelsicht& P, int i) {
   const TKugel& k = P.K.Kugeln[i];
   const std::string &M = P.M[i], &r = P.r[i];
   TWegSchritt S{ZweiKugeln(P.K) ? "Mittelpunkt und Radius von " + P.Name[i] : "Mittelpunkt und Radius", {}};
-  const std::string MP = M + k.Punktnamen[0];
+  const std::string MP = M + Punktname(k, 0);
   switch (k.Form) {
     case TKugelform::Allgemein:
       Ergaenzen(S, k);
       break;
     case TKugelform::Durchmesser: {
-      const std::string &p = k.Punktnamen[0], &q = k.Punktnamen[1];
+      const std::string p = Punktname(k, 0), q = Punktname(k, 1);
       S.Zeilen.push_back({T(Ortsvektor(M) + " = ½ · (" + Ortsvektor(p) + " + " + Ortsvektor(q) + ") = ½ · ("),
                           Vektor(k.Punkte[0]), T(" + "), Vektor(k.Punkte[1]), T(") = "), Vektor(k.Mittelpunkt),
                           T("  ⇒  "), Punkt(M, k.Mittelpunkt)});
@@ -469,7 +465,7 @@ void KugelEbene(const TKugelsicht& P, int i, const TEbenengleichung& E, const st
   const TKugel& k = K.Kugeln[i];
   const std::string &M = P.M[i], &r = P.r[i];
   const TEbenenwerte Sicht = Ebenensicht(E, W);
-  const TZahlwert d = Zahlwert(*K.Abstand);
+  const TZahlwert& d = W.Ebenenabstand;
   TWegSchritt Hnf{"Abstand des Mittelpunkts von " + e + " (Hessesche Normalform)", {}};
   HnfAbstand(Hnf, M, Sicht, W.NormaleMalMittelpunkt, d, e);
   Hnf.Zeilen.push_back(
@@ -696,8 +692,9 @@ std::string Partnername(const TKugelergebnis& K) {
   switch (K.Partner) {
     case TKugelpartner::Punkt:
       for (const char* n : {"P", "Q", "X"}) {
-        const auto& Namen = K.Kugeln[0].Punktnamen;
-        if (Namen[0] != n && Namen[1] != n) return n;
+        const TKugel& k = K.Kugeln[0];
+        const bool Eigene = k.Form == TKugelform::DurchPunkt || k.Form == TKugelform::Durchmesser;
+        if (!Eigene || (Punktname(k, 0) != n && Punktname(k, 1) != n)) return n;
       }
       return "X";
     case TKugelpartner::Gerade:
