@@ -230,6 +230,9 @@ TKugel Kugelwerte(const TKugelbau& B, const TKugelzahlen<Z>& K, bool& Exakt) {
   k.Konstante = Zahlwert(Z(Quadrat(K.M) - K.r2));
   k.Oberflaeche = Pivielfaches(Z(4 * K.r2), K.r2, k.Radius, false);
   k.Volumen = Pivielfaches(Z(Z(4) / 3 * K.r2), K.r2, k.Radius, true);
+  k.Form = B.Form;
+  k.Punktnamen = B.Punktnamen;
+  for (int i = 0; i < 2; ++i) k.Punkte[i] = Punktwert(K.Punkte[i]);
   return k;
 }
 
@@ -317,6 +320,8 @@ TEbenenschnitt<Z> Ebenenschnitt(const TKugelzahlen<Z>& K, const TVek<Z>& N, cons
   R.Lotfusspunkt = Punktwert(S.Fuss);
   if (R.Weg) {
     R.Weg->NormaleMalMittelpunkt = Zahlwert(nm);
+    R.Weg->NormaleQuadrat = Zahlwert(nn);
+    R.Weg->Ebenenabstand = Wurzelwert(S.AbstandQuadrat, Exakt);
     R.Weg->BetragNormale = Wurzelwert(nn, Exakt);
     R.Weg->Lambda = Zahlwert(Lambda);
     R.Weg->KreisradiusQuadrat = Zahlwert(Z(K.r2 - S.AbstandQuadrat));

@@ -56,6 +56,11 @@ struct TKugel {
   TPunktwert Linear;
   TZahlwert Konstante;
   TPiwert Oberflaeche, Volumen;  // 4πr², 4/3·πr³
+  // How the text gave it, for the solution path: the point it passes
+  // through, or its diameter's two ends, with their names as typed.
+  TKugelform Form = TKugelform::Mittelpunktsform;
+  std::array<TPunktwert, 2> Punkte;
+  std::array<std::string, 2> Punktnamen;
 };
 
 // The circle where a plane or a second sphere cuts the sphere: its centre,
@@ -84,9 +89,11 @@ struct TKugelweg {
   std::vector<TZahlwert> Loesungen;
   // The foot F = A + t·u of M on the line: t = −u·(A − M) / (u·u).
   TZahlwert Lotparameter;
-  // A plane n·x = d (the plane of two spheres' circle included): n·m, |n|,
-  // and the foot M′ = M + λ·n with λ = (d − n·m) / (n·n); r′² = r² − d².
-  TZahlwert NormaleMalMittelpunkt, BetragNormale, Lambda, KreisradiusQuadrat;
+  // A plane n·x = d (the plane of two spheres' circle included): n·m, n·n,
+  // |n|, and the foot M′ = M + λ·n with λ = (d − n·m) / (n·n);
+  // r′² = r² − d².
+  TZahlwert NormaleMalMittelpunkt, NormaleQuadrat, BetragNormale, Lambda, KreisradiusQuadrat;
+  TZahlwert Ebenenabstand;  // d of the centre from the plane
   // Two spheres: the equation of the second subtracted from the first's
   // expanded form gives the plane of their circle, before it is reduced:
   // (b1 − b2)·x + (c1 − c2) = 0.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/zeichensatz.h"
+#include "weg/wegteile.h"
 
 namespace zentavo::weg {
 using namespace zentavo::base;
@@ -40,6 +41,7 @@ std::string LogSchrift(const std::string& Anzeige) {
       {"≥", ">="},
       {"⅓", "1/3"},
       {"⅙", "1/6"},
+      {"π", "pi"},
   };
   std::string s = Anzeige;
   for (const auto& [Zeichen, Text] : Ersatz)
@@ -51,7 +53,7 @@ std::string LogSchrift(const std::string& Anzeige) {
 
 // A root with a fraction bar after it in brackets: "3w(6)/2", so that the
 // bar is not read as part of the radicand.
-std::string LogExakt(const TWurzelzahl& w) {
+std::string LogWurzel(const TWurzelzahl& w) {
   if (w.Radikand == 1) return w.Faktor.get_str();
   const mpz_class Zaehler = abs(w.Faktor.get_num());
   std::string s = sgn(w.Faktor) < 0 ? "-" : "";
@@ -152,7 +154,7 @@ std::string HtmlDezimal(double x) {
 }
 
 // q·√n with a built-up fraction where it has a denominator.
-std::string HtmlExakt(const TWurzelzahl& w) {
+std::string HtmlWurzel(const TWurzelzahl& w) {
   const mpz_class Zaehler = abs(w.Faktor.get_num()), Nenner = w.Faktor.get_den();
   std::string Oben;
   if (w.Radikand == 1)
@@ -162,6 +164,27 @@ std::string HtmlExakt(const TWurzelzahl& w) {
   const std::string Vorzeichen = sgn(w.Faktor) < 0 ? "−" : "";
   if (Nenner == 1) return Vorzeichen + Oben;
   return Vorzeichen + "<sup>" + Oben + "</sup>&frasl;<sub>" + Nenner.get_str() + "</sub>";
+}
+
+// a + q·√n as a textbook writes where the p-q formula leads: the rational
+// part first, then the root part with its own sign and its own fraction
+// bar, "1 + 2√5/3", "3/2 − √5/2", in either spelling.
+std::string Summenschrift(const TWurzelzahl& w, std::string (*Wurzel)(const TWurzelzahl&), const char* Plus,
+                          const char* Minus) {
+  if (sgn(w.Summand) == 0) return Wurzel(w);
+  // Without a root part the number is a fraction alone.
+  if (w.Radikand == 1) return Wurzel(TWurzelzahl{w.Faktor + w.Summand, 1});
+  if (sgn(w.Faktor) == 0) return Wurzel(TWurzelzahl{w.Summand, 1});
+  return Wurzel(TWurzelzahl{w.Summand, 1}) + (sgn(w.Faktor) < 0 ? Minus : Plus) +
+         Wurzel(TWurzelzahl{abs(w.Faktor), w.Radikand});
+}
+
+std::string LogExakt(const TWurzelzahl& w) {
+  return Summenschrift(w, LogWurzel, " + ", " - ");
+}
+
+std::string HtmlExakt(const TWurzelzahl& w) {
+  return Summenschrift(w, HtmlWurzel, " + ", " − ");
 }
 
 // ---- both spellings of a piece ------------------------------------------
@@ -208,12 +231,19 @@ bool Ganz(const TWurzelzahl& w) {
   return w.Radikand == 1 && w.Faktor.get_den() == 1;
 }
 
-std::string Koordinate(const TPunktwert& p, int i, const TSchrift& S) {
-  return p.Exakt ? S.Exakt(TWurzelzahl{(*p.Exakt)[i], 1}) : S.Dezimal(p.Wert[i]);
+std::string Koordinatentext(const TPunktwert& p, int i, const TSchrift& S) {
+  const TZahlwert z = Komponente(p, i);
+  return z.Exakt ? S.Exakt(*z.Exakt) : S.Dezimal(z.Wert);
+}
+
+// a + q·√n with both parts: in brackets after an operator and as a base.
+bool Summe(const TWurzelzahl& w) {
+  return sgn(w.Summand) != 0 && w.Radikand != 1 && sgn(w.Faktor) != 0;
 }
 
 std::string Dreier(const TPunktwert& p, const TSchrift& S) {
-  return "(" + Koordinate(p, 0, S) + S.Trenner + Koordinate(p, 1, S) + S.Trenner + Koordinate(p, 2, S) + ")";
+  return "(" + Koordinatentext(p, 0, S) + S.Trenner + Koordinatentext(p, 1, S) + S.Trenner + Koordinatentext(p, 2, S) +
+         ")";
 }
 
 // A column vector: three rows between the parts of tall brackets.
@@ -222,7 +252,7 @@ std::string Spalte(const TPunktwert& p, const TSchrift& S) {
   const char* const Rechts[] = {"⎞", "⎟", "⎠"};
   std::string s = "<table cellspacing=\"0\" cellpadding=\"0\">";
   for (int i = 0; i < 3; ++i)
-    s += std::string("<tr><td>") + Links[i] + "</td><td align=\"right\">&nbsp;" + Koordinate(p, i, S) +
+    s += std::string("<tr><td>") + Links[i] + "</td><td align=\"right\">&nbsp;" + Koordinatentext(p, i, S) +
          "&nbsp;</td><td>" + Rechts[i] + "</td></tr>";
   return s + "</table>";
 }
@@ -237,13 +267,17 @@ std::string Teiltext(const TWegTeil& t, const TSchrift& S) {
       return S.Text(t.Text);
     case TTeilArt::Zahl: {
       TZahlwert z = t.Zahl;
-      if (t.Betrag) {
-        if (z.Exakt) z.Exakt->Faktor = abs(z.Exakt->Faktor);
-        z.Wert = std::fabs(z.Wert);
+      if (t.Betrag && z.Exakt && Summe(*z.Exakt)) {
+        // Both parts change sign with the number.
+        if (z.Wert < 0) z.Exakt = TWurzelzahl{-z.Exakt->Faktor, z.Exakt->Radikand, -z.Exakt->Summand};
+      } else if (t.Betrag && z.Exakt) {
+        z.Exakt->Faktor = abs(z.Exakt->Faktor);
       }
+      if (t.Betrag) z.Wert = std::fabs(z.Wert);
       const std::string s = z.Exakt ? S.Exakt(*z.Exakt) : S.Dezimal(z.Wert);
       const bool Bruch = t.Potenz && z.Exakt && !Ganz(*z.Exakt);
-      return (t.Klammer && z.Wert < 0) || Bruch ? "(" + s + ")" : s;
+      const bool Zweiteilig = (t.Klammer || t.Potenz) && z.Exakt && Summe(*z.Exakt);
+      return (t.Klammer && z.Wert < 0) || Bruch || Zweiteilig ? "(" + s + ")" : s;
     }
     case TTeilArt::Ergebnis: {
       const std::string Naeherung = S.Ungefaehr + S.Dezimal(t.Zahl.Wert) + Einheit(t.Text, S);

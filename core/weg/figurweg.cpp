@@ -175,22 +175,6 @@ TWegZeile HalbesKreuzprodukt(const std::string& Links, const std::string& Produk
   return Z_;
 }
 
-// The perimeter after its sum: one root as a result, several in brackets
-// ("= (4 + √5 + √29) LE ≈ 11,62 LE"), or rounded.
-void UmfangAnhaengen(TWegZeile& Z_, const TWurzelsumme& U) {
-  const TZahlwert Rund{std::nullopt, U.Wert};
-  if (U.Exakt && U.Exakt->size() == 1) {
-    Z_.push_back(Ergebnis({U.Exakt->front(), U.Wert}, "LE"));
-    return;
-  }
-  if (U.Exakt) {
-    for (std::size_t k = 0; k < U.Exakt->size(); ++k)
-      Anhaengen(Z_, {T(k == 0 ? " = (" : " + "), Zahl({(*U.Exakt)[k], Gerundet((*U.Exakt)[k])})});
-    Z_.push_back(T(") LE"));
-  }
-  Z_.push_back(Ergebnis(Rund, "LE"));
-}
-
 // "E: x₁ + x₂ + x₃" and its constant.
 TWegZeile Koordinatenform(const TFigursicht& P) {
   TWegZeile Z_{T(P.Ebene + ": ")};
@@ -365,7 +349,7 @@ void Dreieckschritte(const TFigursicht& P) {
                    Zahl(Laenge(P, Eckname(P, 0), Eckname(P, 2))),
                    T(" + "),
                    Zahl(Laenge(P, Eckname(P, 1), Eckname(P, 2)))};
-  UmfangAnhaengen(Umfang, *P.F.Umfang);
+  WurzelsummeAnhaengen(Umfang, *P.F.Umfang);
   P.S.push_back({"Umfang", {Umfang}});
 }
 
@@ -466,7 +450,7 @@ TWegSchritt Viereckumfang(const TFigursicht& P) {
   TWegZeile Z_{T("u = |" + Eckname(P, 0) + Eckname(P, 1) + "⃗| + |" + Eckname(P, 1) + Eckname(P, 2) + "⃗| + |" +
                  Eckname(P, 3) + Eckname(P, 2) + "⃗| + |" + Eckname(P, 0) + Eckname(P, 3) + "⃗| = ")};
   for (std::size_t i = 0; i < 4; ++i) Anhaengen(Z_, {T(i > 0 ? " + " : ""), Zahl(P.F.Seiten[i].Laenge)});
-  UmfangAnhaengen(Z_, *P.F.Umfang);
+  WurzelsummeAnhaengen(Z_, *P.F.Umfang);
   return {"Umfang", {Z_}};
 }
 
@@ -598,7 +582,7 @@ TWegZeile Behauptungssatz(const TFigurergebnis& F) {
 
 TWegZeile Umfangsatz(const TFigurergebnis& F) {
   TWegZeile Z_{T("Umfang u")};
-  UmfangAnhaengen(Z_, *F.Umfang);
+  WurzelsummeAnhaengen(Z_, *F.Umfang);
   if (F.Flaeche) Anhaengen(Z_, {T(", Flächeninhalt"), Ergebnis(*F.Flaeche, "FE", true)});
   Z_.push_back(T("."));
   return Z_;

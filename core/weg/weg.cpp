@@ -8,6 +8,7 @@
 #include "base/zeichensatz.h"
 #include "geometry/logtexte.h"
 #include "weg/figurweg.h"
+#include "weg/kugelweg.h"
 #include "weg/wegteile.h"
 
 namespace zentavo::weg {
@@ -914,7 +915,7 @@ std::vector<TWegSchritt> Paarschritte(const TAnalyse& A, const TLogbefund& Log) 
 }
 
 TWeg Bauen(const TAnalyse& A, const TLogbefund& Log) {
-  TWeg W{A.Figur ? FigurSchritte(A) : Paarschritte(A, Log)};
+  TWeg W{A.Figur ? FigurSchritte(A) : A.Kugel ? KugelSchritte(A) : Paarschritte(A, Log)};
   for (TWegSchritt& S : W.Schritte)
     for (TWegZeile& Z_ : S.Zeilen) GleichheitPruefen(Z_);
   GriechischAnsagen(W);

@@ -64,20 +64,24 @@ TWegTeil Zitat(std::string Logtext) {
   return Teil(TTeilArt::Protokoll, std::move(Logtext));
 }
 
-// Coordinate i of a point or vector, as a number.
+// Coordinate i of a point or vector, as a number: a + q·√n where the
+// point has a root part.
 TZahlwert Komponente(const TPunktwert& p, int i) {
   TZahlwert z;
-  if (p.Exakt) z.Exakt = TWurzelzahl{(*p.Exakt)[i], 1};
+  if (p.Exakt && p.Wurzel && sgn(p.Wurzel->Faktoren[i]) != 0)
+    z.Exakt = TWurzelzahl{p.Wurzel->Faktoren[i], p.Wurzel->Radikand, (*p.Exakt)[i]};
+  else if (p.Exakt)
+    z.Exakt = TWurzelzahl{(*p.Exakt)[i], 1};
   z.Wert = p.Wert[i];
   return z;
 }
 
 bool IstNull(const TZahlwert& z) {
-  return z.Exakt ? sgn(z.Exakt->Faktor) == 0 : z.Wert == 0;
+  return z.Exakt ? sgn(z.Exakt->Faktor) == 0 && sgn(z.Exakt->Summand) == 0 : z.Wert == 0;
 }
 
 bool IstEins(const TZahlwert& z) {
-  if (z.Exakt) return z.Exakt->Radikand == 1 && abs(z.Exakt->Faktor) == 1;
+  if (z.Exakt) return z.Exakt->Radikand == 1 && abs(z.Exakt->Faktor) == 1 && sgn(z.Exakt->Summand) == 0;
   return z.Wert == 1 || z.Wert == -1;
 }
 
@@ -86,7 +90,10 @@ bool Ganz(const TZahlwert& z) {
   return z.Exakt && z.Exakt->Radikand == 1 && z.Exakt->Faktor.get_den() == 1;
 }
 
+// A number a + q·√n has the sign of its double, which is correctly
+// rounded.
 bool Negativ(const TZahlwert& z) {
+  if (z.Exakt && sgn(z.Exakt->Summand) != 0) return z.Wert < 0;
   return z.Exakt ? sgn(z.Exakt->Faktor) < 0 : z.Wert < 0;
 }
 
@@ -146,6 +153,29 @@ TWegZeile Faktorsumme(std::initializer_list<TGlied> Glieder) {
   Anhaengen(Z_, Innen);
   Z_.push_back(T(")"));
   return Z_;
+}
+
+// A sum of roots after its formula: one root as a result, several in
+// brackets with their signs ("= (4 + √5 + √29) LE ≈ 11,62 LE", "= (√14 − 3) LE
+// ≈ 0,74 LE"), or rounded.
+void WurzelsummeAnhaengen(TWegZeile& Z_, const TWurzelsumme& U) {
+  const TZahlwert Rund{std::nullopt, U.Wert};
+  if (U.Exakt && U.Exakt->size() == 1) {
+    Z_.push_back(Ergebnis({U.Exakt->front(), U.Wert}, "LE"));
+    return;
+  }
+  if (U.Exakt && U.Exakt->empty()) {
+    Z_.push_back(Ergebnis({TWurzelzahl{0, 1}, 0}, "LE"));
+    return;
+  }
+  if (U.Exakt) {
+    for (std::size_t k = 0; k < U.Exakt->size(); ++k) {
+      const TZahlwert z{(*U.Exakt)[k], Gerundet((*U.Exakt)[k])};
+      Anhaengen(Z_, {T(k == 0 ? (Negativ(z) ? " = (−" : " = (") : Negativ(z) ? " − " : " + "), BetragVon(z)});
+    }
+    Z_.push_back(T(") LE"));
+  }
+  Z_.push_back(Ergebnis(Rund, "LE"));
 }
 
 // "a₁ · b₁ + a₂ · b₂ + a₃ · b₃" with the numbers put in.

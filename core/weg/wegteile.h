@@ -54,6 +54,7 @@ struct TGlied {
 
 int Summe(TWegZeile& Z_, std::initializer_list<TGlied> Glieder);
 TWegZeile Faktorsumme(std::initializer_list<TGlied> Glieder);
+void WurzelsummeAnhaengen(TWegZeile& Z_, const TWurzelsumme& U);
 void SkalarEinsetzen(TWegZeile& Z_, const TPunktwert& a, const TPunktwert& b);
 void KreuzEinsetzen(TWegZeile& Z_, const TPunktwert& u, const TPunktwert& v);
 void BetragEinsetzen(TWegZeile& Z_, const TPunktwert& v);

@@ -2,9 +2,12 @@
 // What the path's tests check in every path: its step headings, and the
 // rules its log lines keep.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "base/zeichensatz.h"
 #include "weg/weg.h"
 
 using namespace zentavo::weg;
@@ -57,4 +60,17 @@ inline std::size_t Spalten(const std::string& s) {
   std::size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
+}
+
+// The log keeps its rules: Windows-1252, 100 columns, "=" only before
+// exact values, no exponent notation.
+inline void Logregeln(const std::vector<std::string>& Log) {
+  using namespace zentavo::base;
+  for (const std::string& Zeile : Log) {
+    EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
+    EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
+    EXPECT_LE(Spalten(Zeile), 100u) << Zeile;
+    EXPECT_FALSE(GleichVorGerundet(OhneZitate(Zeile))) << Zeile;
+    EXPECT_FALSE(MitExponent(Zeile)) << Zeile;
+  }
 }

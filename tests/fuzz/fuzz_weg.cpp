@@ -12,6 +12,7 @@
 #include "base/zeichensatz.h"
 #include "fuzzhilfe.h"
 #include "input/figurschrift.h"
+#include "input/kugelschrift.h"
 #include "pruefregeln.h"
 #include "weg/darstellung.h"
 #include "wegklick.h"
@@ -35,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     Fehler = true;
   }
   // A text neither notation reads writes nothing, its path included; so
-  // does a pair with a figure that is not calculated.
+  // does a pair with a figure that is not calculated, or with a sphere
+  // text that makes no sphere.
   const bool Figur = IstFigurtext(F.Objekt1) || IstFigurtext(F.Objekt2);
-  if (IstAblehnung(F.Fehler) || (Figur && !F.Fehler.empty())) {
+  const bool Kugel = IstKugeltext(F.Objekt1) || IstKugeltext(F.Objekt2);
+  if (IstAblehnung(F.Fehler) || ((Figur || Kugel) && !F.Fehler.empty())) {
     if (!F.Log.empty() || Fehler) Befund("abgelehnter Text mit Block", s);
     return 0;
   }

@@ -31,5 +31,10 @@ BENCHMARK_CAPTURE(WegBench, dreieck_punkt, "Dreieck ABC: A(0|0|0), B(4|0|0), C(�
 BENCHMARK_CAPTURE(WegBench, quadrat, "Quadrat ABCD: A(1|0|0), B(3|1|0), C(4|4|1), D(2|3|1)", "");
 BENCHMARK_CAPTURE(WegBench, pyramide, "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)", "");
 BENCHMARK_CAPTURE(WegBench, spat, "Würfel: a = (2|1|2), b = (−1|2|0), c = (4|2|−5) mit Ecke A(1|1|1)", "");
+// A sphere's analysis with its path: a line cutting it in points with
+// roots, an expanded form with a plane, and two spheres cutting.
+BENCHMARK_CAPTURE(WegBench, kugel_sekante, "K: (x1 − 1)² + (x2 + 2)² + (x3 − 3)² = 9", "(1,0,3)+t(1,1,0)");
+BENCHMARK_CAPTURE(WegBench, kugel_ebene, "x1² + x2² + x3² − 2x1 + 4x2 − 6x3 + 5 = 0", "(2,-1,2)x-5");
+BENCHMARK_CAPTURE(WegBench, kugeln, "k1: x1² + x2² + x3² = 9", "k2: (x1 − 4)² + x2² + x3² = 4");
 
 BENCHMARK_MAIN();

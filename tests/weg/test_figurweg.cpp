@@ -255,15 +255,7 @@ TEST(Figurweg, SchritteUndZeilen) {
     EXPECT_EQ(Ueberschriften(W), Mit({"Gegeben"}, Mit(f.Schritte, {"Antwort"})));
     const Texte Log = WegZeilen(W);
     for (const std::string& Zeile : f.Zeilen) EXPECT_NE(std::find(Log.begin(), Log.end(), Zeile), Log.end()) << Zeile;
-    // The log keeps its rules: Windows-1252, 100 columns, "=" only before
-    // exact values.
-    for (const std::string& Zeile : Log) {
-      EXPECT_EQ(AusWindows1252(NachWindows1252(Zeile)), Zeile);
-      EXPECT_EQ(Zeile.find('?'), std::string::npos) << Zeile;
-      EXPECT_LE(Spalten(Zeile), 100u) << Zeile;
-      EXPECT_FALSE(GleichVorGerundet(OhneZitate(Zeile))) << Zeile;
-      EXPECT_FALSE(MitExponent(Zeile)) << Zeile;
-    }
+    Logregeln(Log);
   }
 }
 
