@@ -173,6 +173,17 @@ int Einzeln(bool Json, bool Weg, const std::string& Objekt1, const std::string& 
   return Ergebnis;
 }
 
+// A figure or a sphere may stand alone, as with an empty partner: a text
+// meant as one, unless it reads as another object ("x² = 3", the plane
+// x₂ = 3), which alone is a wrong call as before.
+bool AlleinErlaubt(const std::string& Objekt) {
+  if (IstFigurtext(Objekt)) return true;
+  if (!IstKugeltext(Objekt)) return false;
+  TPaarLesung Lesung;
+  PaarLesen(Objekt, "", Lesung);
+  return Lesung.Kugel[0] || !Lesung.Ablehnung[0].empty();
+}
+
 bool ZeileLesen(std::FILE* Datei, std::string& Zeile) {
   static char* Puffer = nullptr;
   static std::size_t Groesse = 0;
@@ -260,8 +271,7 @@ int main(int argc, char** argv) {
   if (BildoptionenGegeben(Befehl) && !Bild) return std::fputs(Aufruf, stderr), 2;
   if (Hilfe && Objekte.empty() && !Json && !Weg && !Bild) return std::fprintf(stdout, "%s%s", Aufruf, Zusatzhilfe), 0;
   int Ergebnis;
-  // A figure or a sphere may stand alone, as with an empty partner.
-  const bool Allein = Objekte.size() == 1 && (IstFigurtext(Objekte[0]) || IstKugeltext(Objekte[0]));
+  const bool Allein = Objekte.size() == 1 && AlleinErlaubt(Objekte[0]);
   if (!Hilfe && (Objekte.size() == 2 || Allein)) {
     Ergebnis = Einzeln(Json, Weg, Objekte[0], Objekte.size() == 2 ? Objekte[1] : std::string(),
                        Bild ? &Bilddatei : nullptr, Bildoptionen);

@@ -2,12 +2,17 @@
 # Times "zentavo-rechner --json -" on 200,000 pairs: all 16 ordered pairs of
 # kinds, numbers with up to 6 significant digits (whole numbers and
 # decimals such as -123.456 or 0.0125), so most pairs take the exact path.
-#   scripts/bench-json.sh [path/to/zentavo-rechner]
+# With "kugeln", the pairs hold a sphere instead: a sphere with each kind
+# and a second sphere, in both orders, with the same numbers (the sphere
+# around a point, as an equation or through a point), so that both rates
+# can be compared per pair.
+#   scripts/bench-json.sh [path/to/zentavo-rechner] [kugeln]
 set -euo pipefail
 rechner=${1:-build/zentavo-rechner}
+kugeln=${2:-}
 paare=$(mktemp)
 trap 'rm -f "$paare"' EXIT
-awk 'function zahl(   z, s) {
+awk -v kugeln="$kugeln" 'function zahl(   z, s) {
     z = int(rand() * 2000001) - 1000000; s = int(rand() * 4)
     return s == 0 ? z : sprintf("%." s "f", z / (10 ^ s))
   }
@@ -18,8 +23,22 @@ awk 'function zahl(   z, s) {
     if (k == 2) return tripel() "+s" tripel() "+t" tripel()
     return tripel() "x-" zahl()
   }
-  BEGIN { srand(1); for (n = 0; n < 12500; n++) for (i = 0; i < 4; i++) for (j = 0; j < 4; j++) print objekt(i) "\n" objekt(j) }' > "$paare"
+  function punkt() { return "(" zahl() "|" zahl() "|" zahl() ")" }
+  function kugel(k) {
+    if (k == 0) return "Kugel um M" punkt() " mit r = " (int(rand() * 1000) + 1)
+    if (k == 1) return "(x1 - " zahl() ")^2 + (x2 - " zahl() ")^2 + (x3 - " zahl() ")^2 = " (int(rand() * 1000000) + 1)
+    return "Kugel um M" punkt() " durch P" punkt()
+  }
+  function partner(k) { return k < 4 ? objekt(k) : kugel(int(rand() * 3)) }
+  BEGIN {
+    srand(1)
+    for (n = 0; n < 12500; n++)
+      for (k = 0; k < 16; k++)
+        if (kugeln == "") print objekt(int(k / 4)) "\n" objekt(k % 4)
+        else if (k % 2 == 0) print kugel(k % 3) "\n" partner(k % 5)
+        else print partner(k % 5) "\n" kugel(k % 3)
+  }' > "$paare"
 start=$(date +%s.%N)
 "$rechner" --json - < "$paare" > /dev/null || true
 ende=$(date +%s.%N)
-awk -v s="$start" -v e="$ende" 'BEGIN { printf "200000 Paare als JSON in %.2f s: %.0f pro Sekunde\n", e - s, 200000 / (e - s) }'
+awk -v s="$start" -v e="$ende" -v k="$kugeln" 'BEGIN { printf "200000 Paare" (k == "" ? "" : " mit Kugel") " als JSON in %.2f s: %.0f pro Sekunde\n", e - s, 200000 / (e - s) }'

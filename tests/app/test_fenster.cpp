@@ -355,6 +355,32 @@ private slots:
     QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
   }
 
+  // A sphere alone and with a plane in either field, and an equation that
+  // makes no sphere: r² = 1 - 5 after completing the square.
+  void Kugeln() {
+    TTestForm F;
+    F->show();
+    F.Rechnen("K: (x1 − 1)² + x2² + x3² = 4", "");
+    const QStringList Log = F.Log();
+    QCOMPARE(Log.mid(0, 4), (QStringList{"Kugel K: (x1 − 1)² + x2² + x3² = 4", "Erkannter Fall: Kugel",
+                                         "Mittelpunkt: M(1, 0, 0)", "Radius: r = 2 LE"}));
+    QVERIFY(Log.contains("Allgemeine Form: x1² + x2² + x3² - 2x1 - 3 = 0"));
+    QCOMPARE(Log.mid(Log.size() - 2), (QStringList{Trenner, " "}));
+    QVERIFY(F->L_Fehler->text().isEmpty());
+    QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Kugel"));
+    QCOMPARE(F->L_Objekt2->text(), QString());
+    F.Rechnen("E: x3 = 2", "Kugel um M(1|0|0) mit r = 2");
+    QCOMPARE(F->L_Objekt1->text(), QStringLiteral("Ebene (NF)"));
+    QCOMPARE(F->L_Objekt2->text(), QStringLiteral("Kugel"));
+    QVERIFY(F.Log().contains("Berührpunkt: B(1, 0, 2)"));
+    const QStringList Vorher = F.Log();
+    F.Rechnen("x1² + x2² + x3² − 2x1 + 5 = 0", "");
+    QCOMPARE(F->L_Fehler->text(), QStringLiteral("Objekt 1: keine Kugel: r² = −4"));
+    QCOMPARE(F.Log(), Vorher);
+    QVERIFY(!F->L_Objekt1->isVisible() && !F->L_Objekt2->isVisible());
+    QVERIFY(F.Dialoge->Fehlermeldungen.isEmpty());
+  }
+
   void RechenfehlerImMeldungsfenster() {
     TTestForm F;
     F.Rechnen("(0,0,0)x-5", "(1,2,3)");

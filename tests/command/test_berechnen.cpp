@@ -255,14 +255,26 @@ TEST(Berechnen, FallUndUrteilAlsWerte) {
   }
 }
 
-// A pair with a figure is only read: its block is the figures' command's.
-TEST(Berechnen, FigurWirdNurGelesen) {
-  TTestFenster Form;
-  Form.Objekt1 = "(1, 2, 3)";
-  Form.Objekt2 = "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)";
-  TRechnung R;
-  EXPECT_TRUE(Berechnen(Form, R));
-  EXPECT_TRUE(MitFigur(R.Lesung));
-  EXPECT_TRUE(Form.Log.empty());
-  EXPECT_EQ(R.Fall, nullptr);
+// A pair with a figure or a sphere is only read: its block comes from the
+// analysis, not from the evaluators, which would take the empty object of
+// the figure's or the sphere's text for a point.
+TEST(Berechnen, FigurUndKugelWerdenNurGelesen) {
+  const struct {
+    const char *Objekt1, *Objekt2;
+    bool Figur;
+  } Faelle[] = {
+      {"(1, 2, 3)", "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)", true},
+      {"K: (x1 - 1)² + x2² + x3² = 4", "(1, 2, 3)", false},
+  };
+  for (const auto& F : Faelle) {
+    TTestFenster Form;
+    Form.Objekt1 = F.Objekt1;
+    Form.Objekt2 = F.Objekt2;
+    TRechnung R;
+    EXPECT_TRUE(Berechnen(Form, R)) << F.Objekt1;
+    EXPECT_EQ(MitFigur(R.Lesung), F.Figur) << F.Objekt1;
+    EXPECT_EQ(MitKugel(R.Lesung), !F.Figur) << F.Objekt1;
+    EXPECT_TRUE(Form.Log.empty()) << F.Objekt1;
+    EXPECT_EQ(R.Fall, nullptr) << F.Objekt1;
+  }
 }

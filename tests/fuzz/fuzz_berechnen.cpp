@@ -14,6 +14,7 @@
 #include "command/berechnen.h"
 #include "fuzzhilfe.h"
 #include "input/figurschrift.h"
+#include "input/kugelschrift.h"
 #include "klick.h"
 #include "testfenster.h"
 
@@ -52,10 +53,12 @@ void Klick(TTestFenster& Form, const std::string& Objekt1, const std::string& Ob
     Abgebrochen = true;
   }
   const std::size_t Neu = Form.Log.size() - Vorher;
-  // A pair with a figure that is not calculated (corners that make no
-  // figure, a partner it has no case with) says why and writes nothing.
+  // A pair with a figure or a sphere that is not calculated (corners that
+  // make no figure, an equation that makes no sphere, a partner it has no
+  // case with) says why and writes nothing.
   const bool Figur = IstFigurtext(Objekt1) || IstFigurtext(Objekt2);
-  if (IstAblehnung(Form.Fehler) || (Figur && !Form.Fehler.empty())) {
+  const bool Kugel = IstKugeltext(Objekt1) || IstKugeltext(Objekt2);
+  if (IstAblehnung(Form.Fehler) || ((Figur || Kugel) && !Form.Fehler.empty())) {
     if (Neu != 0 || Abgebrochen) Befund("abgelehnter Text mit Block", Fall);
     return;
   }

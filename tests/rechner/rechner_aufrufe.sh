@@ -49,6 +49,17 @@ if [[ $allein != "Volumen: V = 0.1666667 VE" || $leer != "$allein" ]]; then
   fehler=1
 fi
 
+# So may a sphere: x1² + x2² + x3² = 4 has V = 4/3·π·8 = 33.51032; a text
+# that only looks like one ("x² = 3", the plane x₂ = 3) stays a wrong call.
+allein=$("$rechner" "x1² + x2² + x3² = 4" | grep '^Volumen')
+leer=$("$rechner" "x1² + x2² + x3² = 4" "" | grep '^Volumen')
+if [[ $allein != "Volumen: V = 33.51032 VE" || $leer != "$allein" ]]; then
+  echo "FEHLER: Kugel allein: \"$allein\", mit leerem Partner \"$leer\""
+  fehler=1
+fi
+pruefe "Ebene mit Quadrat allein" 2 "" "Aufruf: zentavo-rechner OBJEKT1 OBJEKT2
+        zentavo-rechner -   (je zwei Zeilen der Standardeingabe sind ein Paar)" "$rechner" "x² = 3"
+
 # Pairs from standard input share one calculation state, CR LF counts as LF.
 pruefe "Strom" 1 "Punkt (1,2,3) *** Punkt (1,2,4)
 Erkannter Fall: Zwei Punkte

@@ -95,6 +95,25 @@ void LogStimmt(const json& j) {
   }
 }
 
+// The JSON lines of "zentavo-rechner --json -" on the pairs of a text.
+void JsonZeilen(const std::string& Name, const std::string& Paare, std::vector<json>& j) {
+  const char* Rechner = std::getenv("ZENTAVO_RECHNER");
+  ASSERT_NE(Rechner, nullptr) << "ZENTAVO_RECHNER is not set";
+  const std::string Datei = testing::TempDir() + Name;
+  std::ofstream(Datei) << Paare;
+  FILE* Ausgabe = popen((std::string("'") + Rechner + "' --json - < '" + Datei + "' 2>/dev/null").c_str(), "r");
+  ASSERT_NE(Ausgabe, nullptr);
+  std::string Zeile;
+  for (int c; (c = std::fgetc(Ausgabe)) != EOF;)
+    if (c != '\n') {
+      Zeile += static_cast<char>(c);
+    } else {
+      j.push_back(json::parse(Zeile));
+      Zeile.clear();
+    }
+  pclose(Ausgabe);
+}
+
 }  // namespace
 
 TEST(Json, ZufallskorpusHaeltDieRegeln) {
@@ -146,29 +165,14 @@ TEST(Json, ZufallskorpusHaeltDieRegeln) {
 // a claimed rectangle, three corners of a parallelogram; corners on one
 // line give no analysis. Every exact value's double is it rounded.
 TEST(Json, Figur) {
-  const char* Rechner = std::getenv("ZENTAVO_RECHNER");
-  ASSERT_NE(Rechner, nullptr) << "ZENTAVO_RECHNER is not set";
-  const std::string Datei = testing::TempDir() + "zentavo_json_figuren.txt";
-  {
-    std::ofstream Korpus(Datei);
-    Korpus << "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)\n\n"
-           << "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)\nP(2|2|1)\n"
-           << "Rechteck ABCD: A(0|0|0), B(4|0|0), C(4|2|0), D(0|2|0)\n\n"
-           << "Parallelogramm A(0|0|0), B(2|0|0), E(0|1|0)\n\n"
-           << "Dreieck ABC: A(0|0|0), B(1|1|1), C(2|2|2)\n\n";
-  }
-  FILE* Ausgabe = popen((std::string("'") + Rechner + "' --json - < '" + Datei + "' 2>/dev/null").c_str(), "r");
-  ASSERT_NE(Ausgabe, nullptr);
   std::vector<json> j;
-  std::string Zeile;
-  for (int c; (c = std::fgetc(Ausgabe)) != EOF;)
-    if (c != '\n') {
-      Zeile += static_cast<char>(c);
-    } else {
-      j.push_back(json::parse(Zeile));
-      Zeile.clear();
-    }
-  pclose(Ausgabe);
+  JsonZeilen("zentavo_json_figuren.txt",
+             "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)\n\n"
+             "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)\nP(2|2|1)\n"
+             "Rechteck ABCD: A(0|0|0), B(4|0|0), C(4|2|0), D(0|2|0)\n\n"
+             "Parallelogramm A(0|0|0), B(2|0|0), E(0|1|0)\n\n"
+             "Dreieck ABC: A(0|0|0), B(1|1|1), C(2|2|2)\n\n",
+             j);
   ASSERT_EQ(j.size(), 5u);
   for (int i = 0; i < 4; ++i) ExaktGerundet(j[i]["figur"], "Figur " + std::to_string(i + 1));
 
@@ -216,4 +220,70 @@ TEST(Json, Figur) {
             json::parse(R"(["Dreieck ABC: A, B und C liegen auf einer Geraden – das ist kein Dreieck"])"));
   EXPECT_FALSE(j[4].contains("figur"));
   EXPECT_EQ(j[4]["log"], json::array());
+}
+
+// Pairs with a sphere, values worked by hand: K around M(1|-2|3) with r = 3.
+// The line along x1 at x3 = 4 meets K where t² + 1 = 9; the point (4|0|2)
+// is √14 from M; two spheres 3 apart with r = 3 cut in the plane x3 = 9/2.
+// The doubles of a + b·√n and of π's multiples from Python's decimal at 80
+// digits.
+TEST(Json, Kugel) {
+  const std::string K = "K: (x1 - 1)^2 + (x2 + 2)^2 + (x3 - 3)^2 = 9\n";
+  std::vector<json> j;
+  JsonZeilen("zentavo_json_kugeln.txt",
+             K + "\n" + K + "g: x = (1|-2|4) + t*(1|0|0)\n" + "P(4|0|2)\n" + K + K +
+                 "x1^2 + x2^2 + x3^2 - 2x1 + 4x2 - 12x3 + 32 = 0\n" + K + "E: x3 = 0\n" + "x1^2 + x2^2 + x3^2 = -3\n\n",
+             j);
+  ASSERT_EQ(j.size(), 6u);
+
+  EXPECT_EQ(j[0]["fall"], "Kugel");
+  EXPECT_EQ(j[0]["lage"], nullptr);
+  const json& Kugel = j[0]["objekte"][0];
+  EXPECT_EQ(Kugel["art"], "Kugel");
+  EXPECT_EQ(Kugel["mittelpunkt"]["exakt"], json::parse(R"(["1","-2","3"])"));
+  EXPECT_EQ(Kugel["radius"]["exakt"], "3");
+  EXPECT_EQ(Kugel["radius_quadrat"]["exakt"], "9");
+  EXPECT_EQ(Kugel["oberflaeche"]["exakt"], "36*pi");
+  EXPECT_EQ(Kugel["oberflaeche"]["wert"], 113.09733552923255);
+  EXPECT_EQ(Kugel["volumen"]["exakt"], "36*pi");
+  EXPECT_EQ(j[0]["objekte"][1], nullptr);
+  EXPECT_EQ(j[0]["schnittpunkte"], json::array());
+
+  EXPECT_EQ(j[1]["fall"], "Kugel-Gerade");
+  EXPECT_EQ(j[1]["lage"], "sekante");
+  const json& S = j[1]["schnittpunkte"];
+  ASSERT_EQ(S.size(), 2u);
+  EXPECT_EQ(S[0]["exakt"], json::parse(R"j(["1 - 2*sqrt(2)","-2","4"])j"));
+  EXPECT_EQ(S[0]["wert"][0], -1.82842712474619);
+  EXPECT_EQ(S[1]["exakt"], json::parse(R"j(["1 + 2*sqrt(2)","-2","4"])j"));
+  EXPECT_EQ(S[1]["wert"][0], 3.8284271247461903);
+  EXPECT_EQ(j[1]["sehne"]["exakt"], "4*sqrt(2)");
+  EXPECT_EQ(j[1]["abstand"]["exakt"], "1");
+  EXPECT_EQ(j[1]["lotfusspunkte"][0]["exakt"], json::parse(R"(["1","-2","4"])"));
+  EXPECT_EQ(j[1]["objekte"][1]["art"], "Gerade");
+  EXPECT_EQ(j[1]["beruehrpunkt"], nullptr);
+
+  EXPECT_EQ(j[2]["fall"], "Kugel-Punkt");
+  EXPECT_EQ(j[2]["lage"], "aussen");
+  EXPECT_EQ(j[2]["abstand"]["exakt"], "sqrt(14) - 3");
+  EXPECT_EQ(j[2]["abstand"]["wert"], 0.7416573867739414);
+  EXPECT_EQ(j[2]["objekte"][0]["art"], "Punkt");
+  EXPECT_EQ(j[2]["objekte"][1]["art"], "Kugel");
+  EXPECT_EQ(j[2]["tangentialebene"], nullptr);
+
+  EXPECT_EQ(j[3]["fall"], "Zwei Kugeln");
+  EXPECT_EQ(j[3]["lage"], "schneidet");
+  EXPECT_EQ(j[3]["abstand"]["exakt"], "3");
+  const json& Kreis = j[3]["schnittkreis"];
+  EXPECT_EQ(Kreis["mittelpunkt"]["exakt"], json::parse(R"(["1","-2","9/2"])"));
+  EXPECT_EQ(Kreis["radius"]["exakt"], "3*sqrt(3)/2");
+  EXPECT_EQ(Kreis["ebene"]["exakt"], json::parse(R"(["0","0","1","9/2"])"));
+
+  EXPECT_EQ(j[4]["lage"], "beruehrt");
+  EXPECT_EQ(j[4]["beruehrpunkt"]["exakt"], json::parse(R"(["1","-2","0"])"));
+  EXPECT_EQ(j[4]["abstand"]["exakt"], "3");
+
+  EXPECT_EQ(j[5]["fehler"], json::parse(R"(["Objekt 1: keine Kugel: r² = −3"])"));
+  EXPECT_EQ(j[5]["log"], json::array());
+  EXPECT_FALSE(j[5].contains("schnittpunkte"));
 }
