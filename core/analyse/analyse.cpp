@@ -82,6 +82,25 @@ void Fuellen(TAnalyse& A, const TWerte<Z>& O1, const TWerte<Z>& O2, bool MitWeg)
   if (P.Spiegelpunkt) A.Spiegelpunkt = Punktwert(*P.Spiegelpunkt);
 }
 
+// Why the analysis of a figure or a sphere with these numbers is not
+// exact, where it is not.
+void Begruenden(TAnalyse& A, const std::vector<const TZahlbau*>& Zahlen) {
+  if (A.Exakt) return;
+  const bool Brueche =
+      std::all_of(Zahlen.begin(), Zahlen.end(), [](const TZahlbau* z) { return BruchAusZahlbau(*z).has_value(); });
+  RundungBegruenden(A, Zahlen, Brueche);
+}
+
+// The partner of a figure or a sphere in field p: none where its text is
+// empty. The existing notation reads a number it cannot convert as 0;
+// beside a figure or a sphere, which its log does not report, that would
+// pass unnoticed: Fehler then says so.
+const TObjektbau* Partnerobjekt(const TPaarLesung& Lesung, int p, std::string& Fehler) {
+  if (Lesung.Text8[p].empty()) return nullptr;
+  if (!Umwandelbar(Lesung.Objekt[p])) Fehler = "Objekt " + std::to_string(p + 1) + ": Fehler beim Umwandeln!";
+  return &Lesung.Objekt[p];
+}
+
 // A figure alone (the other text empty) or with the other object.
 void FigurAnalysieren(const TPaarLesung& Lesung, bool MitWeg, TAnalyse& A) {
   const int f = Lesung.Figur[0] ? 0 : 1, p = 1 - f;
@@ -94,24 +113,48 @@ void FigurAnalysieren(const TPaarLesung& Lesung, bool MitWeg, TAnalyse& A) {
     A.Figur.emplace().NichtBerechnet = "Eine Figur wird nicht mit einer Kugel berechnet.";
     return;
   }
-  const TObjektbau* Partner = Lesung.Text8[p].empty() ? nullptr : &Lesung.Objekt[p];
-  // The existing notation reads a number it cannot convert as 0; beside a
-  // figure, which its log does not report, that would pass unnoticed.
-  if (Partner && !Umwandelbar(*Partner)) {
-    A.Figur.emplace().NichtBerechnet = "Objekt " + std::to_string(p + 1) + ": Fehler beim Umwandeln!";
+  std::string Fehler;
+  const TObjektbau* Partner = Partnerobjekt(Lesung, p, Fehler);
+  if (!Fehler.empty()) {
+    A.Figur.emplace().NichtBerechnet = Fehler;
     return;
   }
   const TFigurbau& F = *Lesung.Figur[f];
   A.Figur = FigurRechnen(F, Partner, MitWeg, A.Exakt);
-  if (A.Exakt) return;
   std::vector<const TZahlbau*> Zahlen;
   for (const auto* Liste : {&F.Ecken, &F.Kanten})
     for (const TZahlbauTripel& T : *Liste)
       for (const TZahlbau& z : T) Zahlen.push_back(&z);
   if (Partner) ZahlenSammeln(*Partner, Zahlen);
-  const bool Brueche =
-      std::all_of(Zahlen.begin(), Zahlen.end(), [](const TZahlbau* z) { return BruchAusZahlbau(*z).has_value(); });
-  RundungBegruenden(A, Zahlen, Brueche);
+  Begruenden(A, Zahlen);
+}
+
+// Every number a sphere's text spells.
+void KugelzahlenSammeln(const TKugelbau& K, std::vector<const TZahlbau*>& Zahlen) {
+  for (const TZahlbauTripel* T : {&K.Mittelpunkt, &K.Quadrate, &K.Linear, &K.Punkte[0], &K.Punkte[1]})
+    for (const TZahlbau& z : *T) Zahlen.push_back(&z);
+  for (const TZahlbau* z : {&K.Radius, &K.RadiusQuadrat, &K.Konstante}) Zahlen.push_back(z);
+}
+
+// A sphere alone, with the other object, or two spheres (the first
+// field's first).
+void KugelAnalysieren(const TPaarLesung& Lesung, bool MitWeg, TAnalyse& A) {
+  const int f = Lesung.Kugel[0] ? 0 : 1, p = 1 - f;
+  A.Exakt = true;
+  const TKugelbau* Zweite = Lesung.Kugel[p] ? &*Lesung.Kugel[p] : nullptr;
+  std::string Fehler;
+  const TObjektbau* Partner = Zweite ? nullptr : Partnerobjekt(Lesung, p, Fehler);
+  if (!Fehler.empty()) {
+    A.Kugel.emplace().NichtBerechnet = Fehler;
+    return;
+  }
+  const TKugelbau& K = *Lesung.Kugel[f];
+  A.Kugel = KugelRechnen(K, f, Partner, Zweite, MitWeg, A.Exakt);
+  std::vector<const TZahlbau*> Zahlen;
+  KugelzahlenSammeln(K, Zahlen);
+  if (Zweite) KugelzahlenSammeln(*Zweite, Zahlen);
+  if (Partner) ZahlenSammeln(*Partner, Zahlen);
+  Begruenden(A, Zahlen);
 }
 
 }  // namespace
@@ -121,6 +164,11 @@ TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   if (MitFigur(Lesung)) {
     TAnalyse A;
     FigurAnalysieren(Lesung, MitWeg, A);
+    return A;
+  }
+  if (MitKugel(Lesung)) {
+    TAnalyse A;
+    KugelAnalysieren(Lesung, MitWeg, A);
     return A;
   }
   const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];

@@ -15,29 +15,6 @@ template <class Z>
 using TEcken = std::vector<TVek<Z>>;
 
 template <class Z>
-Z Quadrat(const TVek<Z>& a) {
-  return Skalar(a, a);
-}
-
-template <class Z>
-Z Summe(const TVek<Z>& a) {
-  return Z(Betrag(a[0]) + Betrag(a[1]) + Betrag(a[2]));
-}
-
-// The sign of x, which was added up from terms of the size Massstab: in
-// extended precision, rounding noise is 0.
-template <class Z>
-int Vorzeichen(const Z& x, const Z& Massstab) {
-  if (IstNull(x, [&] { return Massstab; })) return 0;
-  return x < 0 ? -1 : 1;
-}
-
-template <class Z>
-bool Gleich(const Z& a, const Z& b) {
-  return Vorzeichen(Z(a - b), Z(Betrag(a) + Betrag(b))) == 0;
-}
-
-template <class Z>
 bool GleichePunkte(const TVek<Z>& a, const TVek<Z>& b) {
   return IstNull(Quadrat(Minus(a, b)), [&] { return Z(Quadrat(a) + Quadrat(b)); });
 }
@@ -102,7 +79,7 @@ TLaenge Strecke(const std::string& Name, const TVek<Z>& v, bool& Exakt) {
 }
 
 // The sum of lengths, each radicand once, as a textbook adds them up.
-TWurzelsumme Summe(const std::vector<TLaenge>& Strecken) {
+TWurzelsumme Laengensumme(const std::vector<TLaenge>& Strecken) {
   TWurzelsumme S;
   long double Wert = 0;
   std::vector<TWurzelzahl> Glieder;
@@ -132,8 +109,7 @@ TWurzelsumme Summe(const std::vector<TLaenge>& Strecken) {
 
 template <class Z>
 TEbenengleichung Ebene(const TVek<Z>& n, const TVek<Z>& A) {
-  const TVek<Z> N = Mal(Normierungsfaktor(n), n);
-  return {Punktwert(N), Zahlwert(Skalar(N, A))};
+  return Ebenengleichung(n, Skalar(n, A));
 }
 
 // ---- names and faults --------------------------------------------------
@@ -209,11 +185,6 @@ std::string Kollinear(const TEcken<Z>& E, const std::vector<std::string>& N) {
 }
 
 // ---- plane figures -----------------------------------------------------
-
-template <class Z>
-TVek<Z> Mitte(const TVek<Z>& a, const TVek<Z>& b) {
-  return Mal(Z(Z(1) / 2), Plus(a, b));
-}
 
 // The turn at each corner of a polygon, looking against n: 1 left, -1 right.
 template <class Z>
@@ -331,7 +302,7 @@ void Dreieck(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergebn
   if (!R.RechterWinkel.empty()) R.Eigenschaften.insert(R.Eigenschaften.begin(), TEigenschaft::rechtwinklig);
   if (!R.GleicheSeiten.empty()) R.Eigenschaften.push_back(TEigenschaft::gleichschenklig);
   if (R.GleicheSeiten.size() == 3) R.Eigenschaften.push_back(TEigenschaft::gleichseitig);
-  R.Umfang = Summe(R.Seiten);
+  R.Umfang = Laengensumme(R.Seiten);
   const TVek<Z> n = Kreuz(Minus(E[1], E[0]), Minus(E[2], E[0]));
   R.Flaeche = Wurzelwert(Z(Quadrat(n) / 4), Exakt);
   R.Ebene = Ebene(n, E[0]);
@@ -403,7 +374,7 @@ void Viereck(const TEcken<Z>& E, const std::vector<std::string>& N, TFigurergebn
   Seiten(E, N, R, Exakt);
   R.Diagonalen = {Strecke(N[0] + N[2], Minus(E[2], E[0]), Exakt), Strecke(N[1] + N[3], Minus(E[3], E[1]), Exakt)};
   Innenwinkel(E, N, R, Exakt);
-  R.Umfang = Summe(R.Seiten);
+  R.Umfang = Laengensumme(R.Seiten);
   const TVek<Z> AB = Minus(E[1], E[0]), AC = Minus(E[2], E[0]), AD = Minus(E[3], E[0]), BD = Minus(E[3], E[1]);
   const TVek<Z> n = Kreuz(AB, AC);
   const bool Eben = Vorzeichen(Skalar(n, AD), Z(Summe(n) * Summe(AD))) == 0;

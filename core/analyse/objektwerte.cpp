@@ -112,6 +112,21 @@ long double Normierungsfaktor(const TVek<long double>& N) {
   return 1;
 }
 
+namespace {
+template <class Z>
+TEbenengleichung Normiert(const TVek<Z>& n, const Z& d) {
+  const Z f = Normierungsfaktor(n);
+  return {Punktwert(Mal(f, n)), Zahlwert(Z(f * d))};
+}
+}  // namespace
+
+TEbenengleichung Ebenengleichung(const TVek<mpq_class>& n, const mpq_class& d) {
+  return Normiert(n, d);
+}
+TEbenengleichung Ebenengleichung(const TVek<long double>& n, long double d) {
+  return Normiert(n, d);
+}
+
 std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
   TWerte<mpq_class> W;
   const auto Zahl = [](const TZahlbau& z, mpq_class& q) {

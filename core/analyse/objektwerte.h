@@ -26,6 +26,10 @@ TObjektanalyse ObjektBeschreiben(const TWerte<long double>& W, bool& Exakt);
 mpq_class Normierungsfaktor(const TVek<mpq_class>& N);
 long double Normierungsfaktor(const TVek<long double>& N);
 
+// The plane n·x = d with the normal as Normierungsfaktor makes it.
+TEbenengleichung Ebenengleichung(const TVek<mpq_class>& n, const mpq_class& d);
+TEbenengleichung Ebenengleichung(const TVek<long double>& n, long double d);
+
 // Output values from either number type.
 TZahlwert Zahlwert(const mpq_class& q);
 TZahlwert Zahlwert(long double x);

@@ -11,11 +11,6 @@ using namespace zentavo::base;
 
 namespace {
 
-template <class Z>
-Z Quadrat(const TVek<Z>& a) {
-  return Skalar(a, a);
-}
-
 // The size of the terms of a . b, as the scale of its rounding noise.
 template <class Z>
 Z SkalarMassstab(const TVek<Z>& a, const TVek<Z>& b) {
@@ -29,18 +24,6 @@ TVek<Z> Gespiegelt(const TVek<Z>& P, const TVek<Z>& F) {
 }
 
 // ---- the values the path shows -----------------------------------------
-
-template <class Z>
-Z Summe(const TVek<Z>& a) {
-  return Z(Betrag(a[0]) + Betrag(a[1]) + Betrag(a[2]));
-}
-
-// Whether a equals b: exactly for fractions, up to rounding noise for
-// extended precision.
-template <class Z>
-bool Gleich(const Z& a, const Z& b) {
-  return IstNull(Z(a - b), [&] { return Z(Betrag(a) + Betrag(b)); });
-}
 
 template <class Z>
 TZahlwert Wurzel(const Z& Quadratwert) {

@@ -44,4 +44,35 @@ inline long double Toleranzwert() {
   return 1e-5L;
 }
 
+template <class Z>
+Z Quadrat(const TVek<Z>& a) {
+  return Skalar(a, a);
+}
+
+// The size of a vector's components, as the scale of rounding noise.
+template <class Z>
+Z Summe(const TVek<Z>& a) {
+  return Z(Betrag(a[0]) + Betrag(a[1]) + Betrag(a[2]));
+}
+
+// The sign of x, which was added up from terms of the size Massstab: in
+// extended precision, rounding noise is 0.
+template <class Z>
+int Vorzeichen(const Z& x, const Z& Massstab) {
+  if (IstNull(x, [&] { return Massstab; })) return 0;
+  return x < 0 ? -1 : 1;
+}
+
+template <class Z>
+TVek<Z> Mitte(const TVek<Z>& a, const TVek<Z>& b) {
+  return Mal(Z(Z(1) / 2), Plus(a, b));
+}
+
+// Whether a equals b: exactly for fractions, up to rounding noise for
+// extended precision.
+template <class Z>
+bool Gleich(const Z& a, const Z& b) {
+  return Vorzeichen(Z(a - b), Z(Betrag(a) + Betrag(b))) == 0;
+}
+
 }  // namespace zentavo::analyse

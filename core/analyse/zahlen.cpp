@@ -9,7 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "input/leser.h"
@@ -384,6 +386,101 @@ double Zusammensetzen(bool Negativ, const mpz_class& M, long k) {
   return Negativ ? -Betrag : Betrag;
 }
 
+// q·√n rounded, q != 0, n > 1: |x| = √(Z/N) with Z = a²·n, N = b²;
+// floor(log2|x|) = floor(floor(log2(Z/N))/2), and floor(√(Z/N)) =
+// floor(√floor(Z/N)). √(Z/N) lies above S + 1/2 exactly when
+// 4Z > (2S + 1)²·N.
+double WurzelGerundet(const mpq_class& q, const mpz_class& n) {
+  mpz_class Z = q.get_num() * q.get_num() * n, N = q.get_den() * q.get_den();
+  const long E = Zweierexponent(Z, N);
+  const long k = Skala((E >= 0 ? E : E - 1) / 2);
+  Skalieren(Z, N, 2 * k);
+  mpz_class S = Z / N;
+  mpz_sqrt(S.get_mpz_t(), S.get_mpz_t());
+  const mpz_class Mitte = 2 * S + 1;
+  HalbZuGerade(S, cmp(4 * Z, Mitte * Mitte * N));
+  return Zusammensetzen(q < 0, S, k);
+}
+
+// ---------------------------------------------------------------------------
+// Rounding a sum with roots, x = a + p·√n + q·√m (n != m square-free, p and
+// q not 0 where n, m > 1). Such an x is irrational, so it is never a tie:
+// an approximation in P bits gives a double d, and exact comparisons with
+// the midpoints between d and its neighbours settle whether x rounds to d
+// or to a neighbour. Where they do not (the approximation lost its digits
+// to cancellation), P doubles; x is not 0, so this ends.
+
+struct TWurzelglieder {
+  mpq_class a, p, q;
+  mpz_class n = 1, m = 1;
+};
+
+// The sign of c + b·√n: where c and b differ in sign, that of the larger
+// of c² and b²·n, with c's sign.
+int Vorzeichen(const mpq_class& c, const mpq_class& b, const mpz_class& n) {
+  const int sc = sgn(c), sb = sgn(b);
+  if (sb == 0) return sc;
+  if (sc == 0 || sc == sb) return sb;
+  return sc * sgn(mpq_class(c * c - b * b * n));
+}
+
+// The sign of x − t for a fraction t: with u = c + p·√n (c = a − t),
+// where u and q·√m differ in sign, u² − q²·m = (c² + p²·n − q²·m) + 2·c·p·√n
+// decides, with u's sign.
+int Vergleich(const TWurzelglieder& x, const mpq_class& t) {
+  const mpq_class c = x.a - t;
+  const int su = Vorzeichen(c, x.p, x.n), sv = sgn(x.q);
+  if (sv == 0) return su;
+  if (su == 0 || su == sv) return sv;
+  const mpq_class Rational = c * c + x.p * x.p * x.n - x.q * x.q * x.m;
+  return su * Vorzeichen(Rational, mpq_class(2 * c * x.p), x.n);
+}
+
+// x in at least Bits bits.
+mpf_class Annaeherung(const TWurzelglieder& x, mp_bitcnt_t Bits) {
+  mpf_class Summe(x.a, Bits), Wurzel(0, Bits);
+  for (const auto& [Faktor, Radikand] : {std::pair{&x.p, &x.n}, std::pair{&x.q, &x.m}}) {
+    Wurzel = mpf_class(*Radikand, Bits);
+    Wurzel = sqrt(Wurzel);
+    Summe += mpf_class(*Faktor, Bits) * Wurzel;
+  }
+  return Summe;
+}
+
+// The fraction a finite double is; for an infinity ±2^1024, the first
+// value beyond the range, halfway to which the largest double still holds.
+mpq_class Genau(double d) {
+  if (!std::isinf(d)) return mpq_class(d);
+  mpq_class Grenze;
+  mpq_mul_2exp(Grenze.get_mpq_t(), mpq_class(d < 0 ? -1 : 1).get_mpq_t(), 1024);
+  return Grenze;
+}
+
+// Whether x lies below (−1) or above (1) the values that round to the
+// finite double d, or among them (0).
+int Abweichung(const TWurzelglieder& x, double d) {
+  const double Unendlich = std::numeric_limits<double>::infinity();
+  const mpq_class Wert = Genau(d);
+  if (Vergleich(x, mpq_class((Wert + Genau(std::nextafter(d, Unendlich))) / 2)) > 0) return 1;
+  if (Vergleich(x, mpq_class((Wert + Genau(std::nextafter(d, -Unendlich))) / 2)) < 0) return -1;
+  return 0;
+}
+
+double IrrationalGerundet(const TWurzelglieder& x) {
+  const double Unendlich = std::numeric_limits<double>::infinity();
+  for (mp_bitcnt_t Bits = 128;; Bits *= 2) {
+    // mpf_get_d truncates, and gives an infinity beyond the range.
+    double d = mpf_get_d(Annaeherung(x, Bits).get_mpf_t());
+    if (std::isinf(d)) d = std::copysign(std::numeric_limits<double>::max(), d);
+    for (int Schritt = 0; Schritt < 3; ++Schritt) {
+      const int Richtung = Abweichung(x, d);
+      if (Richtung == 0) return d;
+      d = std::nextafter(d, Richtung * Unendlich);
+      if (std::isinf(d)) return d;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Texts
 
@@ -393,6 +490,22 @@ std::string& GanzzahlAnhaengen(std::string& s, const mpz_class& z) {
   if (!z.fits_slong_p()) return s.append(z.get_str());
   std::array<char, 24> Puffer;
   return s.append(Puffer.data(), std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), z.get_si()).ptr);
+}
+
+// The value of w where it has no root part (Radikand 1, or Faktor 0).
+mpq_class Rationalteil(const TWurzelzahl& w) {
+  return w.Radikand == 1 ? mpq_class(w.Summand + w.Faktor) : w.Summand;
+}
+
+// q·√n for n > 1 and q != 0: "-2*sqrt(6)/3".
+void WurzelAnhaengen(std::string& s, const mpq_class& q, const mpz_class& n) {
+  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
+  // string as an overlapping copy (-Wrestrict).
+  if (q < 0) s.append("-");
+  const mpz_class Zaehler = abs(q.get_num());
+  if (Zaehler != 1) GanzzahlAnhaengen(s, Zaehler).append("*");
+  GanzzahlAnhaengen(s.append("sqrt("), n).append(")");
+  if (q.get_den() != 1) GanzzahlAnhaengen(s.append("/"), q.get_den());
 }
 
 }  // namespace
@@ -454,14 +567,11 @@ void CasTextAnhaengen(std::string& s, const mpq_class& q) {
 }
 
 void CasTextAnhaengen(std::string& s, const TWurzelzahl& w) {
-  if (w.Radikand == 1 || w.Faktor == 0) return CasTextAnhaengen(s, w.Faktor);
-  // Appended piece by piece: GCC 12 at -O3 misreads "text" + temporary
-  // string as an overlapping copy (-Wrestrict).
-  if (w.Faktor < 0) s.append("-");
-  const mpz_class Zaehler = abs(w.Faktor.get_num());
-  if (Zaehler != 1) GanzzahlAnhaengen(s, Zaehler).append("*");
-  GanzzahlAnhaengen(s.append("sqrt("), w.Radikand).append(")");
-  if (w.Faktor.get_den() != 1) GanzzahlAnhaengen(s.append("/"), w.Faktor.get_den());
+  if (w.Radikand == 1 || w.Faktor == 0) return CasTextAnhaengen(s, Rationalteil(w));
+  if (w.Summand == 0) return WurzelAnhaengen(s, w.Faktor, w.Radikand);
+  CasTextAnhaengen(s, w.Summand);
+  s.append(w.Faktor < 0 ? " - " : " + ");
+  WurzelAnhaengen(s, abs(w.Faktor), w.Radikand);
 }
 
 std::string CasText(const mpq_class& q) {
@@ -491,20 +601,48 @@ double Gerundet(const mpq_class& q) {
   return Zusammensetzen(q < 0, T, k);
 }
 
-// |x| = √(Z/N) with Z = a²·n, N = b²; floor(log2|x|) = floor(floor(log2(Z/N))/2),
-// and floor(√(Z/N)) = floor(√floor(Z/N)). √(Z/N) lies above S + 1/2
-// exactly when 4Z > (2S + 1)²·N.
 double Gerundet(const TWurzelzahl& w) {
-  if (w.Radikand == 1 || w.Faktor == 0) return Gerundet(w.Faktor);
-  mpz_class Z = w.Faktor.get_num() * w.Faktor.get_num() * w.Radikand, N = w.Faktor.get_den() * w.Faktor.get_den();
-  const long E = Zweierexponent(Z, N);
-  const long k = Skala((E >= 0 ? E : E - 1) / 2);
-  Skalieren(Z, N, 2 * k);
-  mpz_class S = Z / N;
-  mpz_sqrt(S.get_mpz_t(), S.get_mpz_t());
-  const mpz_class Mitte = 2 * S + 1;
-  HalbZuGerade(S, cmp(4 * Z, Mitte * Mitte * N));
-  return Zusammensetzen(w.Faktor < 0, S, k);
+  if (w.Radikand == 1 || w.Faktor == 0) return Gerundet(Rationalteil(w));
+  if (w.Summand == 0) return WurzelGerundet(w.Faktor, w.Radikand);
+  return IrrationalGerundet({w.Summand, w.Faktor, 0, w.Radikand, 1});
+}
+
+// The summands' roots gathered by radicand. With up to two roots the
+// result is correctly rounded. A sum of more (a figure's perimeter may have
+// them) is rounded from an approximation in 256 bits: correct unless it
+// lies within about 2^-200 of its size from a midpoint between doubles, or
+// its terms cancel in more than 190 bits.
+double Gerundet(const std::vector<TWurzelzahl>& Summe) {
+  mpq_class Rational = 0;
+  std::vector<std::pair<mpz_class, mpq_class>> Wurzeln;
+  for (const TWurzelzahl& w : Summe) {
+    Rational += w.Summand;
+    if (w.Radikand == 1) {
+      Rational += w.Faktor;
+      continue;
+    }
+    const auto Gleich =
+        std::find_if(Wurzeln.begin(), Wurzeln.end(), [&](const auto& g) { return g.first == w.Radikand; });
+    if (Gleich == Wurzeln.end())
+      Wurzeln.emplace_back(w.Radikand, w.Faktor);
+    else
+      Gleich->second += w.Faktor;
+  }
+  std::erase_if(Wurzeln, [](const auto& g) { return g.second == 0; });
+  if (Wurzeln.empty()) return Gerundet(Rational);
+  if (Wurzeln.size() == 1 && Rational == 0) return WurzelGerundet(Wurzeln[0].second, Wurzeln[0].first);
+  if (Wurzeln.size() <= 2) {
+    TWurzelglieder x{Rational, Wurzeln[0].second, 0, Wurzeln[0].first, 1};
+    if (Wurzeln.size() == 2) x.q = Wurzeln[1].second, x.m = Wurzeln[1].first;
+    return IrrationalGerundet(x);
+  }
+  constexpr mp_bitcnt_t Bits = 256;
+  mpf_class Wert(Rational, Bits), Wurzel(0, Bits);
+  for (const auto& [Radikand, Faktor] : Wurzeln) {
+    Wurzel = sqrt(mpf_class(Radikand, Bits));
+    Wert += mpf_class(Faktor, Bits) * Wurzel;
+  }
+  return Gerundet(mpq_class(Wert));
 }
 
 }  // namespace zentavo::analyse

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "input/zahlbau.h"
 
@@ -56,5 +57,9 @@ void CasTextAnhaengen(std::string& s, const TWurzelzahl& w);
 // The double nearest the exact value, ties to even.
 double Gerundet(const mpq_class& q);
 double Gerundet(const TWurzelzahl& w);
+// The same for a sum of such numbers, as a point's distance from a
+// sphere's surface √A − √B; bounded where it holds more than two roots
+// (documented in zahlen.cpp).
+double Gerundet(const std::vector<TWurzelzahl>& Summe);
 
 }  // namespace zentavo::analyse

@@ -371,3 +371,96 @@ TEST(Gerundet, WurzelzahlZumNaechstenDouble) {
   };
   for (const auto& Fall : Faelle) EXPECT_EQ(Gerundet(Fall.w), Fall.Soll) << CasText(Fall.w);
 }
+
+// a + q·√n as a CAS reads it: the fraction first, the root added or
+// subtracted; without a root part the sum as one fraction.
+TEST(CasText, MitSummand) {
+  const struct {
+    const char *Summand, *Faktor;
+    unsigned long Radikand;
+    const char* Soll;
+  } Faelle[] = {
+      {"1", "2/3", 5, "1 + 2*sqrt(5)/3"},
+      {"-1/2", "-1", 3, "-1/2 - sqrt(3)"},
+      {"3", "-1", 2, "3 - sqrt(2)"},
+      {"-7/4", "5", 6, "-7/4 + 5*sqrt(6)"},
+      {"2", "-3/5", 7, "2 - 3*sqrt(7)/5"},
+      {"1/2", "0", 3, "1/2"},
+      {"1/2", "1/3", 1, "5/6"},
+      {"-1", "1", 1, "0"},
+  };
+  for (const auto& Fall : Faelle) {
+    TWurzelzahl w = Wurzelzahl(Fall.Faktor, Fall.Radikand);
+    w.Summand = Bruch(Fall.Summand);
+    EXPECT_EQ(CasText(w), Fall.Soll);
+    std::string s = "x = ";
+    CasTextAnhaengen(s, w);
+    EXPECT_EQ(s, std::string("x = ") + Fall.Soll);
+  }
+}
+
+// Expectations from Python's decimal module at 400 digits (Decimal → float
+// rounds correctly). The hard cases lie within 10^-60 of the midpoint
+// 1 + 2^-53 between 1 and its upper neighbour: a = 1 + 2^-53 − ⌊√2·2^200⌋/2^200
+// puts a + √2 just above it, the next fraction just below; an extended
+// approximation cannot tell them apart. The last two cancel in 100 bits.
+TEST(Gerundet, WurzelzahlMitSummand) {
+  const char* const Ueber =
+      "-332807765912685231096867111181749790585816400536774763891949/"
+      "803469022129495137770981046170581301261101496891396417650688";
+  const char* const Unter =
+      "-665615531825370462193734222363499581171632801073549527783899/"
+      "1606938044258990275541962092341162602522202993782792835301376";
+  const struct {
+    const char *Summand, *Faktor;
+    unsigned long Radikand;
+    double Soll;
+  } Faelle[] = {
+      {"1", "2/3", 5, 0x1.3ecfa67baa31bp+1},
+      {"-1/2", "-1", 3, -0x1.1db3d742c2655p+1},
+      {"3", "-1", 2, 0x1.95f619980c433p+0},
+      {Ueber, "1", 2, 0x1.0000000000001p+0},
+      {Unter, "1", 2, 0x1.0000000000000p+0},
+      {"332807765912685231096867111181749790585816400536774763891949/"
+       "803469022129495137770981046170581301261101496891396417650688",
+       "-1", 2, -0x1.0000000000001p+0},
+      {"-896364335596578238699711011639/633825300114114700748351602688", "1", 2, 0x1.52afa7c75bd83p-101},
+      {"-1792728671193156477399422023279/1267650600228229401496703205376", "1", 2, -0x1.5aa0b071484fap-102},
+      // no root part: the fraction's rounding, ties to even
+      {"1/3", "0", 2, 0x1.5555555555555p-2},
+      {"9007199254740992", "1", 1, 0x1p53},
+  };
+  for (const auto& Fall : Faelle) {
+    TWurzelzahl w = Wurzelzahl(Fall.Faktor, Fall.Radikand);
+    w.Summand = Bruch(Fall.Summand);
+    EXPECT_EQ(Gerundet(w), Fall.Soll) << CasText(w);
+  }
+}
+
+// A sum of a fraction and up to two roots, as a distance √A − √B; the hard
+// cases within 10^-60 of the midpoint 3/2 + 2^-53. Python's decimal as above.
+TEST(Gerundet, Wurzelsumme) {
+  const auto Glied = [](const char* Faktor, unsigned long Radikand) { return Wurzelzahl(Faktor, Radikand); };
+  const struct {
+    std::vector<TWurzelzahl> Summe;
+    double Soll;
+  } Faelle[] = {
+      {{Glied("1", 5), Glied("-2", 1)}, 0x1.e3779b97f4a7cp-3},
+      {{Glied("1", 3), Glied("-1", 2)}, 0x1.4577207644378p-2},
+      {{Glied("2", 2), Glied("-1/2", 2)}, 0x1.0f876ccdf6cd9p+1},
+      {{Glied("474915576300227529654653163492203903715811661902184741748805/"
+              "401734511064747568885490523085290650630550748445698208825344",
+              1),
+        Glied("1", 3), Glied("-1", 2)},
+       0x1.8000000000001p+0},
+      {{Glied("1899662305200910118618612653968815614863246647608738966995219/"
+              "1606938044258990275541962092341162602522202993782792835301376",
+              1),
+        Glied("1", 3), Glied("-1", 2)},
+       0x1.8000000000000p+0},
+      {{Glied("1", 2), Glied("1", 3), Glied("1", 5)}, 0x1.587822181dc72p+2},
+      {{Glied("1", 2), Glied("-1", 2)}, 0},
+      {{Glied("1/3", 1)}, 0x1.5555555555555p-2},
+  };
+  for (const auto& Fall : Faelle) EXPECT_EQ(Gerundet(Fall.Summe), Fall.Soll) << CasText(Fall.Summe[0]);
+}
