@@ -48,7 +48,7 @@ TKugelnamen KugelnVergeben(const TKugelergebnis& K) {
 void KugelSetzen(const TKugel& k, const std::string& Name, const std::string& Mitte, TRolle Rolle, TSzene& S) {
   const TOrt m = Ort(k.Mittelpunkt);
   S.Kugeln.push_back({m, k.Radius.Wert, Name, Rolle});
-  S.Kreise.push_back({m, {0, 0, 1}, k.Radius.Wert, Rolle, true});
+  S.Kreise.push_back({m, {0, 0, 1}, k.Radius.Wert, Rolle, true, {}});
   if (!Mitte.empty()) PunktDazu(S, k.Mittelpunkt, Mitte, Rolle);
 }
 
@@ -100,23 +100,25 @@ void EbeneDazu(TBeiwerk& W, const std::optional<TEbene>& E, const std::string& N
 
 // The foot of the centre on a line or a plane: named F, unless it is the
 // point of touching B or the centre M' of the circle, which are named
-// already; the perpendicular to it where it is not the centre itself.
+// already; none where it is the centre itself.
 void FussSetzen(const TKugelergebnis& K, const TOrt& m, const TOrt& w, TSzene& S, TBeiwerk& W) {
   if (!K.Lotfusspunkt) return;
   const TOrt f = Ort(*K.Lotfusspunkt);
   if (!Endlich(f)) return;
+  if (Gleich(f, m)) return;
   if (!K.Beruehrpunkt && !K.Schnittkreis) PunktDazu(S, *K.Lotfusspunkt, "F", TRolle::Ergebnis);
-  if (!Gleich(f, m)) W.Lote.push_back({m, f, w});
+  W.Lote.push_back({m, f, w});
 }
 
 // The circle where a plane or a second sphere cuts the sphere, with its
-// centre M'.
+// centre M'; of two spheres the rim of the body they share.
 void SchnittkreisSetzen(const TKugelergebnis& K, TSzene& S) {
   if (!K.Schnittkreis) return;
   const TSchnittkreis& c = *K.Schnittkreis;
   const TOrt m = Ort(c.Mittelpunkt), n = Ort(c.Ebene.Normale);
   if (!Endlich(m) || !Richtung(n) || !(c.Radius.Wert > 0 && c.Radius.Wert <= 1e12)) return;
-  S.Kreise.push_back({m, Einheit(n), c.Radius.Wert, TRolle::Ergebnis, false});
+  S.Kreise.push_back({m, Einheit(n), c.Radius.Wert, TRolle::Ergebnis, false, {}});
+  if (S.Kugeln.size() == 2) S.Kreise.back().Rand = {0, 1};
   PunktDazu(S, c.Mittelpunkt, "M'", TRolle::Ergebnis);
 }
 

@@ -291,7 +291,7 @@ void KreisLegen(TBauer& B, const TKreis& k, const TStil& Stil, TPlanrolle Rolle,
 void KugelLegen(TBauer& B, const TKugelbild& K, const std::function<bool(const TOrt&)>& Verdeckt,
                 std::vector<TTextwunsch>& Namen) {
   const TPlanrolle Rolle = Planrolle(K.Rolle);
-  const TKreis Umriss{K.Mitte, Einheit(Blickrichtung(B.A)), K.Radius, K.Rolle, false};
+  const TKreis Umriss{K.Mitte, Einheit(Blickrichtung(B.A)), K.Radius, K.Rolle, false, {}};
   const std::size_t Erste = B.P.Kurven.size();
   KreisLegen(B, Umriss, Rollenstil(Rolle).Linie, Rolle, Verdeckt);
   if (K.Name.empty()) return;
@@ -434,7 +434,7 @@ TPlan PlanBauen(const TSzene& S, const TAnsicht& A, double Breite, double Hoehe,
       const TPlanrolle Rolle = Planrolle(k.Rolle);
       TStil Stil = Rollenstil(Rolle).Linie;
       if (k.Duenn) Stil.Breite = Kantenbreite;
-      KreisLegen(B, k, Stil, Rolle, Verdeckt);
+      KreisLegen(B, k, Stil, Rolle, k.Rand.empty() ? Verdeckt : Verdeckung(S, A, k.Rand));
     }
   }
   for (const auto& Ecke : S.Winkel) WinkelLegen(B, Ecke);

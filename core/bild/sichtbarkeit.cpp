@@ -96,20 +96,32 @@ void Kugelstellen(const TKugelbild& K, const TOrt& A, const TOrt& B, const TOrt&
   Quadratstellen(Quer(w0, b), Quer(d, b), K.Radius, Stellen);
 }
 
+// Hidden by a patch, by a sphere, or by all spheres of Gemeinsam at once.
 bool IstVerdeckt(const std::vector<TDeckel>& Deckel, const std::vector<TKugelbild>& Kugeln, const TOrt& m,
-                 const TOrt& Blick, const TOrt& b, const TAnsicht& Ansicht) {
-  return std::any_of(Deckel.begin(), Deckel.end(),
-                     [&](const TDeckel& D) { return Dahinter(D, m, Blick) && ImBild(D, Projizieren(Ansicht, m)); }) ||
-         std::any_of(Kugeln.begin(), Kugeln.end(), [&](const TKugelbild& K) { return HinterKugel(K, m, b); });
+                 const TOrt& Blick, const TOrt& b, const TAnsicht& Ansicht,
+                 const std::vector<std::size_t>& Gemeinsam = {}) {
+  if (std::any_of(Deckel.begin(), Deckel.end(),
+                  [&](const TDeckel& D) { return Dahinter(D, m, Blick) && ImBild(D, Projizieren(Ansicht, m)); }))
+    return true;
+  bool Alle = !Gemeinsam.empty();
+  for (std::size_t i = 0; i < Kugeln.size(); ++i) {
+    const bool Dahinter = HinterKugel(Kugeln[i], m, b);
+    if (std::find(Gemeinsam.begin(), Gemeinsam.end(), i) == Gemeinsam.end()) {
+      if (Dahinter) return true;
+    } else {
+      Alle = Alle && Dahinter;
+    }
+  }
+  return Alle;
 }
 
 }  // namespace
 
-std::function<bool(const TOrt&)> Verdeckung(const TSzene& S, const TAnsicht& Ansicht) {
+std::function<bool(const TOrt&)> Verdeckung(const TSzene& S, const TAnsicht& Ansicht,
+                                            const std::vector<std::size_t>& Gemeinsam) {
   const TOrt Blick = Blickrichtung(Ansicht);
-  return [Deckel = DeckelSammeln(S, Ansicht), Kugeln = S.Kugeln, Blick, b = Einheit(Blick), Ansicht](const TOrt& p) {
-    return IstVerdeckt(Deckel, Kugeln, p, Blick, b, Ansicht);
-  };
+  return [Deckel = DeckelSammeln(S, Ansicht), Kugeln = S.Kugeln, Blick, b = Einheit(Blick), Ansicht,
+          Gemeinsam](const TOrt& p) { return IstVerdeckt(Deckel, Kugeln, p, Blick, b, Ansicht, Gemeinsam); };
 }
 
 std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& S, const TAnsicht& Ansicht) {

@@ -23,7 +23,9 @@ struct TTeilstrecke {
 std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& Szene, const TAnsicht& Ansicht);
 
 // Whether the scene's patches or spheres hide a point, for the points of a
-// curve: the test is made once for the scene and asked for each point.
-std::function<bool(const TOrt&)> Verdeckung(const TSzene& Szene, const TAnsicht& Ansicht);
+// curve: the test is made once for the scene and asked for each point. The
+// spheres of Gemeinsam (places in the scene's list) hide it only together.
+std::function<bool(const TOrt&)> Verdeckung(const TSzene& Szene, const TAnsicht& Ansicht,
+                                            const std::vector<std::size_t>& Gemeinsam = {});
 
 }  // namespace zentavo::bild

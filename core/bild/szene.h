@@ -69,12 +69,16 @@ struct TKugelbild {
 
 // A circle in space: its centre, radius and the unit normal of its plane; a
 // sphere's equator (drawn thin) or where a plane or a second sphere cuts a
-// sphere. Its picture is an ellipse.
+// sphere. Its picture is an ellipse; a sphere hides the part of it that
+// faces away from the viewer.
 struct TKreis {
   TOrt Mitte{}, Normale{};
   double Radius = 0;
   TRolle Rolle = TRolle::Ergebnis;
   bool Duenn = false;
+  // Where two spheres cut each other, the circle is the rim of the body
+  // they share: those two (their places in Kugeln) hide it only together.
+  std::vector<std::size_t> Rand;
 };
 
 // An axis from Von to Bis (Von <= 0 < Bis), ticks at every multiple of
