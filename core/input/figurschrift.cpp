@@ -45,13 +45,6 @@ const TSchluesselwort Schluesselwoerter[] = {
     {U"Wuerfel", TFigurart::Spat, TFigurklasse::Wuerfel, "Würfel", false},
 };
 
-// A letter that would make a keyword part of a longer word: Latin letters
-// with their accented forms, and Greek ones.
-bool IstWortbuchstabe(char32_t c) {
-  return IstBuchstabe(c) || (c >= U'\u00C0' && c <= U'\u024F' && c != U'×' && c != U'÷') ||
-         (c >= U'\u0370' && c <= U'\u03FF');
-}
-
 // The keyword the typed text starts with after blanks, as a whole word
 // ("Dreiecke" is none); a sign such as "Δ" may be followed by anything.
 const TSchluesselwort* Figurwort(const std::u32string& Roh) {

@@ -66,6 +66,10 @@ struct TKugelbau {
 // the one shown.
 bool IstKugeltext(const std::string& Utf8);
 
+// Whether the text starts with the word "Kugel" (after blanks): such a
+// text is a sphere or refused, never read as another object.
+bool MitKugelwort(const std::string& Utf8);
+
 // Reads a sphere text (UTF-8) whole; false, with Ablehnung saying in
 // German where and what was expected, for a text it cannot read.
 bool KugelLesen(const std::string& Utf8, TKugelbau& Kugel, std::string& Ablehnung);

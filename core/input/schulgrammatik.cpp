@@ -57,6 +57,11 @@ bool VorzeichenLesen(TLeser& L, bool& Negativ, bool Noetig) {
   return false;
 }
 
+bool IstWortbuchstabe(char32_t c) {
+  return IstBuchstabe(c) || (c >= U'\u00C0' && c <= U'\u024F' && c != U'×' && c != U'÷') ||
+         (c >= U'\u0370' && c <= U'\u03FF');
+}
+
 bool IstUnsichtbar(char32_t c) {
   return c == U'\u00AD' || (c >= U'\u200B' && c <= U'\u200D') || c == U'\u2060' || c == U'\uFEFF';
 }
@@ -99,7 +104,7 @@ int Hochzahl(char32_t c) {
 
 }  // namespace
 
-TSchultext Bereinigt(const std::u32string& Roh, TBefund& Befund) {
+TSchultext Bereinigt(const std::u32string& Roh, TBefund& Befund, bool Quadrieren) {
   TSchultext t;
   t.s.reserve(Roh.size());
   bool Luecke = false;
@@ -115,7 +120,7 @@ TSchultext Bereinigt(const std::u32string& Roh, TBefund& Befund) {
       c = Roh[k + 2];
       k += 3;
     }
-    if (Hochzahl(c) != 0 && !t.s.empty() && t.s.back() == 'x') c = U'0' + Hochzahl(c);
+    if (Hochzahl(c) != 0 && !t.s.empty() && t.s.back() == 'x' && !(Quadrieren && c == U'²')) c = U'0' + Hochzahl(c);
     if (Luecke && IstZiffer(c) && !t.s.empty() && IstZiffer(t.s.back()) && Befund.Fehler.empty()) {
       const std::size_t Vorher = t.Herkunft.back();
       Befund.Fehler = "Leerzeichen in einer Zahl bei Zeichen " + std::to_string(Vorher + 2) + ": " +
@@ -354,6 +359,46 @@ bool PunktLesen(TLeser& L, TZahlbauTripel& T, std::string* Name) {
   }
   if (Name) *Name = std::move(Gelesen);
   return true;
+}
+
+bool OrtsvektorLesen(TLeser& L) {
+  const std::size_t Anfang = L.i;
+  const bool Vec = Wort(L, U"\\vec");
+  const bool Klammer = Vec && Wahlweise(L, '{');
+  if ((Wahlweise(L, 'x') || Wahlweise(L, 'X')) && (!Klammer || Zeichen(L, '}'))) {
+    if (!Vec) Wahlweise(L, Pfeil);
+    return true;
+  }
+  L.i = Anfang;
+  return L.Erwarte("„x“");
+}
+
+bool DifferenzLesen(TLeser& L, TZahlbauTripel& A, bool Betrag) {
+  const std::size_t Anfang = L.i;
+  const char32_t Zu = Betrag ? (Wahlweise(L, '|') ? '|' : 0) : Wahlweise(L, '[') ? ']' : Wahlweise(L, '(') ? ')' : 0;
+  if (Zu && OrtsvektorLesen(L) && Zeichen(L, '-') && TupelLesen(L, A) && Zeichen(L, Zu)) return true;
+  L.i = Anfang;
+  return false;
+}
+
+int KoordinateLesen(TLeser& L, int& Familie) {
+  const char32_t c = L.Jetzt(), k = L.Jetzt(1);
+  int Nummer = 0, Art = 1;
+  if (c == 'x' && k >= '1' && k <= '3') Nummer = static_cast<int>(k - '0');
+  if (c == 'x' && k >= U'₁' && k <= U'₃') Nummer = static_cast<int>(k - U'₀');
+  if (Nummer != 0 && !IstZiffer(L.Jetzt(2))) {
+    L.i += 2;
+  } else if (c == 'x' || c == 'y' || c == 'z') {
+    Nummer = c == 'x' ? 1 : c == 'y' ? 2 : 3;
+    Art = 2;
+    ++L.i;
+  } else {
+    L.Erwarte("Koordinate");
+    return 0;
+  }
+  if (Familie != 0 && Familie != Art) return -1;
+  Familie = Art;
+  return Nummer;
 }
 
 std::string Aufzaehlung(const std::vector<std::string>& Teile, const std::string& Letztes) {

@@ -72,6 +72,9 @@ inline bool IstBuchstabe(char32_t c) {
 
 // Characters that stand for nothing: zero-width ones and the soft hyphen.
 bool IstUnsichtbar(char32_t c);
+// A letter that would make a keyword part of a longer word: Latin letters
+// with their accented forms, and Greek ones.
+bool IstWortbuchstabe(char32_t c);
 bool IstLeerzeichen(char32_t c);
 
 std::string Utf8(std::u32string_view Text);
@@ -83,8 +86,10 @@ std::string Zitat(std::u32string_view Text);
 // The text without blanks and invisible characters, in one form per
 // character; indices as written: x¹, x_1 and x_{1} are x1. A blank between
 // two digits is a fault: "2 3" is no number, and reading it as 23 would
-// silently misread the text.
-TSchultext Bereinigt(const std::u32string& Roh, TBefund& Befund);
+// silently misread the text. Where Quadrieren, a "²" after "x" stays the
+// square that a sphere's x² + y² + z² needs; otherwise "x²" is x2, as the
+// objects' and figures' grammars have always read it.
+TSchultext Bereinigt(const std::u32string& Roh, TBefund& Befund, bool Quadrieren = false);
 
 // A character the grammar needs here.
 bool Zeichen(TLeser& L, char32_t c);
@@ -126,6 +131,17 @@ bool NameLesen(TLeser& L, std::string* Name = nullptr);
 // A point with an optional name in front: "P(1|2|3)", "P = (…)", "P: (…)",
 // "(…)". Name (where given) gets the name, empty where there is none.
 bool PunktLesen(TLeser& L, TZahlbauTripel& T, std::string* Name = nullptr);
+
+// The position vector: x or X, with an arrow x⃗, or as "\vec x", "\vec{x}".
+bool OrtsvektorLesen(TLeser& L);
+
+// "[x − A]" or "(x − A)"; where Betrag, "|x − A|" instead.
+bool DifferenzLesen(TLeser& L, TZahlbauTripel& A, bool Betrag = false);
+
+// A coordinate: x1, x2, x3 (also with subscripts) or x, y, z; one family
+// in one equation. Returns 1 to 3, 0 where there is none, -1 for one of
+// the other family (read all the same).
+int KoordinateLesen(TLeser& L, int& Familie);
 
 // "a, b oder c"; with another word in place of "oder" where given.
 std::string Aufzaehlung(const std::vector<std::string>& Teile, const std::string& Letztes = "oder");

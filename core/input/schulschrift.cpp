@@ -18,19 +18,6 @@ using namespace zentavo::base;
 
 namespace {
 
-// The position vector: x or X, with an arrow x⃗, or as "\vec x", "\vec{x}".
-bool OrtsvektorLesen(TLeser& L) {
-  const std::size_t Anfang = L.i;
-  const bool Vec = Wort(L, U"\\vec");
-  const bool Klammer = Vec && Wahlweise(L, '{');
-  if ((Wahlweise(L, 'x') || Wahlweise(L, 'X')) && (!Klammer || Zeichen(L, '}'))) {
-    if (!Vec) Wahlweise(L, Pfeil);
-    return true;
-  }
-  L.i = Anfang;
-  return L.Erwarte("„x“");
-}
-
 // A parameter: one small Latin letter other than x, or a small Greek one.
 // A letter already taken (Vergeben) is none.
 bool ParameterLesen(TLeser& L, char32_t& Buchstabe, char32_t Vergeben = 0) {
@@ -136,15 +123,6 @@ bool PunktlisteLesen(TLeser& L, TObjektbau& O) {
   return true;
 }
 
-// "[x − A]" or "(x − A)".
-bool DifferenzLesen(TLeser& L, TZahlbauTripel& A) {
-  const std::size_t Anfang = L.i;
-  const char32_t Zu = Wahlweise(L, '[') ? ']' : Wahlweise(L, '(') ? ')' : 0;
-  if (Zu && OrtsvektorLesen(L) && Zeichen(L, '-') && TupelLesen(L, A) && Zeichen(L, Zu)) return true;
-  L.i = Anfang;
-  return false;
-}
-
 // A scalar product of a vector the routine Vektor reads and a triple, in
 // either order: "n·x", "x·n".
 template <class TVektorLesen>
@@ -168,29 +146,6 @@ bool PunktNormalformLesen(TLeser& L, TObjektbau& O) {
     return true;
   }
   return false;
-}
-
-// A coordinate: x1, x2, x3 (also with subscripts) or x, y, z; one family
-// in one equation. Returns 1 to 3, 0 where there is none, -1 for one of
-// the other family.
-int KoordinateLesen(TLeser& L, int& Familie) {
-  const char32_t c = L.Jetzt(), k = L.Jetzt(1);
-  int Nummer = 0, Art = 1;
-  if (c == 'x' && k >= '1' && k <= '3') Nummer = static_cast<int>(k - '0');
-  if (c == 'x' && k >= U'₁' && k <= U'₃') Nummer = static_cast<int>(k - U'₀');
-  if (Nummer != 0 && !IstZiffer(L.Jetzt(2))) {
-    L.i += 2;
-  } else if (c == 'x' || c == 'y' || c == 'z') {
-    Nummer = c == 'x' ? 1 : c == 'y' ? 2 : 3;
-    Art = 2;
-    ++L.i;
-  } else {
-    L.Erwarte("Koordinate");
-    return 0;
-  }
-  if (Familie != 0 && Familie != Art) return -1;
-  Familie = Art;
-  return Nummer;
 }
 
 // The position vector as its coordinates: "(x1 | x2 | x3)", "(x, y, z)".

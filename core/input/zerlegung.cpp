@@ -71,6 +71,32 @@ bool ObjektZerlegen(const std::string& Utf8, TObjektbau& Objekt, std::string* Ab
   return ObjektZerlegen(Utf8, LeerzeichenEntfernen(NachWindows1252(Utf8)), Objekt, Ablehnung);
 }
 
+namespace {
+
+// A text meant as a sphere: the sphere where the spheres' grammar reads it;
+// else, unless it starts with "Kugel", the object that the school notation
+// or the existing one reads, with the sphere's refusal where neither reads
+// it.
+void KugeltextLesen(TPaarLesung& Lesung, int i) {
+  const std::string& Eingabe = Lesung.Eingabe[i];
+  TKugelbau Kugel;
+  std::string Ablehnung;
+  if (KugelLesen(Eingabe, Kugel, Ablehnung)) {
+    Lesung.Objekt[i] = TObjektbau();
+    Lesung.Ablehnung[i].clear();
+    Lesung.Kugel[i] = std::move(Kugel);
+    return;
+  }
+  const bool Kugelwort = MitKugelwort(Eingabe);
+  if (Kugelwort)
+    Lesung.Objekt[i] = TObjektbau();
+  else
+    ObjektZerlegen(Eingabe, Lesung.Text8[i], Lesung.Objekt[i], &Lesung.Ablehnung[i]);
+  if (Kugelwort || !Lesung.Ablehnung[i].empty()) Lesung.Ablehnung[i] = std::move(Ablehnung);
+}
+
+}  // namespace
+
 void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung) {
   Lesung.Eingabe[0] = Eingabe1;
   Lesung.Eingabe[1] = Eingabe2;
@@ -82,6 +108,10 @@ void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLe
       Lesung.Objekt[i] = TObjektbau();
       if (TFigurbau Figur; FigurLesen(Lesung.Eingabe[i], Figur, Lesung.Ablehnung[i]))
         Lesung.Figur[i] = std::move(Figur);
+      continue;
+    }
+    if (IstKugeltext(Lesung.Eingabe[i])) {
+      KugeltextLesen(Lesung, i);
       continue;
     }
     ObjektZerlegen(Lesung.Eingabe[i], Lesung.Text8[i], Lesung.Objekt[i], &Lesung.Ablehnung[i]);

@@ -10,6 +10,9 @@
 // the texts that start with a figure's keyword, which the school notation
 // never reads as an object; a figure it reads has the corners, names and
 // edges its kind promises, each number one term of number texts.
+// And to the spheres' reader: a text it refuses gets a message; a sphere
+// it reads is a text meant as a sphere, never a figure's, and holds the
+// numbers its form promises, each part a number text.
 
 #include <cmath>
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include "einfachwerte.h"
 #include "fuzzhilfe.h"
 #include "input/figurschrift.h"
+#include "input/kugelschrift.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
 #include "testfenster.h"
@@ -149,15 +153,19 @@ bool KlassePasst(const TFigurbau& F) {
   return F.Art == (Koerper ? TFigurart::Spat : TFigurart::Viereck);
 }
 
+// Whether every part of every term is a number text or empty.
+bool AusZahltexten(const TZahlbau& Zahl) {
+  Erweitert Wert;
+  for (const TZahlterm& t : Zahl.Terme)
+    for (const Text* Teil : {&t.Faktor, &t.Wurzel, &t.Nenner, &t.Nennerwurzel})
+      if (!Teil->empty() && !ZahlUmwandeln(*Teil, Wert)) return false;
+  return true;
+}
+
 // A number of a point as the point reader builds it: one term whose parts
 // are number texts or empty.
 bool IstPunktzahl(const TZahlbau& Zahl) {
-  if (Zahl.Terme.size() != 1 || Zahl.Regel != lrSchulzahl) return false;
-  const TZahlterm& t = Zahl.Terme[0];
-  Erweitert Wert;
-  for (const Text* Teil : {&t.Faktor, &t.Wurzel, &t.Nenner, &t.Nennerwurzel})
-    if (!Teil->empty() && !ZahlUmwandeln(*Teil, Wert)) return false;
-  return true;
+  return Zahl.Terme.size() == 1 && Zahl.Regel == lrSchulzahl && AusZahltexten(Zahl);
 }
 
 bool Eindeutig(const std::vector<std::string>& Namen) {
@@ -190,11 +198,60 @@ void FigurPruefen(const std::string& s) {
       if (!IstPunktzahl(Zahl)) Befund("Figur: Zahl einer Kante", s);
 }
 
+bool IstPunkt(const TZahlbauTripel& T) {
+  return IstPunktzahl(T[0]) && IstPunktzahl(T[1]) && IstPunktzahl(T[2]);
+}
+
+bool Leer(const TZahlbauTripel& T) {
+  return T[0].Terme.empty() && T[1].Terme.empty() && T[2].Terme.empty();
+}
+
+// A sum of the expanded form: any number of terms under the rule of sums.
+bool IstSumme(const TZahlbau& Zahl) {
+  return Zahl.Regel == lrSchulsumme && AusZahltexten(Zahl);
+}
+
+// What each form promises: its numbers set, the others empty.
+bool KugelzahlenPassen(const TKugelbau& K) {
+  const bool OhneAllgemein = Leer(K.Quadrate) && Leer(K.Linear) && K.Konstante.Terme.empty();
+  const bool OhnePunkte = Leer(K.Punkte[0]) && Leer(K.Punkte[1]);
+  switch (K.Form) {
+    case TKugelform::Mittelpunktsform:
+      return IstPunkt(K.Mittelpunkt) && OhneAllgemein && OhnePunkte &&
+             (K.RadiusGegeben ? IstPunktzahl(K.Radius)
+                              : !K.RadiusQuadrat.Terme.empty() && AusZahltexten(K.RadiusQuadrat));
+    case TKugelform::Allgemein:
+      for (int k = 0; k < 3; ++k)
+        if (K.Quadrate[k].Terme.empty() || !IstSumme(K.Quadrate[k]) || !IstSumme(K.Linear[k])) return false;
+      return IstSumme(K.Konstante) && Leer(K.Mittelpunkt) && OhnePunkte;
+    case TKugelform::DurchPunkt:
+      return IstPunkt(K.Mittelpunkt) && IstPunkt(K.Punkte[0]) && Leer(K.Punkte[1]) && OhneAllgemein;
+    case TKugelform::Durchmesser:
+      return IstPunkt(K.Punkte[0]) && IstPunkt(K.Punkte[1]) && Leer(K.Mittelpunkt) && OhneAllgemein &&
+             (K.Punktnamen[0].empty() || K.Punktnamen[0] != K.Punktnamen[1]);
+  }
+  return false;
+}
+
+void KugelPruefen(const std::string& s) {
+  TKugelbau K;
+  std::string Ablehnung;
+  if (!KugelLesen(s, K, Ablehnung)) {
+    if (Ablehnung.empty()) Befund("Kugel: abgelehnt ohne Meldung", s);
+    OhneSteuerzeichen(Ablehnung, s);
+    return;
+  }
+  if (!IstKugeltext(s)) Befund("liest eine Kugel aus einem Text, der keine meint", s);
+  if (IstFigurtext(s)) Befund("liest den Text einer Figur als Kugel", s);
+  if (!KugelzahlenPassen(K)) Befund("Kugel: Zahlen passen nicht zur Form", s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
   FigurPruefen(s);
+  KugelPruefen(s);
   TObjektbau O;
   std::string Ablehnung;
   if (!SchulschriftLesen(s, O, &Ablehnung)) {

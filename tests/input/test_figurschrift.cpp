@@ -5,29 +5,11 @@
 
 #include "input/figurschrift.h"
 #include "input/schulschrift.h"
+#include "zahlbautext.h"
 
 using namespace zentavo::input;
 
 namespace {
-
-// A number as its terms spell it: each term Faktor√Wurzel/Nenner√Nennerwurzel
-// with its sign, an empty part left out.
-std::string Zahltext(const TZahlbau& Zahl) {
-  std::string Text;
-  for (const TZahlterm& t : Zahl.Terme) {
-    Text += t.Negativ ? "-" : Text.empty() ? "" : "+";
-    Text += t.Faktor + (t.Wurzel.empty() ? "" : "√" + t.Wurzel);
-    if (!t.Nenner.empty() || !t.Nennerwurzel.empty())
-      Text += "/" + t.Nenner + (t.Nennerwurzel.empty() ? "" : "√" + t.Nennerwurzel);
-  }
-  return Text;
-}
-
-// "4|0|0"; a triple without numbers is empty.
-std::string Tripeltext(const TZahlbauTripel& T) {
-  if (T[0].Terme.empty() && T[1].Terme.empty() && T[2].Terme.empty()) return "";
-  return Zahltext(T[0]) + "|" + Zahltext(T[1]) + "|" + Zahltext(T[2]);
-}
 
 // "A(4|0|0) B(0|4|0)": names and triples side by side.
 std::string Liste(const std::vector<std::string>& Namen, const std::vector<TZahlbauTripel>& Tripel) {
