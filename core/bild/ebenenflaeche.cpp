@@ -18,6 +18,12 @@ bool InEbene(const TEbene& E, const TOrt& p) {
 
 }  // namespace
 
+std::vector<TOrt> Rechteck(const TEbene& E, const TOrt& u, const TOrt& Mitte, double Halbe) {
+  const TOrt v = Einheit(Kreuz(E.n, u));
+  const TOrt C = Lotfuss(E, Mitte), hu = Mal(Halbe, u), hv = Mal(Halbe, v);
+  return {Minus(Minus(C, hu), hv), Minus(Plus(C, hu), hv), Plus(Plus(C, hu), hv), Plus(Minus(C, hu), hv)};
+}
+
 TOrt Ebenenrichtung(const TEbene& E) {
   int Achse = 0;
   for (int i = 1; i < 3; ++i)
@@ -29,14 +35,6 @@ TOrt Ebenenrichtung(const TEbene& E) {
 }
 
 namespace {
-
-// A rectangle of the plane around the point of it nearest to Mitte, one
-// side along u (a unit vector in the plane).
-std::vector<TOrt> Rechteck(const TEbene& E, const TOrt& u, const TOrt& Mitte, double Halbe) {
-  const TOrt v = Einheit(Kreuz(E.n, u));
-  const TOrt C = Lotfuss(E, Mitte), hu = Mal(Halbe, u), hv = Mal(Halbe, v);
-  return {Minus(Minus(C, hu), hv), Minus(Plus(C, hu), hv), Plus(Plus(C, hu), hv), Plus(Minus(C, hu), hv)};
-}
 
 // A square of the plane at the points of it in the picture (at the region's
 // centre if there are none), wide enough to hold them all.

@@ -26,6 +26,10 @@ TOrt Lotfuss(const TEbene& E, const TOrt& p);
 // that a patch stands upright as the textbook draws it.
 TOrt Ebenenrichtung(const TEbene& E);
 
+// A rectangle of the plane around the point of it nearest to Mitte, one
+// side along u (a unit vector in the plane).
+std::vector<TOrt> Rechteck(const TEbene& E, const TOrt& u, const TOrt& Mitte, double Halbe);
+
 // The parameters t at which a + t·u, a line in the plane of the convex
 // patch, lies in it; infinite ends for u = 0, whether a lies in it.
 std::optional<std::array<double, 2>> Intervall(const std::vector<TOrt>& Ecken, const TOrt& a, const TOrt& u);

@@ -81,21 +81,21 @@ struct TGerade {
 };
 
 // What the partner adds beyond the labelled points: a line to cut to the
-// region, planes to draw as patches (the partner's, the tangent plane),
-// perpendiculars.
+// region, a plane to draw as a pair draws it, perpendiculars.
 struct TBeiwerk {
   std::optional<TGerade> g;
-  struct TEbenenteil {
-    TEbene E;
-    std::string Name;
-    TRolle Rolle;
-  };
-  std::vector<TEbenenteil> Ebenen;
+  std::optional<TEbene> Ebene;
   std::vector<TLot> Lote;
 };
 
-void EbeneDazu(TBeiwerk& W, const std::optional<TEbene>& E, const std::string& Name, TRolle Rolle) {
-  if (E) W.Ebenen.push_back({*E, Name, Rolle});
+// The tangent plane at a point P of the sphere as a square about P, its
+// half side the radius, seen through: it touches the sphere and would hide
+// half of it.
+void TangentialebeneSetzen(const TKugelergebnis& K, const TOrt& p, TSzene& S) {
+  const std::optional<TEbene> E = K.Tangentialebene ? EbeneVon(*K.Tangentialebene) : std::nullopt;
+  if (!E || !Endlich(p)) return;
+  S.Flaechen.push_back(
+      {Rechteck(*E, Ebenenrichtung(*E), p, K.Kugeln[0].Radius.Wert), "T", TRolle::Ergebnis, true, false});
 }
 
 // The foot of the centre on a line or a plane: named F, unless it is the
@@ -134,7 +134,7 @@ TBeiwerk PartnerSetzen(const TKugelergebnis& K, const TOrt& m, TSzene& S) {
     const TOrt p = Ort(K.Punkt);
     PunktDazu(S, K.Punkt, "P", Rolle);
     if (Endlich(p) && !Gleich(p, m)) S.Strecken.push_back({m, p, "", TRolle::Ergebnis, true});
-    if (K.Tangentialebene) EbeneDazu(W, EbeneVon(*K.Tangentialebene), "T", TRolle::Ergebnis);
+    TangentialebeneSetzen(K, p, S);
   } else if (K.Partner == TKugelpartner::Gerade) {
     const TOrt a = Ort(K.Punkt), u = Ort(K.Richtung);
     if (!Endlich(a) || !Richtung(u)) return W;
@@ -142,10 +142,9 @@ TBeiwerk PartnerSetzen(const TKugelergebnis& K, const TOrt& m, TSzene& S) {
     W.g = TGerade{a, u};
     FussSetzen(K, m, u, S, W);
   } else if (K.Partner == TKugelpartner::Ebene) {
-    const std::optional<TEbene> E = EbeneVon(K.Ebene);
-    EbeneDazu(W, E, "E", Rolle);
+    W.Ebene = EbeneVon(K.Ebene);
     SchnittkreisSetzen(K, S);
-    if (E) FussSetzen(K, m, Ebenenrichtung(*E), S, W);
+    if (W.Ebene) FussSetzen(K, m, Ebenenrichtung(*W.Ebene), S, W);
   }
   return W;
 }
@@ -180,7 +179,7 @@ TSzene KugelszeneBauen(const TKugelergebnis& K, const TSzenenwahl& Wahl) {
     W = PartnerSetzen(K, m, S);
 
   // The region: about the origin, every sphere whole, every labelled point,
-  // and the line's point nearest to the centre.
+  // and the line's point nearest to the centre; then the patches.
   TKasten Kern;
   for (const TKugelbild& k : S.Kugeln) {
     Kern.Dazu(Minus(k.Mitte, {k.Radius, k.Radius, k.Radius}));
@@ -190,11 +189,10 @@ TSzene KugelszeneBauen(const TKugelergebnis& K, const TSzenenwahl& Wahl) {
   if (W.g) Kern.Dazu(NaechsterPunkt(W.g->a, W.g->u, m));
   const TMasse M = MasseVon(Kern);
   TKasten K2 = Kern;
-  for (const auto& [E, Name, Rolle] : W.Ebenen) {
-    const std::vector<TOrt> Ecken = Flaeche(Ebenenobjekt(E), E, S, Kern, M);
-    for (const TOrt& e : Ecken) K2.Dazu(e);
-    S.Flaechen.push_back({Ecken, Name, Rolle});
-  }
+  if (W.Ebene)
+    S.Flaechen.push_back({Flaeche(Ebenenobjekt(*W.Ebene), *W.Ebene, S, Kern, M), "E", Feldrolle(1 - K.Feld)});
+  for (const TFlaeche& F : S.Flaechen)
+    for (const TOrt& e : F.Ecken) K2.Dazu(e);
   for (const TLot& L : W.Lote) {
     S.Strecken.push_back({L.Von, L.Fuss, "", TRolle::Ergebnis, false});
     WinkelDazu(S, L.Von, L.Fuss, L.w, 0.04 * K2.Weite());
