@@ -122,6 +122,18 @@ void SchnittkreisSetzen(const TKugelergebnis& K, TSzene& S) {
   PunktDazu(S, c.Mittelpunkt, "M'", TRolle::Ergebnis);
 }
 
+// The corners of an octagon about each circle of intersection, for the
+// plane's patch to hold the circle whole.
+std::vector<TOrt> Umschrieben(const std::vector<TKreis>& Kreise) {
+  std::vector<TOrt> Ecken;
+  for (TKreis k : Kreise) {
+    if (k.Duenn) continue;  // an equator
+    k.Radius /= std::cos(M_PI / 8);
+    for (int j = 0; j < 8; ++j) Ecken.push_back(Kreispunkt(k, j * M_PI / 4));
+  }
+  return Ecken;
+}
+
 // The partner of the one sphere, in its field's role, with what the
 // analysis found about the pair.
 TBeiwerk PartnerSetzen(const TKugelergebnis& K, const TOrt& m, TSzene& S) {
@@ -189,8 +201,10 @@ TSzene KugelszeneBauen(const TKugelergebnis& K, const TSzenenwahl& Wahl) {
   if (W.g) Kern.Dazu(NaechsterPunkt(W.g->a, W.g->u, m));
   const TMasse M = MasseVon(Kern);
   TKasten K2 = Kern;
-  if (W.Ebene)
-    S.Flaechen.push_back({Flaeche(Ebenenobjekt(*W.Ebene), *W.Ebene, S, Kern, M), "E", Feldrolle(1 - K.Feld)});
+  if (W.Ebene) {
+    const std::vector<TOrt> Ecken = Flaeche(Ebenenobjekt(*W.Ebene), *W.Ebene, S, Kern, M);
+    S.Flaechen.push_back({Gewachsen(Ecken, *W.Ebene, Umschrieben(S.Kreise), M.Rand / 2), "E", Feldrolle(1 - K.Feld)});
+  }
   for (const TFlaeche& F : S.Flaechen)
     for (const TOrt& e : F.Ecken) K2.Dazu(e);
   for (const TLot& L : W.Lote) {
