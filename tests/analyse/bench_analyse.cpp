@@ -3,8 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "analyse/analyse.h"
 #include "analyse/zahlen.h"
+#include "input/zerlegung.h"
 
 using namespace zentavo::analyse;
 
@@ -66,13 +69,59 @@ BENCHMARK_CAPTURE(AnalyseBench, groesste,
 // A figure with its partner: the heaviest kinds, a pyramid on a
 // quadrilateral with a point and a quadrilateral whose corners have the
 // most digits the exact path takes. Each must stay far below 20 ms.
-BENCHMARK_CAPTURE(AnalyseBench, pyramide,
-                  "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)", "P(2|2|1)");
+BENCHMARK_CAPTURE(AnalyseBench, pyramide, "Pyramide ABCDS: A(0|0|0), B(4|0|0), C(4|4|0), D(0|4|0), S(2|2|6)",
+                  "P(2|2|1)");
 BENCHMARK_CAPTURE(AnalyseBench, viereck_groesste,
                   "Viereck ABCD: A(0.569184132684792414753732383311e31|0.335649434751673352651625658638e16|0), "
                   "B(0.963659256532358312971465873118e-14|0.337237631753839886855873279386e31|0), "
                   "C(-0.859996261569585563189565859665e-14|0.638669393468527397595143834318e31|0), "
                   "D(-0.132638491786724461675729619525e1|-0.563779683378432617269367774858e16|0)",
                   "x = (1|2|3) + t·(0.987654321987654321987654321987e31|1|1)");
+
+// A sphere with a partner or a second sphere, with its path; the spheres
+// built as the reader builds them, the last ones at the exact path's limits
+// (30 significant digits), where the points have roots of large radicands.
+static TZahlbau Zahl(const char* Text) {
+  TZahlterm t;
+  t.Faktor = Text;
+  TZahlbau z;
+  z.Terme = {t};
+  return z;
+}
+
+static TKugelbau Kugel(const char* x, const char* y, const char* z, const char* r2) {
+  TKugelbau K;
+  K.Mittelpunkt = {Zahl(x), Zahl(y), Zahl(z)};
+  K.RadiusQuadrat = Zahl(r2);
+  return K;
+}
+
+static void KugelBench(benchmark::State& Zustand, TKugelbau K, const char* Partner, std::optional<TKugelbau> Zweite) {
+  TPaarLesung Lesung;
+  PaarLesen("", Partner, Lesung);
+  Lesung.Kugel = {K, Zweite};
+  for (auto _ : Zustand) benchmark::DoNotOptimize(Analysieren(Lesung, true));
+}
+BENCHMARK_CAPTURE(KugelBench, punkt, Kugel("1", "-2", "3", "9"), "(4,0,4)", std::nullopt);
+BENCHMARK_CAPTURE(KugelBench, gerade, Kugel("1", "-2", "3", "9"), "(0,0,3)+r(1,0,0)", std::nullopt);
+BENCHMARK_CAPTURE(KugelBench, ebene, Kugel("1", "-2", "3", "9"), "(2,1,-2)x+3", std::nullopt);
+BENCHMARK_CAPTURE(KugelBench, kugeln, Kugel("1", "-2", "3", "9"), "", Kugel("3", "0", "4", "4"));
+BENCHMARK_CAPTURE(KugelBench, punkt_groesste,
+                  Kugel("1234567890.12345678901234567891", "-987654321.098765432109876543211",
+                        "314159265.358979323846264338327", "271828182845904523536028747135.3"),
+                  "(1234567890.12345678901234567,2.71828182845904523536028747135,-1.41421356237309504880168872421)",
+                  std::nullopt);
+BENCHMARK_CAPTURE(KugelBench, gerade_groesste,
+                  Kugel("1234567890.12345678901234567891", "-987654321.098765432109876543211",
+                        "314159265.358979323846264338327", "271828182845904523536028747135.3"),
+                  "(1.73205080756887729352744634151,2.23606797749978969640917366873,-1.41421356237309504880168872421)+"
+                  "r(2.44948974278317809819728407471,3.16227766016837933199889354443,-2.64575131106459059050161575364)",
+                  std::nullopt);
+BENCHMARK_CAPTURE(KugelBench, kugeln_groesste,
+                  Kugel("1234567890.12345678901234567891", "-987654321.098765432109876543211",
+                        "314159265.358979323846264338327", "271828182845904523536028747135.3"),
+                  "",
+                  Kugel("1234567890.12345678901234567", "-987654321.0987654321098765432", "314159265.358979323846264",
+                        "171828182845904523536028747135.7"));
 
 BENCHMARK_MAIN();

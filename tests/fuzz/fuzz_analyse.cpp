@@ -2,7 +2,8 @@
 // break is the first object, the rest the second. Whatever they are, the
 // analysis ends, and where it calls a value exact, the double beside it is
 // that value rounded; where it calls the pair exact, every value of it is.
-// The same for a figure's values.
+// The same for a figure's and a sphere's values, a root part of a point and
+// a sum of roots included.
 
 #include <cstdint>
 #include <string>
@@ -19,11 +20,47 @@ void Pruefen(const TZahlwert& z, bool PaarExakt, const char* Was, const std::str
   if (PaarExakt && !z.Exakt) Befund(std::string(Was) + ": exaktes Paar ohne exakten Wert", s);
 }
 
+// Coordinate i is Exakt[i] + Faktoren[i]·√Radikand where the point has a
+// root part.
 void Pruefen(const TPunktwert& p, bool PaarExakt, const char* Was, const std::string& s) {
   if (p.Exakt)
-    for (int i = 0; i < 3; ++i)
-      if (Gerundet((*p.Exakt)[i]) != p.Wert[i]) Befund(std::string(Was) + ": Koordinate nicht gerundet", s);
+    for (int i = 0; i < 3; ++i) {
+      TWurzelzahl w{0, 1, (*p.Exakt)[i]};
+      if (p.Wurzel) w = {p.Wurzel->Faktoren[i], p.Wurzel->Radikand, (*p.Exakt)[i]};
+      if (Gerundet(w) != p.Wert[i]) Befund(std::string(Was) + ": Koordinate nicht gerundet", s);
+    }
   if (PaarExakt && !p.Exakt) Befund(std::string(Was) + ": exaktes Paar ohne exakten Punkt", s);
+}
+
+void Pruefen(const TWurzelsumme& w, bool PaarExakt, const char* Was, const std::string& s) {
+  if (w.Exakt && Gerundet(*w.Exakt) != w.Wert) Befund(std::string(Was) + ": Summe ist nicht die gerundete exakte", s);
+  if (PaarExakt && !w.Exakt) Befund(std::string(Was) + ": exaktes Paar ohne exakte Summe", s);
+}
+
+void Pruefen(const TEbenengleichung& E, bool Exakt, const char* Was, const std::string& s) {
+  Pruefen(E.Normale, Exakt, Was, s);
+  Pruefen(E.Konstante, Exakt, Was, s);
+}
+
+// A sphere's values and those with its partner; where it is exact, all of
+// them.
+void Pruefen(const TKugelergebnis& K, bool Exakt, const std::string& s) {
+  for (const TKugel& k : K.Kugeln) {
+    Pruefen(k.Mittelpunkt, Exakt, "Mittelpunkt", s);
+    for (const TZahlwert* z : {&k.Radius, &k.RadiusQuadrat, &k.Konstante, &k.Oberflaeche.Faktor, &k.Volumen.Faktor})
+      Pruefen(*z, Exakt, "Kugelzahl", s);
+  }
+  if (K.Abstand) Pruefen(*K.Abstand, Exakt, "Abstand", s);
+  for (const auto* p : {&K.Naechster, &K.Fernster, &K.Lotfusspunkt, &K.Beruehrpunkt})
+    if (*p) Pruefen(**p, Exakt, "Kugelpunkt", s);
+  for (const TPunktwert& p : K.Schnittpunkte) Pruefen(p, Exakt, "Schnittpunkt", s);
+  if (K.Sehne) Pruefen(*K.Sehne, Exakt, "Sehne", s);
+  if (K.Tangentialebene) Pruefen(*K.Tangentialebene, Exakt, "Tangentialebene", s);
+  if (K.Schnittkreis) {
+    Pruefen(K.Schnittkreis->Mittelpunkt, Exakt, "Kreismittelpunkt", s);
+    Pruefen(K.Schnittkreis->Radius, Exakt, "Kreisradius", s);
+    Pruefen(K.Schnittkreis->Ebene, Exakt, "Kreisebene", s);
+  }
 }
 
 // A figure's numbers and points; where the figure is exact, all of them.
@@ -49,6 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   const TAnalyse A = Analysieren(Text1, Text2);
   if (A.Figur) {
     Pruefen(*A.Figur, A.Exakt, s);
+    return 0;
+  }
+  if (A.Kugel) {
+    Pruefen(*A.Kugel, A.Exakt, s);
     return 0;
   }
   if (A.Lage == TLage::entartet && A.Entartet.empty()) Befund("entartet ohne entartetes Objekt", s);
