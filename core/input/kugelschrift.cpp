@@ -26,8 +26,8 @@ struct TKugelleser {
 };
 
 // A fault of the cleaned stretch [Von, Bis), quoted as typed and followed
-// by Was: "„(x1 + x2)²“ bei Zeichen 1" + ": …". The first fault stands; false, for a
-// routine that fails to return.
+// by Was: "„(x1 + x2)²“ bei Zeichen 1" + ": …". The first fault stands;
+// false, for a routine that fails to return.
 bool Fehler(TKugelleser& K, std::size_t Von, std::size_t Bis, const std::string& Was) {
   std::string& Befund = K.L.Befund.Fehler;
   if (Befund.empty()) {
@@ -115,12 +115,15 @@ bool Enthaelt(const TKugelsummand& s, int k) {
   return s.Teil == TTeil::Vektor || (IstQuadrat(s) && s.Koordinate == k);
 }
 
-TZahlbau Einzahl(TZahlterm Term, TLogregel Regel = lrSchulzahl) {
+// A number of one term, as the school notation reads a single number.
+TZahlbau Einzahl(TZahlterm Term) {
   TZahlbau Zahl;
   Zahl.Terme.assign(1, std::move(Term));
-  Zahl.Regel = Regel;
   return Zahl;
 }
+
+// The centre's coordinate of a square without a number: "x2²", "(x2)²".
+const TZahlterm Null{"0", "", "", "", false};
 
 // A coordinate; one of the other family is a fault.
 int KoordinateLesen(TKugelleser& K) {
@@ -140,7 +143,7 @@ bool KoordinatenklammerLesen(TKugelleser& K, TKugelsummand& s) {
   if (Wahlweise(L, '(')) {
     const int Nummer = KoordinateLesen(K);
     bool Minus;
-    TZahlterm m{"0", "", "", "", false};
+    TZahlterm m = Null;
     const bool MitZahl = Nummer > 0 && VorzeichenLesen(L, Minus, true);
     if (Nummer > 0 && (!MitZahl || BetragLesen(L, true, m)) && Zeichen(L, ')') && QuadratLesen(L, true)) {
       m.Negativ = MitZahl && !Minus;
@@ -279,6 +282,14 @@ bool Konstantenterm(TKugelleser& K, const TKugelsummand& s, bool Gegenseite, TZa
   return true;
 }
 
+// "in der Kugelgleichung fehlt x3²": the fault of a square missing; false.
+bool Fehlend(TKugelleser& K, const std::vector<std::string>& Fehlt) {
+  if (K.L.Befund.Fehler.empty())
+    K.L.Befund.Fehler =
+        "in der Kugelgleichung " + std::string(Fehlt.size() == 1 ? "fehlt " : "fehlen ") + Aufzaehlung(Fehlt, "und");
+  return false;
+}
+
 // Whether each coordinate stands in exactly one square with neither a
 // factor nor "−", all on one side, and nowhere else: the centre–radius
 // form. Where Melden, the first thing that breaks it is the fault.
@@ -296,9 +307,8 @@ bool Mittelpunktsform(TKugelleser& K, const TKugelsumme (&Seiten)[2], bool Melde
         Bruch = "die Quadrate stehen alle auf einer Seite der Gleichung";
       for (int k = 1; k <= 3 && Bruch.empty(); ++k)
         if (Enthaelt(s, k) && Gesehen[k - 1])
-          Bruch = Koordinatenname(k, K.Familie) +
-                  " steht schon in einem Quadrat – jede Koordinate steht in genau "
-                  "einem";
+          Bruch =
+              Koordinatenname(k, K.Familie) + " steht schon in einem Quadrat – jede Koordinate steht in genau einem";
       const bool MitVorzeichen = IstQuadrat(s) && s.Term.Negativ;
       if (!Bruch.empty()) return Melden && Fehler(K, MitVorzeichen ? s.Vorzeichen : s.Von, s.Bis, ": " + Bruch);
       for (int k = 1; k <= 3; ++k) Gesehen[k - 1] |= Enthaelt(s, k);
@@ -307,11 +317,7 @@ bool Mittelpunktsform(TKugelleser& K, const TKugelsumme (&Seiten)[2], bool Melde
   std::vector<std::string> Fehlt;
   for (int k = 1; k <= 3; ++k)
     if (!Gesehen[k - 1]) Fehlt.push_back("(" + Koordinatenname(k, K.Familie) + " − …)²");
-  if (Fehlt.empty()) return true;
-  if (Melden && K.L.Befund.Fehler.empty())
-    K.L.Befund.Fehler =
-        "in der Kugelgleichung " + std::string(Fehlt.size() == 1 ? "fehlt " : "fehlen ") + Aufzaehlung(Fehlt, "und");
-  return false;
+  return Fehlt.empty() || (Melden && Fehlend(K, Fehlt));
 }
 
 // The centre and the radius (or r²) of the centre–radius form: a plain
@@ -329,8 +335,7 @@ bool MittelpunktsformBilden(TKugelleser& K, TKugelsumme (&Seiten)[2], TKugelbau&
         Quadratseite = Seite;
         for (int k = 1; k <= 3; ++k)
           if (Enthaelt(s, k))
-            Kugel.Mittelpunkt[k - 1] =
-                s.Teil == TTeil::Quadrat ? Einzahl({"0", "", "", "", false}) : std::move(s.Mitte[k - 1]);
+            Kugel.Mittelpunkt[k - 1] = s.Teil == TTeil::Quadrat ? Einzahl(Null) : std::move(s.Mitte[k - 1]);
       }
   // The one constant, alone on the side opposite the squares.
   const bool Allein = Konstanten.size() == 1 && Seiten[1 - Quadratseite].size() == 1;
@@ -367,12 +372,7 @@ bool AllgemeinBilden(TKugelleser& K, const TKugelsumme (&Seiten)[2], TKugelbau& 
       for (const TKugelsummand& s : Seite) Gesehen |= Enthaelt(s, k);
     if (!Gesehen) Fehlt.push_back(Koordinatenname(k, K.Familie) + "²");
   }
-  if (!Fehlt.empty()) {
-    if (K.L.Befund.Fehler.empty())
-      K.L.Befund.Fehler =
-          "in der Kugelgleichung " + std::string(Fehlt.size() == 1 ? "fehlt " : "fehlen ") + Aufzaehlung(Fehlt, "und");
-    return false;
-  }
+  if (!Fehlt.empty()) return Fehlend(K, Fehlt);
   for (int Seite = 0; Seite < 2; ++Seite)
     for (const TKugelsummand& s : Seiten[Seite]) {
       TZahlterm Term;

@@ -81,6 +81,10 @@ bool MitKugel(const TPaarLesung& Lesung);
 std::string Ablehnungsmeldung(const TPaarLesung& Lesung);
 
 // Reads both texts into the record; a record used again keeps its storage.
+// A text meant as a sphere (IstKugeltext) that the spheres' grammar does
+// not read is the object it always was ("x² = 3", the plane x₂ = 3), with
+// the sphere's refusal where that is refused too; one that starts with
+// "Kugel" is a sphere or refused.
 void PaarLesen(const std::string& Eingabe1, const std::string& Eingabe2, TPaarLesung& Lesung);
 
 }  // namespace zentavo::input

@@ -12,7 +12,9 @@
 // edges its kind promises, each number one term of number texts.
 // And to the spheres' reader: a text it refuses gets a message; a sphere
 // it reads is a text meant as a sphere, never a figure's, and holds the
-// numbers its form promises, each part a number text.
+// numbers its form promises, each part a number text. The pair's reading
+// takes a sphere text as the sphere only, and one that starts with "Kugel"
+// as a sphere or refused, never as another object.
 
 #include <cmath>
 #include <cstdint>
@@ -28,6 +30,7 @@
 #include "input/kugelschrift.h"
 #include "input/leser.h"
 #include "input/schulschrift.h"
+#include "input/zerlegung.h"
 #include "testfenster.h"
 
 using namespace zentavo::base;
@@ -246,12 +249,26 @@ void KugelPruefen(const std::string& s) {
   if (!KugelzahlenPassen(K)) Befund("Kugel: Zahlen passen nicht zur Form", s);
 }
 
+void PaarPruefen(const std::string& s) {
+  TPaarLesung Lesung;
+  PaarLesen(s, "", Lesung);
+  const bool Gelesen = Lesung.Kugel[0].has_value();
+  TKugelbau K;
+  std::string Ablehnung;
+  if (Gelesen != (!IstFigurtext(s) && IstKugeltext(s) && KugelLesen(s, K, Ablehnung)))
+    Befund("Paar: Kugel anders gelesen als vom Kugelleser", s);
+  const bool OhneObjekt = Leer(Lesung.Objekt[0].T[0]) && Lesung.Objekt[0].Konstante.Terme.empty();
+  if ((Gelesen || MitKugelwort(s)) && !OhneObjekt) Befund("Paar: Kugeltext als Objekt", s);
+  if (MitKugelwort(s) && !Gelesen && Lesung.Ablehnung[0].empty()) Befund("Paar: Kugeltext ohne Meldung", s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
   const std::string s(reinterpret_cast<const char*>(Daten), Groesse);
   FigurPruefen(s);
   KugelPruefen(s);
+  PaarPruefen(s);
   TObjektbau O;
   std::string Ablehnung;
   if (!SchulschriftLesen(s, O, &Ablehnung)) {
