@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bild/beschriftung.h"
+#include "bild/ebenenflaeche.h"
 #include "bild/kugelszene.h"
 #include "bild/plan.h"
 #include "bild/sichtbarkeit.h"
@@ -224,6 +225,26 @@ TEST(Kugelbild, SchnittkreisAufBeidenFlaechen) {
   }
 }
 
+// The plane's patch holds the whole circle where it cuts the sphere, also
+// where the sphere is large beside the plane's trace triangle: x1 + x2 + x3
+// = 3 meets the axes at 3, and cuts the sphere about (10 | 10 | 10) with
+// r = 20 (d = 27/√3 = 9√3, r'² = 400 − 243 = 157) about M' = (1 | 1 | 1).
+TEST(Kugelbild, EbeneHaeltDenSchnittkreis) {
+  TKugelergebnis K = Allein({10, 10, 10}, 20);
+  K.Partner = TKugelpartner::Ebene;
+  K.Lage = TKugellage::schneidet;
+  K.Ebene = {Punktwert({1, 1, 1}), Zahl(3)};
+  K.Lotfusspunkt = Punktwert({1, 1, 1});
+  K.Schnittkreis = TSchnittkreis{Punktwert({1, 1, 1}), Zahl(std::sqrt(157.0)), K.Ebene};
+  const TSzene S = KugelszeneBauen(K, {});
+  ASSERT_EQ(S.Flaechen.size(), 1u);
+  for (const TKreis& k : S.Kreise) {
+    if (k.Rolle != TRolle::Ergebnis) continue;
+    for (int i = 0; i < 36; ++i)
+      EXPECT_TRUE(Intervall(S.Flaechen[0].Ecken, Kreispunkt(k, i * M_PI / 18), {0, 0, 0}).has_value());
+  }
+}
+
 std::multiset<std::string> Beschriftungen(const TPlan& P) {
   std::multiset<std::string> s;
   for (const TBeschriftung& T : P.Texte)
@@ -269,6 +290,17 @@ TKugelergebnis MitPunkt() {
   return K;
 }
 
+TKugelergebnis AufDerKugel() {
+  // P(3 | 4 | 4) lies on the sphere about (1 | 2 | 3) with r = 3: |MP|² =
+  // 4 + 4 + 1; the tangent plane 2x1 + 2x2 + x3 = 18.
+  TKugelergebnis K = Allein({1, 2, 3}, 3);
+  K.Partner = TKugelpartner::Punkt;
+  K.Lage = TKugellage::auf;
+  K.Punkt = Punktwert({3, 4, 4});
+  K.Tangentialebene = TEbenengleichung{Punktwert({2, 2, 1}), Zahl(18)};
+  return K;
+}
+
 TKugelergebnis ZweiBeruehrend() {
   // |M1M2| = 5 = 2 + 3: they touch from outside in M1 + 2/5·(M2 − M1).
   TKugelergebnis K;
@@ -308,6 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TBeschriftungsfall{"Gerade", MitGerade(), {"K", "M", "A", "S1", "S2", "F", "g", "x1", "x2", "x3"}},
                     TBeschriftungsfall{"Ebene", MitBeruehrebene(), {"K", "M", "B", "E", "x1", "x2", "x3"}},
                     TBeschriftungsfall{"Punkt", MitPunkt(), {"K", "M", "P", "x1", "x2", "x3"}},
+                    TBeschriftungsfall{"Tangentialebene", AufDerKugel(), {"K", "M", "P", "T", "x1", "x2", "x3"}},
                     TBeschriftungsfall{"zwei", ZweiBeruehrend(), {"K1", "K2", "M1", "M2", "B", "x1", "x2", "x3"}}),
     [](const testing::TestParamInfo<TBeschriftungsfall>& i) { return std::string(i.param.Fall); });
 
