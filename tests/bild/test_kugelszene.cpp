@@ -56,6 +56,16 @@ TKugelergebnis Allein(const TOrt& M, double r) {
   return K;
 }
 
+// The sphere cut by the plane n·x = d in the circle about M' with radius r'.
+TKugelergebnis Geschnitten(TKugelergebnis K, const TOrt& n, double d, const TOrt& M, double r) {
+  K.Partner = TKugelpartner::Ebene;
+  K.Lage = TKugellage::schneidet;
+  K.Ebene = {Punktwert(n), Zahl(d)};
+  K.Lotfusspunkt = Punktwert(M);
+  K.Schnittkreis = TSchnittkreis{Punktwert(M), Zahl(r), K.Ebene};
+  return K;
+}
+
 // A plan's pixel back in picture coordinates.
 TBildort Bildkoordinaten(const TPlan& P, const TBildort& q) {
   return {(q[0] - P.Einpassung.x0) / P.Einpassung.Massstab, (P.Einpassung.y0 - q[1]) / P.Einpassung.Massstab};
@@ -194,12 +204,7 @@ TEST(Kugelbild, StreckeInUndHinterDerKugelVerdeckt) {
 // (3 | 4 | 3), both with r = 3, cut in the plane x1 + x2 = 5 through the
 // middle (2 | 3 | 3), d = 2√2, r' = √(9 − 2) = √7.
 TEST(Kugelbild, SchnittkreisAufBeidenFlaechen) {
-  TKugelergebnis Ebene = Allein({1, 2, 3}, 3);
-  Ebene.Partner = TKugelpartner::Ebene;
-  Ebene.Lage = TKugellage::schneidet;
-  Ebene.Ebene = {Punktwert({0, 0, 1}), Zahl(1)};
-  Ebene.Lotfusspunkt = Punktwert({1, 2, 1});
-  Ebene.Schnittkreis = TSchnittkreis{Punktwert({1, 2, 1}), Zahl(std::sqrt(5.0)), Ebene.Ebene};
+  const TKugelergebnis Ebene = Geschnitten(Allein({1, 2, 3}, 3), {0, 0, 1}, 1, {1, 2, 1}, std::sqrt(5.0));
   TKugelergebnis Zwei;
   Zwei.Kugeln = {Kugel({1, 2, 3}, 3), Kugel({3, 4, 3}, 3)};
   Zwei.Partner = TKugelpartner::Kugel;
@@ -230,13 +235,8 @@ TEST(Kugelbild, SchnittkreisAufBeidenFlaechen) {
 // = 3 meets the axes at 3, and cuts the sphere about (10 | 10 | 10) with
 // r = 20 (d = 27/√3 = 9√3, r'² = 400 − 243 = 157) about M' = (1 | 1 | 1).
 TEST(Kugelbild, EbeneHaeltDenSchnittkreis) {
-  TKugelergebnis K = Allein({10, 10, 10}, 20);
-  K.Partner = TKugelpartner::Ebene;
-  K.Lage = TKugellage::schneidet;
-  K.Ebene = {Punktwert({1, 1, 1}), Zahl(3)};
-  K.Lotfusspunkt = Punktwert({1, 1, 1});
-  K.Schnittkreis = TSchnittkreis{Punktwert({1, 1, 1}), Zahl(std::sqrt(157.0)), K.Ebene};
-  const TSzene S = KugelszeneBauen(K, {});
+  const TSzene S =
+      KugelszeneBauen(Geschnitten(Allein({10, 10, 10}, 20), {1, 1, 1}, 3, {1, 1, 1}, std::sqrt(157.0)), {});
   ASSERT_EQ(S.Flaechen.size(), 1u);
   for (const TKreis& k : S.Kreise) {
     if (k.Rolle != TRolle::Ergebnis) continue;
