@@ -105,11 +105,11 @@ bool IstVerdeckt(const std::vector<TDeckel>& Deckel, const std::vector<TKugelbil
     return true;
   bool Alle = !Gemeinsam.empty();
   for (std::size_t i = 0; i < Kugeln.size(); ++i) {
-    const bool Dahinter = HinterKugel(Kugeln[i], m, b);
+    const bool Hinter = HinterKugel(Kugeln[i], m, b);
     if (std::find(Gemeinsam.begin(), Gemeinsam.end(), i) == Gemeinsam.end()) {
-      if (Dahinter) return true;
+      if (Hinter) return true;
     } else {
-      Alle = Alle && Dahinter;
+      Alle = Alle && Hinter;
     }
   }
   return Alle;
