@@ -70,6 +70,12 @@ void PlanMalen(QPainter& P, const TPlan& Plan) {
     P.setPen(Stift(L.Stil));
     P.drawLine(Punkt(L.A), Punkt(L.B));
   }
+  for (const TPlankurve& K : Plan.Kurven) {
+    QPolygonF Punkte;
+    for (const TBildort& p : K.Punkte) Punkte << Punkt(p);
+    P.setPen(Stift(K.Stil));
+    P.drawPolyline(Punkte);
+  }
   P.setPen(Stift({Linienstil(TPlanrolle::Ergebnis).Farbe, 1.2, TStrich::Voll}));
   for (const auto& w : Plan.Winkel) P.drawPolyline(QPolygonF({Punkt(w[1]), Punkt(w[2]), Punkt(w[3])}));
   for (const TKreuz& X : Plan.Kreuze) {

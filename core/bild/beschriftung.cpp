@@ -76,6 +76,9 @@ double Kosten(const TPlan& P, const TKasten2& K, const std::vector<TBildort>& In
     for (const TBildort& e : Spitze)
       if (e[0] >= Weit.x0 && e[0] <= Weit.x1 && e[1] >= Weit.y0 && e[1] <= Weit.y1) c += Draussen;
   for (const TPlanlinie& L : P.Linien) c += ProLinienpixel * LaengeIm(Weit, L.A, L.B);
+  for (const TPlankurve& Kurve : P.Kurven)
+    for (std::size_t k = 0; k + 1 < Kurve.Punkte.size(); ++k)
+      c += ProLinienpixel * LaengeIm(Weit, Kurve.Punkte[k], Kurve.Punkte[k + 1]);
   for (const auto& w : P.Winkel) c += ProLinienpixel * (LaengeIm(Weit, w[1], w[2]) + LaengeIm(Weit, w[2], w[3]));
   return c;
 }
@@ -139,6 +142,26 @@ std::vector<TBildort> Streckenmitten(const TBildort& A, const TBildort& B, const
     for (double Seite : {-1.0, 1.0})
       Mitten.push_back(
           {A[0] + t * (B[0] - A[0]) + Seite * Abstand * nx, A[1] + t * (B[1] - A[1]) + Seite * Abstand * ny});
+  return Mitten;
+}
+
+std::vector<TBildort> Kurvenmitten(const std::vector<TBildort>& Kurve, const TBildort& Mitte, const TKasten2& K) {
+  std::vector<TBildort> Mitten;
+  if (Kurve.empty()) return Punktmitten(Mitte, K);
+  // The curve's points furthest along each of eight directions, the
+  // textbook's upper right first; the box beyond each, away from the centre.
+  const double Richtungen[][2] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+  const double hb = (K.x1 - K.x0) / 2, hh = (K.y1 - K.y0) / 2;
+  for (double Abstand : {4.0, 10.0, 18.0})
+    for (const auto& r : Richtungen) {
+      const TBildort* Weitester = &Kurve[0];
+      for (const TBildort& q : Kurve)
+        if ((q[0] - Mitte[0]) * r[0] + (q[1] - Mitte[1]) * r[1] >
+            ((*Weitester)[0] - Mitte[0]) * r[0] + ((*Weitester)[1] - Mitte[1]) * r[1])
+          Weitester = &q;
+      const double l = std::hypot(r[0], r[1]);
+      Mitten.push_back({(*Weitester)[0] + r[0] / l * (Abstand + hb), (*Weitester)[1] + r[1] / l * (Abstand + hh)});
+    }
   return Mitten;
 }
 

@@ -28,6 +28,9 @@ TBeschriftung Textsatz(const std::string& Text, int Pixel, std::uint32_t Farbe, 
 std::vector<TBildort> Punktmitten(const TBildort& Punkt, const TKasten2& Kasten);
 // Places beside a segment, near its end B first, on either side.
 std::vector<TBildort> Streckenmitten(const TBildort& A, const TBildort& B, const TKasten2& Kasten);
+// Places outside a closed curve about its centre Mitte, by the curve's
+// upper right first, then round it.
+std::vector<TBildort> Kurvenmitten(const std::vector<TBildort>& Kurve, const TBildort& Mitte, const TKasten2& Kasten);
 // Places inside a convex polygon, towards its corners first.
 std::vector<TBildort> Flaechenmitten(const std::vector<TBildort>& Ecken);
 

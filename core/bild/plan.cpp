@@ -6,6 +6,7 @@
 
 #include "bild/beschriftung.h"
 #include "bild/sichtbarkeit.h"
+#include "bild/szenenteile.h"
 
 namespace zentavo::bild {
 
@@ -236,6 +237,72 @@ void WinkelLegen(TBauer& B, const std::array<TOrt, 3>& Ecke) {
   B.P.Winkel.push_back({f, p, m, q});
 }
 
+// The samples of a circle: so many that the polyline strays from the curve
+// by less than a twentieth of a dot at 600 dpi (the sagitta of n chords of
+// a circle of R pixels is about R·π²/(2n²), a dot 96/600 pixels), within
+// bounds for a circle far too large or too small to see.
+int Kreisschritte(double Radius, const TEinpassung& E) {
+  const double Pixelradius = 1.25 * E.Massstab * Radius;  // the picture stretches at most by √(3/2)
+  const double n = M_PI * std::sqrt(Pixelradius * 600 / 96 / 2 / 0.05);
+  return static_cast<int>(std::clamp(std::ceil(n), 64.0, 4096.0));
+}
+
+// A circle in space as polylines, seen and hidden in turn: the samples are
+// tested, and where two neighbours differ the change is found by halving.
+void KreisLegen(TBauer& B, const TKreis& k, const TStil& Stil, TPlanrolle Rolle,
+                const std::function<bool(const TOrt&)>& Verdeckt) {
+  const int n = Kreisschritte(k.Radius, B.P.Einpassung);
+  const auto Stueck = [&](bool Versteckt) {
+    TStil s = Stil;
+    if (Versteckt && s.Strich == TStrich::Voll) s.Strich = TStrich::Gestrichelt;
+    return TPlankurve{{}, s, Rolle};
+  };
+  std::vector<std::pair<TPlankurve, bool>> Teile;
+  bool Vorher = Verdeckt(Kreispunkt(k, 0));
+  Teile.push_back({Stueck(Vorher), Vorher});
+  Teile.back().first.Punkte.push_back(B.Ort(Kreispunkt(k, 0)));
+  for (int j = 1; j <= n; ++j) {
+    double a = 2 * M_PI * (j - 1) / n, b = 2 * M_PI * j / n;
+    const bool Jetzt = Verdeckt(Kreispunkt(k, b));
+    if (Jetzt != Vorher) {
+      for (int Halbierung = 0; Halbierung < 40; ++Halbierung) {
+        const double m = (a + b) / 2;
+        (Verdeckt(Kreispunkt(k, m)) == Vorher ? a : b) = m;
+      }
+      const TBildort Wechsel = B.Ort(Kreispunkt(k, (a + b) / 2));
+      Teile.back().first.Punkte.push_back(Wechsel);
+      Teile.push_back({Stueck(Jetzt), Jetzt});
+      Teile.back().first.Punkte.push_back(Wechsel);
+      Vorher = Jetzt;
+    }
+    Teile.back().first.Punkte.push_back(B.Ort(Kreispunkt(k, 2 * M_PI * j / n)));
+  }
+  // The run through the start continues the last one, so that its dashes run on.
+  if (Teile.size() > 1 && Teile.front().second == Teile.back().second) {
+    auto& Letzter = Teile.back().first.Punkte;
+    Letzter.insert(Letzter.end(), Teile.front().first.Punkte.begin() + 1, Teile.front().first.Punkte.end());
+    Teile.erase(Teile.begin());
+  }
+  for (auto& [Kurve, Versteckt] : Teile) B.P.Kurven.push_back(std::move(Kurve));
+}
+
+// A sphere's outline as the view draws it, the picture of its great circle
+// across the direction of view; its name beside it.
+void KugelLegen(TBauer& B, const TKugelbild& K, const std::function<bool(const TOrt&)>& Verdeckt,
+                std::vector<TTextwunsch>& Namen) {
+  const TPlanrolle Rolle = Planrolle(K.Rolle);
+  const TKreis Umriss{K.Mitte, Einheit(Blickrichtung(B.A)), K.Radius, K.Rolle, false, {}};
+  const std::size_t Erste = B.P.Kurven.size();
+  KreisLegen(B, Umriss, Rollenstil(Rolle).Linie, Rolle, Verdeckt);
+  if (K.Name.empty()) return;
+  std::vector<TBildort> Kurve;
+  for (std::size_t i = Erste; i < B.P.Kurven.size(); ++i)
+    Kurve.insert(Kurve.end(), B.P.Kurven[i].Punkte.begin(), B.P.Kurven[i].Punkte.end());
+  TBeschriftung Name = Namenssatz(K.Name, Rollenstil(Rolle).Schrift, B.Messen);
+  std::vector<TBildort> Mitten = Kurvenmitten(Kurve, B.Ort(K.Mitte), Name.Kasten);
+  Namen.push_back({std::move(Name), std::move(Mitten), {}, false});
+}
+
 void GitterLegen(TPlan& P) {
   const double Schritt = 0.5 * P.Einpassung.Massstab;
   if (!(Schritt >= 4)) return;  // denser than that is grey, not squares
@@ -360,6 +427,16 @@ TPlan PlanBauen(const TSzene& S, const TAnsicht& A, double Breite, double Hoehe,
   for (const TFlaeche& F : S.Flaechen) FlaecheLegen(B, F, Flaechennamen);
   for (int i = 0; i < 3; ++i) AchseLegen(B, S.Achsen[i], i, Achsnamen);
   for (const TStrecke& s : S.Strecken) StreckeLegen(B, s, Streckennamen);
+  if (!S.Kugeln.empty() || !S.Kreise.empty()) {
+    const std::function<bool(const TOrt&)> Verdeckt = Verdeckung(S, A);
+    for (const TKugelbild& K : S.Kugeln) KugelLegen(B, K, Verdeckt, Streckennamen);
+    for (const TKreis& k : S.Kreise) {
+      const TPlanrolle Rolle = Planrolle(k.Rolle);
+      TStil Stil = Rollenstil(Rolle).Linie;
+      if (k.Duenn) Stil.Breite = Kantenbreite;
+      KreisLegen(B, k, Stil, Rolle, k.Rand.empty() ? Verdeckt : Verdeckung(S, A, k.Rand));
+    }
+  }
   for (const auto& Ecke : S.Winkel) WinkelLegen(B, Ecke);
   std::vector<TTextwunsch> Punktnamen;
   for (const TSzenenpunkt& p : S.Punkte) {

@@ -41,6 +41,14 @@ struct TPlanlinie {
   TPlanrolle Rolle = TPlanrolle::Achse;
 };
 
+// A curve as a polyline, fine enough to look smooth when printed at 600
+// dpi: a sphere's outline, a circle; one run seen or hidden.
+struct TPlankurve {
+  std::vector<TBildort> Punkte;
+  TStil Stil;
+  TPlanrolle Rolle = TPlanrolle::Ergebnis;
+};
+
 // A filled polygon without edge (the edges are lines of their own).
 struct TPlanflaeche {
   std::vector<TBildort> Ecken;
@@ -81,6 +89,7 @@ struct TPlan {
   std::vector<TPlanlinie> Gitter;  // the squares of the paper, drawn first
   std::vector<TPlanflaeche> Flaechen;
   std::vector<TPlanlinie> Linien;             // in the order drawn
+  std::vector<TPlankurve> Kurven;             // drawn after the lines
   std::vector<std::vector<TBildort>> Pfeile;  // filled tips, axis colour
   std::vector<TKreuz> Kreuze;
   // Right-angle marks: the foot, then the corner's three points, the

@@ -24,14 +24,14 @@ TOrt Blickrichtung(const TAnsicht& A) {
 
 std::array<double, 4> Bildumriss(const TSzene& S, const TAnsicht& A) {
   double uMin = INFINITY, uMax = -INFINITY, vMin = INFINITY, vMax = -INFINITY;
-  const auto Dazu = [&](const TOrt& p) {
-    const TBildort b = Projizieren(A, p);
+  const auto BildDazu = [&](const TBildort& b) {
     if (!std::isfinite(b[0]) || !std::isfinite(b[1])) return;
     uMin = std::min(uMin, b[0]);
     uMax = std::max(uMax, b[0]);
     vMin = std::min(vMin, b[1]);
     vMax = std::max(vMax, b[1]);
   };
+  const auto Dazu = [&](const TOrt& p) { BildDazu(Projizieren(A, p)); };
   for (int i = 0; i < 3; ++i) {
     TOrt Von{0, 0, 0}, Bis{0, 0, 0};
     Von[i] = S.Achsen[i].Von;
@@ -46,6 +46,20 @@ std::array<double, 4> Bildumriss(const TSzene& S, const TAnsicht& A) {
     Dazu(s.B);
   }
   for (const TSzenenpunkt& p : S.Punkte) Dazu(p.Ort);
+  // A sphere's picture reaches r·|row| of the linear projection either way.
+  for (const TKugelbild& k : S.Kugeln) {
+    std::array<double, 2> Zeile{0, 0};
+    for (int i = 0; i < 3; ++i) {
+      TOrt e{0, 0, 0};
+      e[i] = 1;
+      const TBildort b = Projizieren(A, e);
+      Zeile = {Zeile[0] + b[0] * b[0], Zeile[1] + b[1] * b[1]};
+    }
+    const TBildort m = Projizieren(A, k.Mitte);
+    const double hu = k.Radius * std::sqrt(Zeile[0]), hv = k.Radius * std::sqrt(Zeile[1]);
+    BildDazu({m[0] - hu, m[1] - hv});
+    BildDazu({m[0] + hu, m[1] + hv});
+  }
   if (!(uMin <= uMax)) uMin = uMax = vMin = vMax = 0;
   return {uMin, uMax, vMin, vMax};
 }

@@ -36,8 +36,8 @@ struct TEinpassung {
   double Massstab = 1, x0 = 0, y0 = 0;
 };
 
-// The extent of the whole scene (axes, patches, segments, points) in
-// picture coordinates: uMin, uMax, vMin, vMax.
+// The extent of the whole scene (axes, patches, segments, points, spheres)
+// in picture coordinates: uMin, uMax, vMin, vMax.
 std::array<double, 4> Bildumriss(const TSzene& Szene, const TAnsicht& Ansicht);
 
 // The scale and offset that fit the whole scene (axes, patches, segments,

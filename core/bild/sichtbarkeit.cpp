@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bild/szenenteile.h"
+
 namespace zentavo::bild {
 
 namespace {
@@ -51,9 +53,7 @@ bool Dahinter(const TDeckel& D, const TOrt& p, const TOrt& Blick) {
   return Abstand * Richtung < 0 && std::fabs(Abstand) > 1e-9 * (D.Massstab + std::fabs(D.d));
 }
 
-}  // namespace
-
-std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& S, const TAnsicht& Ansicht) {
+std::vector<TDeckel> DeckelSammeln(const TSzene& S, const TAnsicht& Ansicht) {
   std::vector<TDeckel> Deckel;
   for (const TFlaeche& F : S.Flaechen)
     if (F.Deckend && F.Ecken.size() >= 3) {
@@ -61,6 +61,71 @@ std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzen
       // A patch seen edge-on covers nothing.
       if (std::fabs(D.Flaeche) > 1e-12 * (1 + Skalar(D.n, D.n))) Deckel.push_back(D);
     }
+  return Deckel;
+}
+
+// The ray p + t·b (t > 0, b a unit vector towards the viewer) passes
+// through the inside of the sphere: the far one of its points on the
+// sphere lies in front of p, by more than rounding. A point of the surface
+// facing the viewer, or on the outline, has it at p itself; rounding of
+// |w|² − r² on the outline is within the margin.
+bool HinterKugel(const TKugelbild& K, const TOrt& p, const TOrt& b) {
+  const TOrt w = Minus(p, K.Mitte);
+  const double wb = Skalar(w, b), Rest = wb * wb - (Skalar(w, w) - K.Radius * K.Radius);
+  return Rest > 0 && std::sqrt(Rest) - wb > 1e-6 * K.Radius;
+}
+
+// The parameters s in (0, 1) at which |w0 + s·d|² = r².
+void Quadratstellen(const TOrt& w0, const TOrt& d, double r, std::vector<double>& Stellen) {
+  const double a = Skalar(d, d), h = Skalar(w0, d), c = Skalar(w0, w0) - r * r, D = h * h - a * c;
+  if (!(a > 0) || !(D > 0)) return;
+  for (double s : {(-h - std::sqrt(D)) / a, (-h + std::sqrt(D)) / a})
+    if (s > 0 && s < 1) Stellen.push_back(s);
+}
+
+// The part of v across the direction of view b (a unit vector).
+TOrt Quer(const TOrt& v, const TOrt& b) {
+  return Minus(v, Mal(Skalar(v, b), b));
+}
+
+// Where a segment may change from seen to hidden behind a sphere: where it
+// passes the sphere, and where its picture crosses the sphere's outline.
+void Kugelstellen(const TKugelbild& K, const TOrt& A, const TOrt& B, const TOrt& b, std::vector<double>& Stellen) {
+  const TOrt w0 = Minus(A, K.Mitte), d = Minus(B, A);
+  Quadratstellen(w0, d, K.Radius, Stellen);
+  Quadratstellen(Quer(w0, b), Quer(d, b), K.Radius, Stellen);
+}
+
+// Hidden by a patch, by a sphere, or by all spheres of Gemeinsam at once.
+bool IstVerdeckt(const std::vector<TDeckel>& Deckel, const std::vector<TKugelbild>& Kugeln, const TOrt& m,
+                 const TOrt& Blick, const TOrt& b, const TAnsicht& Ansicht,
+                 const std::vector<std::size_t>& Gemeinsam = {}) {
+  if (std::any_of(Deckel.begin(), Deckel.end(),
+                  [&](const TDeckel& D) { return Dahinter(D, m, Blick) && ImBild(D, Projizieren(Ansicht, m)); }))
+    return true;
+  bool Alle = !Gemeinsam.empty();
+  for (std::size_t i = 0; i < Kugeln.size(); ++i) {
+    const bool Hinter = HinterKugel(Kugeln[i], m, b);
+    if (std::find(Gemeinsam.begin(), Gemeinsam.end(), i) == Gemeinsam.end()) {
+      if (Hinter) return true;
+    } else {
+      Alle = Alle && Hinter;
+    }
+  }
+  return Alle;
+}
+
+}  // namespace
+
+std::function<bool(const TOrt&)> Verdeckung(const TSzene& S, const TAnsicht& Ansicht,
+                                            const std::vector<std::size_t>& Gemeinsam) {
+  const TOrt Blick = Blickrichtung(Ansicht);
+  return [Deckel = DeckelSammeln(S, Ansicht), Kugeln = S.Kugeln, Blick, b = Einheit(Blick), Ansicht,
+          Gemeinsam](const TOrt& p) { return IstVerdeckt(Deckel, Kugeln, p, Blick, b, Ansicht, Gemeinsam); };
+}
+
+std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzene& S, const TAnsicht& Ansicht) {
+  const std::vector<TDeckel> Deckel = DeckelSammeln(S, Ansicht);
   // Where the segment may change from seen to hidden: where it passes a
   // plane, and where its picture crosses a side of a patch's picture.
   std::vector<double> Stellen{0, 1};
@@ -74,15 +139,15 @@ std::vector<TTeilstrecke> Teilstrecken(const TOrt& A, const TOrt& B, const TSzen
       if (sa * sb < 0) Stellen.push_back(sa / (sa - sb));
     }
   }
-  std::sort(Stellen.begin(), Stellen.end());
   const TOrt Blick = Blickrichtung(Ansicht);
+  const TOrt Einheitsblick = Einheit(Blick);
+  for (const TKugelbild& K : S.Kugeln) Kugelstellen(K, A, B, Einheitsblick, Stellen);
+  std::sort(Stellen.begin(), Stellen.end());
   std::vector<TTeilstrecke> Teile;
   for (std::size_t k = 0; k + 1 < Stellen.size(); ++k) {
     if (Stellen[k + 1] - Stellen[k] < 1e-12) continue;
     const TOrt m = Zwischen(A, B, (Stellen[k] + Stellen[k + 1]) / 2);
-    const bool Verdeckt = std::any_of(Deckel.begin(), Deckel.end(), [&](const TDeckel& D) {
-      return Dahinter(D, m, Blick) && ImBild(D, Projizieren(Ansicht, m));
-    });
+    const bool Verdeckt = IstVerdeckt(Deckel, S.Kugeln, m, Blick, Einheitsblick, Ansicht);
     // Each piece starts where the one before it ended, so that skipping a
     // sliver leaves no gap; the last ends at B itself.
     const TOrt Bis = Zwischen(A, B, Stellen[k + 1]);

@@ -56,6 +56,31 @@ struct TFlaeche {
   bool Gemalt = true, Deckend = true;
 };
 
+// A sphere: the plan draws its outline as the view shows it, the picture
+// of the great circle perpendicular to the direction of view (an ellipse in
+// the oblique view, a circle in the free one), with its name beside it. It
+// hides what lies inside it or behind it.
+struct TKugelbild {
+  TOrt Mitte{};
+  double Radius = 0;
+  std::string Name;
+  TRolle Rolle = TRolle::Objekt1;
+};
+
+// A circle in space: its centre, radius and the unit normal of its plane; a
+// sphere's equator (drawn thin) or where a plane or a second sphere cuts a
+// sphere. Its picture is an ellipse; a sphere hides the part of it that
+// faces away from the viewer.
+struct TKreis {
+  TOrt Mitte{}, Normale{};
+  double Radius = 0;
+  TRolle Rolle = TRolle::Ergebnis;
+  bool Duenn = false;
+  // Where two spheres cut each other, the circle is the rim of the body
+  // they share: those two (their places in Kugeln) hide it only together.
+  std::vector<std::size_t> Rand;
+};
+
 // An axis from Von to Bis (Von <= 0 < Bis), ticks at every multiple of
 // Strichschritt (one unit while the axis is short: 1, or for coordinates
 // within less than 1 a step of 1, 2 or 5 times a power of ten), numbers at
@@ -71,6 +96,8 @@ struct TSzene {
   std::vector<TFlaeche> Flaechen;
   std::vector<TStrecke> Strecken;
   std::vector<TSzenenpunkt> Punkte;
+  std::vector<TKugelbild> Kugeln;
+  std::vector<TKreis> Kreise;
   // Right-angle marks at the feet of perpendiculars: the corner's three
   // points, the middle one diagonal to the foot.
   std::vector<std::array<TOrt, 3>> Winkel;
@@ -90,7 +117,8 @@ struct TSzenenwahl {
 
 // The scene of a pair. Degenerate objects add what they still have (a
 // support point); values that are not finite are left out. A pair with a
-// figure shows the figure and its partner (bild/figurszene.h).
+// figure shows the figure and its partner (bild/figurszene.h), one with a
+// sphere the sphere and its partner (bild/kugelszene.h).
 TSzene SzeneBauen(const TAnalyse& Analyse, const TSzenenwahl& Wahl = {});
 
 }  // namespace zentavo::bild

@@ -123,6 +123,19 @@ void WinkelDazu(TSzene& S, const TOrt& Von, const TOrt& Fuss, const TOrt& w, dou
   S.Winkel.push_back({Plus(Fuss, a), Plus(Plus(Fuss, a), b), Plus(Fuss, b)});
 }
 
+// The first direction across the normal: along the axis the normal is
+// least along, made perpendicular to it; the second across both.
+TOrt Kreispunkt(const TKreis& k, double t) {
+  const TOrt& n = k.Normale;
+  int Achse = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::fabs(n[i]) < std::fabs(n[Achse])) Achse = i;
+  TOrt e{0, 0, 0};
+  e[Achse] = 1;
+  const TOrt e1 = Einheit(Minus(e, Mal(Skalar(e, n) / Skalar(n, n), n))), e2 = Einheit(Kreuz(n, e1));
+  return Plus(k.Mitte, Plus(Mal(k.Radius * std::cos(t), e1), Mal(k.Radius * std::sin(t), e2)));
+}
+
 void KoordinatenwegeSetzen(TSzene& S) {
   for (const TSzenenpunkt& p : S.Punkte) {
     const TOrt Ecken[] = {{0, 0, 0}, {p.Ort[0], 0, 0}, {p.Ort[0], p.Ort[1], 0}, p.Ort};

@@ -64,6 +64,10 @@ std::optional<TStrecke> Zugeschnitten(const TOrt& a, const TOrt& u, const TKaste
 // where a direction is missing.
 void WinkelDazu(TSzene& S, const TOrt& Von, const TOrt& Fuss, const TOrt& w, double Groesse);
 
+// The point of the circle at angle t from a first direction across its
+// normal.
+TOrt Kreispunkt(const TKreis& k, double t);
+
 // Each labelled point's path from O along x1, then x2, then x3; a leg of
 // length 0 is left out.
 void KoordinatenwegeSetzen(TSzene& S);

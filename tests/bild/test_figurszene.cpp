@@ -19,6 +19,7 @@
 #include "bild/szene.h"
 #include "einfachschrift.h"
 #include "figurbau.h"
+#include "freieansicht.h"
 #include "input/zerlegung.h"
 
 using namespace zentavo::bild;
@@ -46,14 +47,6 @@ TFigurbau SpatBei(const std::string& Ecke, const Texte& Kanten) {
   F.Ecken = {Tripel(Ecke)};
   F.MitEcke = true;
   return F;
-}
-
-TAnsicht Frei(double Drehung, double Neigung) {
-  TAnsicht A;
-  A.Schraeg = false;
-  A.Drehung = Drehung;
-  A.Neigung = Neigung;
-  return A;
 }
 
 bool Gleich(const TOrt& a, const TOrt& b) {

@@ -3,8 +3,9 @@
 // is finite, every point of the analysis it shows lies in its region, the
 // axes carry a bounded number of ticks, both views fit it into a picture
 // with a finite, positive scale, and each segment splits into hidden and
-// seen pieces without a gap; laid out in pixels, with the coordinate paths
-// too, every line, cross and text has a finite place.
+// seen pieces without a gap; a sphere lies whole in the region; laid out in
+// pixels, with the coordinate paths too, every line, curve, cross and text
+// has a finite place.
 
 #include <cmath>
 #include <cstdint>
@@ -41,6 +42,8 @@ void PlanPruefen(const TSzene& S, const TAnsicht& Ansicht, const std::string& s)
     Endlich(L.A, "Linie", s);
     Endlich(L.B, "Linie", s);
   }
+  for (const TPlankurve& K : P.Kurven)
+    for (const TBildort& p : K.Punkte) Endlich(p, "Kurve", s);
   for (const TKreuz& X : P.Kreuze) Endlich(X.Mitte, "Kreuz", s);
   for (const auto& w : P.Winkel)
     for (const TBildort& e : w) Endlich(e, "rechter Winkel", s);
@@ -76,6 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     for (const TOrt& e : f.Ecken) Endlich(e, "Fläche", s);
   for (const auto& w : S.Winkel)
     for (const TOrt& e : w) Endlich(e, "rechter Winkel", s);
+  // A sphere lies whole in the region; a circle has a unit normal.
+  for (const TKugelbild& k : S.Kugeln) {
+    Endlich(k.Mitte, "Kugel", s);
+    if (!(k.Radius > 0) || !std::isfinite(k.Radius)) Befund("Kugel ohne Radius", s);
+    for (int i = 0; i < 3; ++i)
+      if (k.Mitte[i] - k.Radius < S.Min[i] || k.Mitte[i] + k.Radius > S.Max[i])
+        Befund("Kugel außerhalb des Bereichs", s);
+  }
+  for (const TKreis& k : S.Kreise) {
+    Endlich(k.Mitte, "Kreis", s);
+    if (!(k.Radius > 0) || !std::isfinite(k.Radius) || !(std::fabs(Skalar(k.Normale, k.Normale) - 1) < 1e-12))
+      Befund("Kreis ohne Radius oder Normale", s);
+  }
   for (const TAchse& x : S.Achsen)
     if (!(x.Von < x.Bis) || !((x.Bis - x.Von) / x.Strichschritt <= 31)) Befund("Achse ohne Maß", s);
   if (A.Schnittpunkt) ImBereich(S, *A.Schnittpunkt, s);
