@@ -301,7 +301,7 @@ void MitGerade(const TKugelzahlen<Z>& K, const TWerte<Z>& G, TKugelergebnis& R, 
   W.Lotparameter = Zahlwert(tF);
 }
 
-// The plane n·x = d with the sphere: the foot M′ = M + λ·n of the centre,
+// The plane n·x = d with the sphere: the foot M′ = M + t·n of the centre,
 // and the squared distance of the centre from the plane.
 template <class Z>
 struct TEbenenschnitt {
@@ -315,15 +315,15 @@ TEbenenschnitt<Z> Ebenenschnitt(const TKugelzahlen<Z>& K, const TVek<Z>& N, cons
   const Z f = Normierungsfaktor(N);
   const TVek<Z> n = Mal(f, N);
   const Z d = f * D, nm = Skalar(n, K.M), nn = Quadrat(n);
-  const Z Lambda = (d - nm) / nn;
-  const TEbenenschnitt<Z> S{Plus(K.M, Mal(Lambda, n)), Z((d - nm) * (d - nm) / nn)};
+  const Z Ebenenlotparameter = (d - nm) / nn;
+  const TEbenenschnitt<Z> S{Plus(K.M, Mal(Ebenenlotparameter, n)), Z((d - nm) * (d - nm) / nn)};
   R.Lotfusspunkt = Punktwert(S.Fuss);
   if (R.Weg) {
     R.Weg->NormaleMalMittelpunkt = Zahlwert(nm);
     R.Weg->NormaleQuadrat = Zahlwert(nn);
     R.Weg->Ebenenabstand = Wurzelwert(S.AbstandQuadrat, Exakt);
     R.Weg->BetragNormale = Wurzelwert(nn, Exakt);
-    R.Weg->Lambda = Zahlwert(Lambda);
+    R.Weg->Ebenenlotparameter = Zahlwert(Ebenenlotparameter);
     R.Weg->KreisradiusQuadrat = Zahlwert(Z(K.r2 - S.AbstandQuadrat));
   }
   return S;

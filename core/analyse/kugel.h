@@ -90,9 +90,9 @@ struct TKugelweg {
   // The foot F = A + t·u of M on the line: t = −u·(A − M) / (u·u).
   TZahlwert Lotparameter;
   // A plane n·x = d (the plane of two spheres' circle included): n·m, n·n,
-  // |n|, and the foot M′ = M + λ·n with λ = (d − n·m) / (n·n);
+  // |n|, and the foot M′ = M + t·n with t = (d − n·m) / (n·n);
   // r′² = r² − d².
-  TZahlwert NormaleMalMittelpunkt, NormaleQuadrat, BetragNormale, Lambda, KreisradiusQuadrat;
+  TZahlwert NormaleMalMittelpunkt, NormaleQuadrat, BetragNormale, Ebenenlotparameter, KreisradiusQuadrat;
   TZahlwert Ebenenabstand;  // d of the centre from the plane
   // Two spheres: the equation of the second subtracted from the first's
   // expanded form gives the plane of their circle, before it is reduced:

@@ -478,7 +478,8 @@ void KugelEbene(const TKugelsicht& P, int i, const TEbenengleichung& E, const st
   const std::string Fuss = Kreis ? "M′" : "B";
   const TPunktwert& F = Kreis ? K.Schnittkreis->Mittelpunkt : *K.Beruehrpunkt;
   TWegSchritt Lot{Kreis ? "Mittelpunkt des Schnittkreises" : "Berührpunkt", {}};
-  LotAufEbene(Lot, k.Mittelpunkt, Sicht, W.NormaleMalMittelpunkt, TEbenenlot{W.Lambda, {}, F}, "λ", e, Fuss);
+  LotAufEbene(Lot, k.Mittelpunkt, Sicht, W.NormaleMalMittelpunkt, TEbenenlot{W.Ebenenlotparameter, {}, F}, "t", e,
+              Fuss);
   P.S.push_back(Lot);
   if (!Kreis) return;
   TWegZeile Radius{T("r′ = √(" + r + "² − d²) = √("), Zahl(k.RadiusQuadrat), T(" − "), Basis(d), T("²)")};

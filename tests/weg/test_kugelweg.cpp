@@ -243,7 +243,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
         "   t = -1 in g:  OF = (1 | 0 | 3) + (-1) · (1 | 1 | 0) = (0 | -1 | 3)  =>  F(0 | -1 | 3)",
         "   d(M; g) = |MF| = w2 LE ~ 1.41 LE"},
        {"S1(-w(14)/2 | -1 - w(14)/2 | 3)", "S2(w(14)/2 | -1 + w(14)/2 | 3)", "(-1 - w(14)/2) · (1 | 1 | 0)"}},
-      // 2x1 - x2 + 2x3 = 5: n·m = 10, |n| = 3, d = 5/3; λ = (5 - 10)/9 = -5/9,
+      // 2x1 - x2 + 2x3 = 5: n·m = 10, |n| = 3, d = 5/3; t = (5 - 10)/9 = -5/9,
       // M' = M - 5/9·n = (-1/9 | -13/9 | 17/9); r'² = 9 - 25/9 = 56/9, r' = 2√14/3 ≈ 2.49.
       {K,
        "(2,-1,2)x-5",
@@ -252,8 +252,8 @@ TEST(Kugelweg, SchritteUndZeilen) {
        Mit(MR, {Hnf, "Mittelpunkt des Schnittkreises", "Radius des Schnittkreises"}),
        {"Gegeben: " + KText + ",   E: 2x1 - x2 + 2x3 = 5", "   |n| = w(2² + (-1)² + 2²) = 3",
         "   HNF:  E: (2x1 - x2 + 2x3 - 5) / 3 = 0", "   d(M; E) = |10 - 5| / 3 = 5/3 LE ~ 1.67 LE",
-        "   d = 5/3 < 3 = r  =>  E schneidet K in einem Kreis.", "   <=>  10 + 9l = 5  =>  l = -5/9",
-        "   l = -5/9 in l  =>  M'(-1/9 | -13/9 | 17/9)",
+        "   d = 5/3 < 3 = r  =>  E schneidet K in einem Kreis.", "   <=>  10 + 9t = 5  =>  t = -5/9",
+        "   t = -5/9 in l  =>  M'(-1/9 | -13/9 | 17/9)",
         "   r' = w(r² - d²) = w(9 - (5/3)²) = w(56/9) = 2w(14)/3 LE ~ 2.49 LE",
         "Antwort: E schneidet K in einem Kreis. Der Abstand des Mittelpunkts von E beträgt 5/3 LE ~ 1.67 LE."},
        {"Der Schnittkreis hat den Mittelpunkt M'(-1/9 | -13/9 | 17/9)"}},
@@ -264,16 +264,16 @@ TEST(Kugelweg, SchritteUndZeilen) {
        0,
        Mit(MR, {Hnf, "Mittelpunkt des Schnittkreises", "Radius des Schnittkreises"}),
        {"   d(M; E) = |1 - 1| / 1 = 0 LE", "   d = 0 < 3 = r  =>  E schneidet K in einem Kreis.",
-        "   l = 0 in l  =>  M'(1 | -2 | 3)", "   r' = w(r² - d²) = w(9 - 0²) = w9 = 3 LE"},
+        "   t = 0 in l  =>  M'(1 | -2 | 3)", "   r' = w(r² - d²) = w(9 - 0²) = w9 = 3 LE"},
        {}},
-      // x3 = 6: d = |3 - 6| = 3 = r, λ = 3, B(1|-2|6).
+      // x3 = 6: d = |3 - 6| = 3 = r, t = 3, B(1|-2|6).
       {K,
        "(0,0,1)x-6",
        std::nullopt,
        0,
        Mit(MR, {Hnf, "Berührpunkt"}),
        {"   d(M; E) = |3 - 6| / 1 = 3 LE", "   d = 3 = r  =>  E berührt K; E ist eine Tangentialebene.",
-        "   l = 3 in l  =>  B(1 | -2 | 6)",
+        "   t = 3 in l  =>  B(1 | -2 | 6)",
         "Antwort: E berührt K im Berührpunkt B(1 | -2 | 6). Der Abstand des Mittelpunkts von E beträgt 3 LE."},
        {}},
       // x3 = 7: d = 4 > 3.
@@ -304,7 +304,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
         "   b = OM1 + r1 / d · M1M2 = (0 | 0 | 0) + 3 / 5 · (5 | 0 | 0) = (3 | 0 | 0)  =>  B(3 | 0 | 0)"},
        {"K1 und K2 berühren sich von außen im Punkt"}},
       // M2(4|0|0), r2 = 2: 1 < 4 < 5. K2: x² - 8x + 16 - 4 → b = (-8|0|0), c = 12;
-      // K1 - K2: 8x1 - 21 = 0, E: x1 = 21/8; d = 21/8 = λ, M'(21/8|0|0),
+      // K1 - K2: 8x1 - 21 = 0, E: x1 = 21/8; d = 21/8 = t, M'(21/8|0|0),
       // r'² = 9 - 441/64 = 135/64, r' = 3√15/8 ≈ 1.45.
       {K1,
        "",
@@ -316,8 +316,8 @@ TEST(Kugelweg, SchritteUndZeilen) {
                   "Mittelpunkt des Schnittkreises", "Radius des Schnittkreises"}),
        {"   1 < d = 4 < 5  =>  die Kugeln schneiden sich in einem Kreis.", "   K1: x1² + x2² + x3² - 9 = 0",
         "   K2: x1² + x2² + x3² - 8x1 + 12 = 0", "   K1 - K2:  8x1 - 21 = 0", "   <=>  E: x1 = 21/8",
-        "   d = 21/8 < 3 = r1  =>  E schneidet K1 in einem Kreis.", "   l in E:  l = 21/8",
-        "   l = 21/8 in l  =>  M'(21/8 | 0 | 0)",
+        "   d = 21/8 < 3 = r1  =>  E schneidet K1 in einem Kreis.", "   l in E:  t = 21/8",
+        "   t = 21/8 in l  =>  M'(21/8 | 0 | 0)",
         "   r' = w(r1² - d²) = w(9 - (21/8)²) = w(135/64) = 3w(15)/8 LE ~ 1.45 LE"},
        {"d(M1; E) = |0 - 21/8| / 1 = 21/8 LE ~ ", "M'(21/8 | 0 | 0)", "er liegt in der Ebene E: x1 = 21/8."}},
       // M2(1|0|0), r2 = 2: d = 1 = 3 - 2; B = 3·(1|0|0).
@@ -385,7 +385,7 @@ TEST(Kugelweg, KeineKugelOhneWeg) {
   EXPECT_TRUE(WegZeilen(W).empty());
 }
 
-// The display: π, built-up fractions of a + b·√n, λ, the minus of print.
+// The display: π, built-up fractions of a + b·√n, the minus of print.
 TEST(Kugelweg, Html) {
   const std::string Sekante = WegHtml(Weg(K, "(1,0,3)+t(1,1,0)"));
   for (const char* Teil :
@@ -394,6 +394,6 @@ TEST(Kugelweg, Html) {
   const std::string Allein = WegHtml(Weg(K));
   EXPECT_NE(Allein.find("36π FE ≈ 113,10&nbsp;FE"), std::string::npos);
   const std::string Ebene = WegHtml(Weg(K, "(2,-1,2)x-5"));
-  EXPECT_NE(Ebene.find("λ = −<sup>5</sup>&frasl;<sub>9</sub>"), std::string::npos);
+  EXPECT_NE(Ebene.find("t = −<sup>5</sup>&frasl;<sub>9</sub>"), std::string::npos);
   for (const char* Fehlt : {"pi", "w1", "~", "=>"}) EXPECT_EQ(Sekante.find(Fehlt), std::string::npos) << Fehlt;
 }
