@@ -34,4 +34,21 @@ std::string Koordinatenform(const TEbenengleichung& E) {
   return s + " = " + Zahl(E.Konstante.Wert);
 }
 
+bool BlockZeigen(TFensterSicht& Form, const std::string& Fehler, const std::vector<std::string>& Zeilen,
+                 const std::string& Art1, const std::string& Art2) {
+  if (!Fehler.empty()) {
+    Form.ArtenSichtbar(false);
+    Form.FehlerZeigen(Fehler);
+    return false;
+  }
+  Form.InfoSichtbar(false);
+  Form.AusgabeSichtbar(true);
+  Form.FehlerZeigen("");
+  Form.AusgabeFett();
+  for (const std::string& Zeile : Zeilen) Form.ZeileAnhaengen(Zeile);
+  Form.ArtenSichtbar(true);
+  Form.ArtenZeigen(Art1, Art2);
+  return true;
+}
+
 }  // namespace zentavo::figur

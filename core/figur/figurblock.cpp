@@ -217,23 +217,11 @@ std::vector<std::string> FigurZeilen(const TPaarLesung& Lesung, const TAnalyse& 
 }
 
 bool FigurBerechnen(TFensterSicht& Form, const TPaarLesung& Lesung, const TAnalyse& A) {
-  if (const std::string Fehler = FigurFehler(A); !Fehler.empty()) {
-    Form.ArtenSichtbar(false);
-    Form.FehlerZeigen(Fehler);
-    return false;
-  }
-  Form.InfoSichtbar(false);
-  Form.AusgabeSichtbar(true);
-  Form.FehlerZeigen("");
-  Form.AusgabeFett();
-  for (const std::string& Zeile : FigurZeilen(Lesung, A)) Form.ZeileAnhaengen(Zeile);
   const int f = Lesung.Figur[0] ? 0 : 1;
   std::string Arten[2];
-  Arten[f] = FigurArtname(*A.Figur);
-  if (A.Figur->Partner) Arten[1 - f] = ObjektNamen[Lesung.Objekt[1 - f].Art];
-  Form.ArtenSichtbar(true);
-  Form.ArtenZeigen(Arten[0], Arten[1]);
-  return true;
+  if (A.Figur) Arten[f] = FigurArtname(*A.Figur);
+  if (A.Figur && A.Figur->Partner) Arten[1 - f] = ObjektNamen[Lesung.Objekt[1 - f].Art];
+  return BlockZeigen(Form, FigurFehler(A), FigurZeilen(Lesung, A), Arten[0], Arten[1]);
 }
 
 }  // namespace zentavo::figur

@@ -206,25 +206,13 @@ std::vector<std::string> KugelZeilen(const TPaarLesung& Lesung, const TAnalyse& 
 }
 
 bool KugelBerechnen(TFensterSicht& Form, const TPaarLesung& Lesung, const TAnalyse& A) {
-  if (const std::string Fehler = KugelFehler(A); !Fehler.empty()) {
-    Form.ArtenSichtbar(false);
-    Form.FehlerZeigen(Fehler);
-    return false;
-  }
-  Form.InfoSichtbar(false);
-  Form.AusgabeSichtbar(true);
-  Form.FehlerZeigen("");
-  Form.AusgabeFett();
-  for (const std::string& Zeile : KugelZeilen(Lesung, A)) Form.ZeileAnhaengen(Zeile);
   std::string Arten[2];
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; A.Kugel && i < 2; ++i)
     if (Lesung.Kugel[i])
       Arten[i] = "Kugel";
     else if (A.Kugel->Partner != TKugelpartner::keiner)
       Arten[i] = ObjektNamen[Lesung.Objekt[i].Art];
-  Form.ArtenSichtbar(true);
-  Form.ArtenZeigen(Arten[0], Arten[1]);
-  return true;
+  return BlockZeigen(Form, KugelFehler(A), KugelZeilen(Lesung, A), Arten[0], Arten[1]);
 }
 
 }  // namespace zentavo::figur

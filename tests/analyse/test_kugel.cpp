@@ -9,58 +9,13 @@
 
 #include "analyse/analyse.h"
 #include "castexte.h"
-#include "figurbau.h"
 #include "input/zerlegung.h"
+#include "kugelbau.h"
 
 using namespace zentavo::analyse;
 using namespace zentavo::input;
 
 namespace {
-
-TZahlbau Zahl(const std::string& Text) {
-  return Tripel(Text + " 0 0")[0];
-}
-
-// The forms as the reader builds them: "1 -2 3" a centre, "9" r².
-TKugelbau Mittelpunktsform(const std::string& M, const std::string& r2) {
-  TKugelbau K;
-  K.Mittelpunkt = Tripel(M);
-  K.RadiusQuadrat = Zahl(r2);
-  return K;
-}
-
-TKugelbau MitRadius(const std::string& M, const std::string& r) {
-  TKugelbau K;
-  K.Mittelpunkt = Tripel(M);
-  K.RadiusGegeben = true;
-  K.Radius = Zahl(r);
-  return K;
-}
-
-// Quadrate·x² + Linear·x + Konstante = 0.
-TKugelbau Allgemein(const std::string& Quadrate, const std::string& Linear, const std::string& Konstante) {
-  TKugelbau K;
-  K.Form = TKugelform::Allgemein;
-  K.Quadrate = Tripel(Quadrate);
-  K.Linear = Tripel(Linear);
-  K.Konstante = Zahl(Konstante);
-  return K;
-}
-
-TKugelbau DurchPunkt(const std::string& M, const std::string& P) {
-  TKugelbau K;
-  K.Form = TKugelform::DurchPunkt;
-  K.Mittelpunkt = Tripel(M);
-  K.Punkte[0] = Tripel(P);
-  return K;
-}
-
-TKugelbau Durchmesser(const std::string& P, const std::string& Q) {
-  TKugelbau K;
-  K.Form = TKugelform::Durchmesser;
-  K.Punkte = {Tripel(P), Tripel(Q)};
-  return K;
-}
 
 // The sphere of most cases: M(1|−2|3), r = 3.
 const TKugelbau K0 = Mittelpunktsform("1 -2 3", "9");

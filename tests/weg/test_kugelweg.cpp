@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/zeichensatz.h"
-#include "figurbau.h"
+#include "kugelbau.h"
 #include "weg/darstellung.h"
 #include "wegpruefung.h"
 
@@ -21,45 +21,6 @@ using namespace zentavo::base;
 using namespace zentavo::weg;
 
 namespace {
-
-TZahlbau Zahl1(const std::string& z) {
-  return Tripel(z + " 0 0")[0];
-}
-
-// (x − m)² = r².
-TKugelbau Kugel(const std::string& M, const std::string& RadiusQuadrat) {
-  TKugelbau K;
-  K.Mittelpunkt = Tripel(M);
-  K.RadiusQuadrat = Zahl1(RadiusQuadrat);
-  return K;
-}
-
-// x1² + x2² + x3² + b·x + c = 0.
-TKugelbau Allgemein(const std::string& Linear, const std::string& Konstante) {
-  TKugelbau K;
-  K.Form = TKugelform::Allgemein;
-  K.Quadrate = Tripel("1 1 1");
-  K.Linear = Tripel(Linear);
-  K.Konstante = Zahl1(Konstante);
-  return K;
-}
-
-TKugelbau DurchPunkt(const std::string& M, const std::string& P) {
-  TKugelbau K;
-  K.Form = TKugelform::DurchPunkt;
-  K.Mittelpunkt = Tripel(M);
-  K.Punkte[0] = Tripel(P);
-  K.Punktnamen[0] = "P";
-  return K;
-}
-
-TKugelbau Durchmesser(const std::string& P, const std::string& Q) {
-  TKugelbau K;
-  K.Form = TKugelform::Durchmesser;
-  K.Punkte = {Tripel(P), Tripel(Q)};
-  K.Punktnamen = {"P", "Q"};
-  return K;
-}
 
 // The sphere in field Feld with its partner (a text, or none) or a second
 // sphere, analysed with the path's values.
@@ -78,7 +39,7 @@ Texte Mit(Texte Vorne, const Texte& Hinten) {
 }
 
 // K: M(1|-2|3), r = 3; expanded b = -2m = (-2|4|-6), c = m·m - r² = 14 - 9 = 5.
-const TKugelbau K = Kugel("1 -2 3", "9");
+const TKugelbau K = Mittelpunktsform("1 -2 3", "9");
 const std::string KText = "K: (x1 - 1)² + (x2 + 2)² + (x3 - 3)² = 9";
 const Texte MR = {"Mittelpunkt und Radius"};
 const Texte Gerade = {"Allgemeinen Geradenpunkt in die Kugelgleichung einsetzen", "p-q-Formel"};
@@ -87,7 +48,7 @@ const std::string Hnf = "Abstand des Mittelpunkts von E (Hessesche Normalform)";
 const Texte Zwei = {"Mittelpunkt und Radius von K₁", "Mittelpunkt und Radius von K₂", "Abstand der Mittelpunkte",
                     "Vergleich mit den Radien"};
 // K1: M1(0|0|0), r1 = 3.
-const TKugelbau K1 = Kugel("0 0 0", "9");
+const TKugelbau K1 = Mittelpunktsform("0 0 0", "9");
 
 }  // namespace
 
@@ -118,7 +79,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
        {}},
       // x² - 2x + y² + z² - 4 = 0: (x - 1)² - 1 + … - 4, r² = 1 + 4 = 5;
       // O = 20π ≈ 62.83, V = 4/3·π·5√5 = 20√5/3·π ≈ 46.83.
-      {Allgemein("-2 0 0", "-4"),
+      {Allgemein("1 1 1", "-2 0 0", "-4"),
        "",
        std::nullopt,
        0,
@@ -287,7 +248,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
       // M2(7|0|0), r2 = 2: d = 7 > 5.
       {K1,
        "",
-       Kugel("7 0 0", "4"),
+       Mittelpunktsform("7 0 0", "4"),
        0,
        Zwei,
        {"   M1M2 = OM2 - OM1 = (7 - 0 | 0 - 0 | 0 - 0) = (7 | 0 | 0)", "   d = |M1M2| = w(7² + 0² + 0²) = 7 LE",
@@ -297,7 +258,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
       // M2(5|0|0), r2 = 2: d = 5 = r1 + r2, B = 3/5·(5|0|0) = (3|0|0).
       {K1,
        "",
-       Kugel("5 0 0", "4"),
+       Mittelpunktsform("5 0 0", "4"),
        0,
        Mit(Zwei, {"Berührpunkt"}),
        {"   d = 5 = r1 + r2  =>  die Kugeln berühren sich von außen.",
@@ -308,7 +269,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
       // r'² = 9 - 441/64 = 135/64, r' = 3√15/8 ≈ 1.45.
       {K1,
        "",
-       Kugel("4 0 0", "4"),
+       Mittelpunktsform("4 0 0", "4"),
        0,
        Mit(Zwei, {"Ebene des Schnittkreises (Kugelgleichungen subtrahieren)",
                   "Abstand des Mittelpunkts von E "
@@ -323,7 +284,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
       // M2(1|0|0), r2 = 2: d = 1 = 3 - 2; B = 3·(1|0|0).
       {K1,
        "",
-       Kugel("1 0 0", "4"),
+       Mittelpunktsform("1 0 0", "4"),
        0,
        Mit(Zwei, {"Berührpunkt"}),
        {"   d = 1 = |r1 - r2|  =>  K2 berührt K1 von innen.",
@@ -331,7 +292,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
        {}},
       // The smaller first: M1(1|0|0), r1 = 2 inside M2(0|0|0), r2 = 3;
       // B = M1 - 2·(-1|0|0) = (3|0|0).
-      {Kugel("1 0 0", "4"),
+      {Mittelpunktsform("1 0 0", "4"),
        "",
        K1,
        0,
@@ -342,14 +303,14 @@ TEST(Kugelweg, SchritteUndZeilen) {
       // M2(1|0|0), r2 = 1: d = 1 < 2.
       {K1,
        "",
-       Kugel("1 0 0", "1"),
+       Mittelpunktsform("1 0 0", "1"),
        0,
        Zwei,
        {"   d = 1 < 2 = |r1 - r2|  =>  K2 liegt im Innern von K1 und berührt sie nicht."},
        {}},
       {K1,
        "",
-       Kugel("0 0 0", "1"),
+       Mittelpunktsform("0 0 0", "1"),
        0,
        Zwei,
        {"   d = 0 und r1 <> r2  =>  die Kugeln sind konzentrisch; K2 liegt im Innern von K1."},
@@ -358,7 +319,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
       // r2 = √5: r1 + r2 = 3 + √5 ≈ 5.24 < 6.
       {K1,
        "",
-       Kugel("6 0 0", "5"),
+       Mittelpunktsform("6 0 0", "5"),
        0,
        Zwei,
        {"   d = 6 > 3 + w5 = r1 + r2  =>  die Kugeln haben keinen gemeinsamen Punkt."},
@@ -380,7 +341,7 @@ TEST(Kugelweg, SchritteUndZeilen) {
 // A text that makes no sphere: no path.
 TEST(Kugelweg, KeineKugelOhneWeg) {
   // x² + y² + z² - 2x + 4 = 0: r² = 1 - 4 = -3.
-  const TWeg W = Weg(Allgemein("-2 0 0", "4"));
+  const TWeg W = Weg(Allgemein("1 1 1", "-2 0 0", "4"));
   EXPECT_TRUE(W.Schritte.empty());
   EXPECT_TRUE(WegZeilen(W).empty());
 }
