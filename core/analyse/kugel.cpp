@@ -35,43 +35,68 @@ std::string Zahltext(long double x) {
   return MitMinus(s);
 }
 
-// a + s·√q (s = ±1, q >= 0): exact where the root is drawn.
-TZahlwert PlusWurzel(const mpq_class& a, int s, const mpq_class& q, bool& Exakt) {
-  const auto w = WurzelAus(q);
-  if (!w) {
-    Exakt = false;
-    return {std::nullopt, static_cast<double>(Naeherung(a) + s * std::sqrt(Naeherung(q)))};
-  }
-  const TWurzelzahl x{s * w->Faktor, w->Radikand, a};
-  return {x, Gerundet(x)};
+// √q drawn once for several uses: exact where its square factors were
+// found, and in extended precision.
+struct TWurzel {
+  std::optional<TWurzelzahl> Exakt;
+  long double Wert = 0;
+};
+TWurzel Ziehen(const mpq_class& q, bool& Exakt) {
+  TWurzel w{WurzelAus(q), std::sqrt(Naeherung(q))};
+  if (!w.Exakt) Exakt = false;
+  return w;
 }
-TZahlwert PlusWurzel(long double a, int s, long double q, bool&) {
-  return Zahlwert(a + s * std::sqrt(q));
+TWurzel Ziehen(long double q, bool&) {
+  return {std::nullopt, std::sqrt(q)};
 }
 
-// M + √q·v: each coordinate M_i + (f·v_i)·√n where √q = f·√n is drawn.
-TPunktwert Wurzelpunkt(const TVek<mpq_class>& M, const TVek<mpq_class>& v, const mpq_class& q, bool& Exakt) {
-  const auto w = WurzelAus(q);
-  if (!w) {
-    Exakt = false;
-    TPunktwert p;
-    for (int i = 0; i < 3; ++i)
-      p.Wert[i] = static_cast<double>(Naeherung(M[i]) + std::sqrt(Naeherung(q)) * Naeherung(v[i]));
+// √a / √b of two drawn roots without drawing again: q1·√n1 / (q2·√n2) =
+// q1/(q2·n2)·√(n1·n2), and √(n1·n2) = g·√(n1/g · n2/g) with g = gcd(n1,
+// n2), a product of coprime square-free numbers, so square-free.
+TWurzel Quotient(const TWurzel& a, const TWurzel& b) {
+  TWurzel w{std::nullopt, a.Wert / b.Wert};
+  if (a.Exakt && b.Exakt) {
+    const mpz_class g = gcd(a.Exakt->Radikand, b.Exakt->Radikand);
+    w.Exakt = TWurzelzahl{a.Exakt->Faktor * g / (b.Exakt->Faktor * b.Exakt->Radikand),
+                          (a.Exakt->Radikand / g) * (b.Exakt->Radikand / g)};
+  }
+  return w;
+}
+
+TZahlwert Wurzelzahlwert(const TWurzel& w) {
+  if (w.Exakt) return {w.Exakt, Gerundet(*w.Exakt)};
+  return {std::nullopt, static_cast<double>(w.Wert)};
+}
+
+// a + s·w (s = ±1) for a drawn root w.
+TZahlwert PlusWurzel(const mpq_class& a, int s, const TWurzel& w) {
+  if (!w.Exakt) return {std::nullopt, static_cast<double>(Naeherung(a) + s * w.Wert)};
+  const TWurzelzahl x{s * w.Exakt->Faktor, w.Exakt->Radikand, a};
+  return {x, Gerundet(x)};
+}
+TZahlwert PlusWurzel(long double a, int s, const TWurzel& w) {
+  return Zahlwert(a + s * w.Wert);
+}
+
+// M + w·v: each coordinate M_i + (f·v_i)·√n where w = f·√n is drawn.
+TPunktwert Wurzelpunkt(const TVek<mpq_class>& M, const TVek<mpq_class>& v, const TWurzel& w) {
+  TPunktwert p;
+  if (!w.Exakt) {
+    for (int i = 0; i < 3; ++i) p.Wert[i] = static_cast<double>(Naeherung(M[i]) + w.Wert * Naeherung(v[i]));
     return p;
   }
-  if (w->Radikand == 1) return Punktwert(Plus(M, Mal(w->Faktor, v)));
-  TPunktwert p;
+  if (w.Exakt->Radikand == 1) return Punktwert(Plus(M, Mal(w.Exakt->Faktor, v)));
   p.Exakt = M;
   TWurzelanteil& a = p.Wurzel.emplace();
-  a.Radikand = w->Radikand;
+  a.Radikand = w.Exakt->Radikand;
   for (int i = 0; i < 3; ++i) {
-    a.Faktoren[i] = w->Faktor * v[i];
+    a.Faktoren[i] = w.Exakt->Faktor * v[i];
     p.Wert[i] = Gerundet(TWurzelzahl{a.Faktoren[i], a.Radikand, M[i]});
   }
   return p;
 }
-TPunktwert Wurzelpunkt(const TVek<long double>& M, const TVek<long double>& v, long double q, bool&) {
-  return Punktwert(Plus(M, Mal(std::sqrt(q), v)));
+TPunktwert Wurzelpunkt(const TVek<long double>& M, const TVek<long double>& v, const TWurzel& w) {
+  return Punktwert(Plus(M, Mal(w.Wert, v)));
 }
 
 // A distance that is one root.
@@ -82,26 +107,20 @@ TWurzelsumme Einzelabstand(const TZahlwert& w) {
   return s;
 }
 
-// A point's distance from the surface, √Groesser − √Kleiner: one term where
-// both roots have the same radicand.
-TWurzelsumme Wurzeldifferenz(const mpq_class& Groesser, const mpq_class& Kleiner, bool& Exakt) {
-  const auto g = WurzelAus(Groesser), k = WurzelAus(Kleiner);
-  if (!g || !k) {
-    Exakt = false;
-    const long double G = Naeherung(Groesser), K = Naeherung(Kleiner);
-    return {std::nullopt, static_cast<double>((G - K) / (std::sqrt(G) + std::sqrt(K)))};
-  }
-  std::vector<TWurzelzahl> Glieder{*g};
-  if (g->Radikand == k->Radikand)
-    Glieder[0].Faktor -= k->Faktor;
-  else
-    Glieder.push_back({-k->Faktor, k->Radikand});
-  return {Glieder, Gerundet(Glieder)};
-}
-// The difference through the sum of the roots: it keeps its digits where
+// A point's distance from the surface, √Groesser − √Kleiner of two drawn
+// roots: one term where both roots have the same radicand. Where a root is
+// not drawn, through the sum of the roots, which keeps the digits where
 // the two are close.
-TWurzelsumme Wurzeldifferenz(long double Groesser, long double Kleiner, bool&) {
-  return {std::nullopt, static_cast<double>((Groesser - Kleiner) / (std::sqrt(Groesser) + std::sqrt(Kleiner)))};
+template <class Z>
+TWurzelsumme Wurzeldifferenz(const Z& Groesser, const Z& Kleiner, const TWurzel& g, const TWurzel& k) {
+  if (!g.Exakt || !k.Exakt)
+    return {std::nullopt, static_cast<double>((Naeherung(Groesser) - Naeherung(Kleiner)) / (g.Wert + k.Wert))};
+  std::vector<TWurzelzahl> Glieder{*g.Exakt};
+  if (g.Exakt->Radikand == k.Exakt->Radikand)
+    Glieder[0].Faktor -= k.Exakt->Faktor;
+  else
+    Glieder.push_back({-k.Exakt->Faktor, k.Exakt->Radikand});
+  return {Glieder, Gerundet(Glieder)};
 }
 
 // r1 + s·r2 of two radii, for the path: exact where it is one number
@@ -244,21 +263,23 @@ void MitPunkt(const TKugelzahlen<Z>& K, const TVek<Z>& P, TKugelergebnis& R, boo
   const Z D2 = Quadrat(V);
   const int s = Vorzeichen(Z(D2 - K.r2), Z(D2 + K.r2));
   R.Lage = s < 0 ? TKugellage::innen : s == 0 ? TKugellage::auf : TKugellage::aussen;
+  // r as the sphere's values drew it, |MP| once for all its uses.
+  const TWurzel r{R.Kugeln[0].Radius.Exakt, std::sqrt(Naeherung(K.r2))}, d = Ziehen(D2, Exakt);
   if (s == 0)
     R.Abstand = Einzelabstand(Zahlwert(Z(0)));
   else
-    R.Abstand = s > 0 ? Wurzeldifferenz(D2, K.r2, Exakt) : Wurzeldifferenz(K.r2, D2, Exakt);
-  // M ± r·V/|V| = M ± √(r²/|V|²)·V.
+    R.Abstand = s > 0 ? Wurzeldifferenz(D2, K.r2, d, r) : Wurzeldifferenz(K.r2, D2, r, d);
+  // M ± r·V/|V|.
   if (!IstNull(D2, [&] { return Z(Quadrat(P) + Quadrat(K.M)); })) {
-    const Z q = K.r2 / D2;
-    R.Naechster = Wurzelpunkt(K.M, V, q, Exakt);
-    R.Fernster = Wurzelpunkt(K.M, Mal(Z(-1), V), q, Exakt);
+    const TWurzel q = Quotient(r, d);
+    R.Naechster = Wurzelpunkt(K.M, V, q);
+    R.Fernster = Wurzelpunkt(K.M, Mal(Z(-1), V), q);
   }
   if (s == 0) R.Tangentialebene = Ebenengleichung(V, Skalar(V, P));
   if (!R.Weg) return;
   R.Weg->Verbindung = Punktwert(V);
   R.Weg->VerbindungQuadrat = Zahlwert(D2);
-  R.Weg->VerbindungBetrag = Wurzelwert(D2, Exakt);
+  R.Weg->VerbindungBetrag = Wurzelzahlwert(d);
 }
 
 // X = A + t·u into (x − m)² = r²: t² + p·t + q = 0.
@@ -283,9 +304,9 @@ void MitGerade(const TKugelzahlen<Z>& K, const TWerte<Z>& G, TKugelergebnis& R, 
   } else {
     R.Lage = TKugellage::sekante;
     // t₁ = −p/2 − √D < t₂ = −p/2 + √D.
-    R.Schnittpunkte = {Wurzelpunkt(F, Mal(Z(-1), G.U), Diskriminante, Exakt),
-                       Wurzelpunkt(F, G.U, Diskriminante, Exakt)};
-    Loesungen = {PlusWurzel(tF, -1, Diskriminante, Exakt), PlusWurzel(tF, 1, Diskriminante, Exakt)};
+    const TWurzel w = Ziehen(Diskriminante, Exakt);
+    R.Schnittpunkte = {Wurzelpunkt(F, Mal(Z(-1), G.U), w), Wurzelpunkt(F, G.U, w)};
+    Loesungen = {PlusWurzel(tF, -1, w), PlusWurzel(tF, 1, w)};
     R.Sehne = Wurzelwert(Z(4 * Diskriminante * a), Exakt);
   }
   if (!R.Weg) return;
@@ -376,7 +397,7 @@ void MitKugel(const TKugelzahlen<Z>& K1, const TKugelzahlen<Z>& K2, TKugelergebn
   // The touching point from M1 along ±V: away from the larger sphere's
   // centre where the first is the smaller one inside it.
   const auto Beruehrung = [&](int Richtung) {
-    R.Beruehrpunkt = Wurzelpunkt(K1.M, Mal(Z(Richtung), V), Z(R1 / D), Exakt);
+    R.Beruehrpunkt = Wurzelpunkt(K1.M, Mal(Z(Richtung), V), Ziehen(Z(R1 / D), Exakt));
   };
   if (sv > 0 && Vergleich > 0) {
     R.Lage = TKugellage::getrennt;

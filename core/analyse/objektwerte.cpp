@@ -10,15 +10,6 @@ using namespace zentavo::input;
 
 namespace {
 
-// A whole number x >= 0 as m 2^e, m its leading 64 bits: exact in long
-// double, whose significand holds 64 bits.
-long double Fuehrend(const mpz_class& x, long& e) {
-  e = std::max(0L, static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2)) - 64);
-  mpz_class m;
-  mpz_tdiv_q_2exp(m.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
-  return static_cast<long double>(m.get_ui());
-}
-
 // The analysis's conversion of an object's numbers: Umwandeln turns one
 // number into a fraction or an extended value, false where it cannot.
 template <class Z, class Umwandeln>
@@ -176,15 +167,6 @@ TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt) {
 }
 TZahlwert Wurzelwert(long double Quadrat, bool&) {
   return {std::nullopt, static_cast<double>(std::sqrt(Quadrat))};
-}
-
-long double Naeherung(const mpq_class& q) {
-  long eZ = 0, eN = 0;
-  const long double z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
-  return std::ldexp(z / n, static_cast<int>(eZ - eN));
-}
-long double Naeherung(long double x) {
-  return x;
 }
 
 TZahlwert ExakterGrad(const mpq_class& Kosinusquadrat, bool Stumpf) {

@@ -35,11 +35,6 @@ TZahlwert Zahlwert(const mpq_class& q);
 TZahlwert Zahlwert(long double x);
 TPunktwert Punktwert(const TVek<mpq_class>& p);
 TPunktwert Punktwert(const TVek<long double>& p);
-// A value >= 0 in extended precision. A fraction not through a double:
-// a squared sine of a tiny angle can lie below the smallest double, and a
-// double has 11 bits fewer than the angle is computed with.
-long double Naeherung(const mpq_class& q);
-long double Naeherung(long double x);
 // The angle in degrees, 0 to 180, of a cosine whose square is given and
 // whose sign Stumpf says: exact for 0, 30, 45, 60 and 90 degrees and their
 // supplements, the only ones whose squared cosines are 0, 1/4, 1/2, 3/4

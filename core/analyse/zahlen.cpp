@@ -402,6 +402,15 @@ double WurzelGerundet(const mpq_class& q, const mpz_class& n) {
   return Zusammensetzen(q < 0, S, k);
 }
 
+// A whole number x >= 0 as m 2^e, m its leading 64 bits: exact in long
+// double, whose significand holds 64 bits.
+long double Fuehrend(const mpz_class& x, long& e) {
+  e = std::max(0L, static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2)) - 64);
+  mpz_class m;
+  mpz_tdiv_q_2exp(m.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+  return static_cast<long double>(m.get_ui());
+}
+
 // ---------------------------------------------------------------------------
 // Rounding a sum with roots, x = a + p·√n + q·√m (n != m square-free, p and
 // q not 0 where n, m > 1). Such an x is irrational, so it is never a tie:
@@ -466,7 +475,25 @@ int Abweichung(const TWurzelglieder& x, double d) {
   return 0;
 }
 
+// x from its terms in extended precision, each within a few units of the
+// last of its 64 bits: where no midpoint between doubles lies within 2^-59
+// of the terms' size, the double nearest that value is x's. Most sums are
+// settled so, without a big float or an exact comparison.
+std::optional<double> SchnellGerundet(const TWurzelglieder& x) {
+  const long double a = Naeherung(x.a), p = Naeherung(x.p) * std::sqrt(Naeherung(mpq_class(x.n))),
+                    q = Naeherung(x.q) * std::sqrt(Naeherung(mpq_class(x.m)));
+  const long double v = a + p + q, Fehler = std::ldexp(std::fabs(a) + std::fabs(p) + std::fabs(q), -59);
+  const double d = static_cast<double>(v);
+  if (!std::isfinite(d) || d == 0) return std::nullopt;
+  const double Unendlich = std::numeric_limits<double>::infinity();
+  const long double Unten = (static_cast<long double>(d) + std::nextafter(d, -Unendlich)) / 2,
+                    Oben = (static_cast<long double>(d) + std::nextafter(d, Unendlich)) / 2;
+  if (v - Fehler > Unten && v + Fehler < Oben) return d;
+  return std::nullopt;
+}
+
 double IrrationalGerundet(const TWurzelglieder& x) {
+  if (const auto d = SchnellGerundet(x)) return *d;
   const double Unendlich = std::numeric_limits<double>::infinity();
   for (mp_bitcnt_t Bits = 128;; Bits *= 2) {
     // mpf_get_d truncates, and gives an infinity beyond the range.
@@ -643,6 +670,16 @@ double Gerundet(const std::vector<TWurzelzahl>& Summe) {
     Wert += mpf_class(Faktor, Bits) * Wurzel;
   }
   return Gerundet(mpq_class(Wert));
+}
+
+long double Naeherung(const mpq_class& q) {
+  long eZ = 0, eN = 0;
+  const long double z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
+  const long double x = std::ldexp(z / n, static_cast<int>(eZ - eN));
+  return q < 0 ? -x : x;
+}
+long double Naeherung(long double x) {
+  return x;
 }
 
 }  // namespace zentavo::analyse

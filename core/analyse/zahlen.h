@@ -54,6 +54,13 @@ std::string CasText(const TWurzelzahl& w);
 void CasTextAnhaengen(std::string& s, const mpq_class& q);
 void CasTextAnhaengen(std::string& s, const TWurzelzahl& w);
 
+// A value in extended precision, within 3 units of its last place. A
+// fraction not through a double: a squared sine of a tiny angle can lie
+// below the smallest double, and a double has 11 bits fewer than the angle
+// is computed with.
+long double Naeherung(const mpq_class& q);
+long double Naeherung(long double x);
+
 // The double nearest the exact value, ties to even.
 double Gerundet(const mpq_class& q);
 double Gerundet(const TWurzelzahl& w);

@@ -414,4 +414,23 @@ TEST(Kugel, NichtExakt) {
   EXPECT_FALSE(A.Kugel->Schnittpunkte[0].Exakt);
   EXPECT_NEAR(A.Kugel->Schnittpunkte[0].Wert[0], -1.2360679774997898, 1e-15);  // 1 − √5
   EXPECT_NEAR(A.Kugel->Schnittpunkte[1].Wert[0], 3.2360679774997898, 1e-15);
+
+  // Fractions whose roots are too large to draw: the nearest and farthest
+  // points from extended values, M ± r·MP/|MP|, on either side of M (by
+  // mpmath at 60 digits).
+  A = Analysieren(Lesung("",
+                         "(1234567890.12345678901234567,2.71828182845904523536028747135,"
+                         "-1.41421356237309504880168872421)",
+                         Mittelpunktsform("1234567890.12345678901234567891 -987654321.098765432109876543211 "
+                                          "314159265.358979323846264338327",
+                                          "27182818284590452353602874713.5"),
+                         std::nullopt));
+  EXPECT_FALSE(A.Exakt);
+  EXPECT_EQ(A.Rundung, TRundungsgrund::Wurzelziehen);
+  const double N[] = {1234567890.123456789, 157114250096312.49298, -49975883686832.67184},
+               W[] = {1234567890.123456789, -157116225404954.69051, 49976512005363.389798};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(A.Kugel->Naechster->Wert[i], N[i], std::abs(N[i]) * 1e-15) << i;
+    EXPECT_NEAR(A.Kugel->Fernster->Wert[i], W[i], std::abs(W[i]) * 1e-15) << i;
+  }
 }

@@ -188,6 +188,23 @@ TEST(NaeherungAusZahlbau, ErweiterteGenauigkeit) {
     EXPECT_EQ(NaeherungAusZahlbau(Faelle[i].Zahl), Faelle[i].Soll) << "case " << i;
 }
 
+// A fraction in extended precision keeps its sign; a point of a sphere
+// that cannot be exact is built from signed coordinates.
+TEST(Naeherung, Vorzeichen) {
+  const struct {
+    mpq_class q;
+    long double Soll;
+  } Faelle[] = {
+      {mpq_class(-3), -3},
+      {mpq_class(-7, 2), -3.5L},
+      {mpq_class(5, 4), 1.25L},
+      {mpq_class(0), 0},
+      // beyond 64 bits: -(2^70 + 1) / 2^3, its leading 64 bits
+      {mpq_class(-(mpz_class(1) << 70) - 1, 8), -0x1p67L},
+  };
+  for (std::size_t i = 0; i < std::size(Faelle); ++i) EXPECT_EQ(Naeherung(Faelle[i].q), Faelle[i].Soll) << "case " << i;
+}
+
 TEST(NaeherungAusZahlbau, NennerNull) {
   EXPECT_EQ(NaeherungAusZahlbau(Zahl({Term("-2", "", "0")})), -std::numeric_limits<long double>::infinity());
   EXPECT_EQ(NaeherungAusZahlbau(Zahl({Term("", "", "", "x")})), std::numeric_limits<long double>::infinity());
