@@ -13,8 +13,7 @@
 #include "base/rechenstand.h"
 #include "command/berechnen.h"
 #include "fuzzhilfe.h"
-#include "input/figurschrift.h"
-#include "input/kugelschrift.h"
+#include "input/zerlegung.h"
 #include "klick.h"
 #include "testfenster.h"
 
@@ -56,9 +55,9 @@ void Klick(TTestFenster& Form, const std::string& Objekt1, const std::string& Ob
   // A pair with a figure or a sphere that is not calculated (corners that
   // make no figure, an equation that makes no sphere, a partner it has no
   // case with) says why and writes nothing.
-  const bool Figur = IstFigurtext(Objekt1) || IstFigurtext(Objekt2);
-  const bool Kugel = IstKugeltext(Objekt1) || IstKugeltext(Objekt2);
-  if (IstAblehnung(Form.Fehler) || ((Figur || Kugel) && !Form.Fehler.empty())) {
+  TPaarLesung Lesung;
+  PaarLesen(Objekt1, Objekt2, Lesung);
+  if (IstAblehnung(Form.Fehler) || (MitFigurOderKugel(Lesung) && !Form.Fehler.empty())) {
     if (Neu != 0 || Abgebrochen) Befund("abgelehnter Text mit Block", Fall);
     return;
   }

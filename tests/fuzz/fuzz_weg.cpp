@@ -11,8 +11,7 @@
 
 #include "base/zeichensatz.h"
 #include "fuzzhilfe.h"
-#include "input/figurschrift.h"
-#include "input/kugelschrift.h"
+#include "input/zerlegung.h"
 #include "pruefregeln.h"
 #include "weg/darstellung.h"
 #include "wegklick.h"
@@ -36,11 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     Fehler = true;
   }
   // A text neither notation reads writes nothing, its path included; so
-  // does a pair with a figure that is not calculated, or with a sphere
-  // text that makes no sphere.
-  const bool Figur = IstFigurtext(F.Objekt1) || IstFigurtext(F.Objekt2);
-  const bool Kugel = IstKugeltext(F.Objekt1) || IstKugeltext(F.Objekt2);
-  if (IstAblehnung(F.Fehler) || ((Figur || Kugel) && !F.Fehler.empty())) {
+  // does a pair with a figure or a sphere that is not calculated. (A text
+  // that only looks like a sphere and is read as before keeps what it
+  // always wrote, its report of a number it cannot convert included.)
+  TPaarLesung Lesung;
+  PaarLesen(F.Objekt1, F.Objekt2, Lesung);
+  if (IstAblehnung(F.Fehler) || (MitFigurOderKugel(Lesung) && !F.Fehler.empty())) {
     if (!F.Log.empty() || Fehler) Befund("abgelehnter Text mit Block", s);
     return 0;
   }
