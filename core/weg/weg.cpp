@@ -887,7 +887,7 @@ void GriechischAnsagen(TWeg& W) {
       for (const TWegZeile& Z_ : S.Zeilen)
         for (const TWegTeil& t : Z_) Da = Da || t.Text.find(g) != std::string::npos;
     if (Da)
-      Buchstaben += std::string(Buchstaben.empty() ? "" : ", ") + (g == std::string("λ") ? "l für Ebenenlotparameter" : "m für My");
+      Buchstaben += std::string(Buchstaben.empty() ? "" : ", ") + (g == std::string("λ") ? "l für Lambda" : "m für My");
   }
   if (Buchstaben.empty() || W.Schritte.front().Ueberschrift != "Gegeben") return;
   TWegTeil t = T("Im Protokoll steht " + Buchstaben + ".");
