@@ -23,9 +23,9 @@ TWinkelwert Winkelwert(const TWinkelquadrate<Z>& Q, bool& Exakt) {
   W.Trig = Wurzelwert(Q.Trig, Exakt);
   W.Grad = ExakterGrad(Q.Sinus ? Z(1 - Q.Trig) : Q.Trig, false);
   if (!W.Grad.Exakt) {
-    const long double Trig = std::sqrt(Naeherung(Q.Trig)), Gegen = std::sqrt(Naeherung(Q.Gegen));
-    const long double Bogen = Q.Sinus ? std::atan2(Trig, Gegen) : std::atan2(Gegen, Trig);
-    W.Grad.Wert = static_cast<double>(Bogen * 180 / 3.141592653589793238462643383279502884L);
+    const Erweitert Trig = erw::sqrt(Naeherung(Q.Trig)), Gegen = erw::sqrt(Naeherung(Q.Gegen));
+    const Erweitert Bogen = Q.Sinus ? erw::atan2(Trig, Gegen) : erw::atan2(Gegen, Trig);
+    W.Grad.Wert = static_cast<double>(Bogen * 180 / Pi);
   }
   return W;
 }

@@ -66,9 +66,9 @@ TFigurwinkel Winkel(const std::string& Name, const TVek<Z>& u, const TVek<Z>& v,
   }
   // atan2 keeps every digit near 0 and 180 degrees, where acos loses them.
   if (!W.Grad.Exakt) {
-    const long double Sinus = std::sqrt(Naeherung(Quadrat(Kreuz(u, v))));
-    const long double Kosinus = Naeherung(Betrag(s)) * (Stumpf ? -1 : 1);
-    W.Grad.Wert = static_cast<double>(std::atan2(Sinus, Kosinus) * 180 / 3.141592653589793238462643383279502884L);
+    const Erweitert Sinus = erw::sqrt(Naeherung(Quadrat(Kreuz(u, v))));
+    const Erweitert Kosinus = Naeherung(Betrag(s)) * (Stumpf ? -1 : 1);
+    W.Grad.Wert = static_cast<double>(erw::atan2(Sinus, Kosinus) * 180 / Pi);
   }
   return W;
 }
@@ -81,7 +81,7 @@ TLaenge Strecke(const std::string& Name, const TVek<Z>& v, bool& Exakt) {
 // The sum of lengths, each radicand once, as a textbook adds them up.
 TWurzelsumme Laengensumme(const std::vector<TLaenge>& Strecken) {
   TWurzelsumme S;
-  long double Wert = 0;
+  Erweitert Wert = 0;
   std::vector<TWurzelzahl> Glieder;
   for (const TLaenge& s : Strecken) {
     Wert += s.Laenge.Wert;
@@ -101,7 +101,7 @@ TWurzelsumme Laengensumme(const std::vector<TLaenge>& Strecken) {
     S.Exakt = Glieder;
     Wert = 0;
     for (const TWurzelzahl& g : Glieder)
-      Wert += Naeherung(mpq_class(abs(g.Faktor))) * std::sqrt(Naeherung(mpq_class(g.Radikand)));
+      Wert += Naeherung(mpq_class(abs(g.Faktor))) * erw::sqrt(Naeherung(mpq_class(g.Radikand)));
   }
   S.Wert = static_cast<double>(Wert);
   return S;
@@ -886,10 +886,10 @@ TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, b
   if (Partner) Genau.Parameter = Partner->Parameter[0];
   if (ZahlenBilden(Figur, Bruch, Genau) && (!Partner || Genau.Partner)) return Rechnen(Figur, std::move(Genau), Exakt);
   Exakt = false;
-  TFigurzahlen<long double> Naeherung;
+  TFigurzahlen<Erweitert> Naeherung;
   ZahlenBilden(
       Figur,
-      [](const TZahlbau& z, long double& x) {
+      [](const TZahlbau& z, Erweitert& x) {
         x = NaeherungAusZahlbau(z);
         return true;
       },

@@ -12,8 +12,6 @@ using namespace zentavo::base;
 
 namespace {
 
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-
 // ---- a number's text in a message, and values with roots ---------------
 
 // The minus of the messages is the typographic one, U+2212.
@@ -26,9 +24,9 @@ std::string Zahltext(const mpq_class& q) {
 }
 
 // Seven significant digits with a decimal comma.
-std::string Zahltext(long double x) {
+std::string Zahltext(Erweitert x) {
   char Puffer[48];
-  std::snprintf(Puffer, sizeof Puffer, "%.7Lg", x);
+  erw::Drucken(Puffer, sizeof Puffer, 7, 'g', x);
   std::string s = Puffer;
   for (char& c : s)
     if (c == '.') c = ',';
@@ -39,15 +37,15 @@ std::string Zahltext(long double x) {
 // found, and in extended precision.
 struct TWurzel {
   std::optional<TWurzelzahl> Exakt;
-  long double Wert = 0;
+  Erweitert Wert = 0;
 };
 TWurzel Ziehen(const mpq_class& q, bool& Exakt) {
-  TWurzel w{WurzelAus(q), std::sqrt(Naeherung(q))};
+  TWurzel w{WurzelAus(q), erw::sqrt(Naeherung(q))};
   if (!w.Exakt) Exakt = false;
   return w;
 }
-TWurzel Ziehen(long double q, bool&) {
-  return {std::nullopt, std::sqrt(q)};
+TWurzel Ziehen(Erweitert q, bool&) {
+  return {std::nullopt, erw::sqrt(q)};
 }
 
 // √a / √b of two drawn roots without drawing again: q1·√n1 / (q2·√n2) =
@@ -74,7 +72,7 @@ TZahlwert PlusWurzel(const mpq_class& a, int s, const TWurzel& w) {
   const TWurzelzahl x{s * w.Exakt->Faktor, w.Exakt->Radikand, a};
   return {x, Gerundet(x)};
 }
-TZahlwert PlusWurzel(long double a, int s, const TWurzel& w) {
+TZahlwert PlusWurzel(Erweitert a, int s, const TWurzel& w) {
   return Zahlwert(a + s * w.Wert);
 }
 
@@ -95,7 +93,7 @@ TPunktwert Wurzelpunkt(const TVek<mpq_class>& M, const TVek<mpq_class>& v, const
   }
   return p;
 }
-TPunktwert Wurzelpunkt(const TVek<long double>& M, const TVek<long double>& v, const TWurzel& w) {
+TPunktwert Wurzelpunkt(const TVek<Erweitert>& M, const TVek<Erweitert>& v, const TWurzel& w) {
   return Punktwert(Plus(M, Mal(w.Wert, v)));
 }
 
@@ -142,7 +140,7 @@ TZahlwert Radienverbindung(const TZahlwert& r1, const TZahlwert& r2, int s) {
 // k·r for the radius r = √r²: exact where r is; the π-multiples' value in
 // extended precision, rounded once.
 TPiwert Pivielfaches(const mpq_class& k, const mpq_class& r2, const TZahlwert& r, bool MitRadius) {
-  const long double Wert = Naeherung(k) * (MitRadius ? std::sqrt(Naeherung(r2)) : 1) * Pi;
+  const Erweitert Wert = Naeherung(k) * (MitRadius ? erw::sqrt(Naeherung(r2)) : 1) * Pi;
   TPiwert p{{std::nullopt, 0}, static_cast<double>(Wert)};
   if (!MitRadius) {
     p.Faktor = Zahlwert(k);
@@ -150,12 +148,12 @@ TPiwert Pivielfaches(const mpq_class& k, const mpq_class& r2, const TZahlwert& r
     const TWurzelzahl f{k * r.Exakt->Faktor, r.Exakt->Radikand};
     p.Faktor = {f, Gerundet(f)};
   } else {
-    p.Faktor.Wert = static_cast<double>(Naeherung(k) * std::sqrt(Naeherung(r2)));
+    p.Faktor.Wert = static_cast<double>(Naeherung(k) * erw::sqrt(Naeherung(r2)));
   }
   return p;
 }
-TPiwert Pivielfaches(long double k, long double r2, const TZahlwert&, bool MitRadius) {
-  const long double f = k * (MitRadius ? std::sqrt(r2) : 1);
+TPiwert Pivielfaches(Erweitert k, Erweitert r2, const TZahlwert&, bool MitRadius) {
+  const Erweitert f = k * (MitRadius ? erw::sqrt(r2) : 1);
   return {Zahlwert(f), static_cast<double>(f * Pi)};
 }
 
@@ -264,7 +262,7 @@ void MitPunkt(const TKugelzahlen<Z>& K, const TVek<Z>& P, TKugelergebnis& R, boo
   const int s = Vorzeichen(Z(D2 - K.r2), Z(D2 + K.r2));
   R.Lage = s < 0 ? TKugellage::innen : s == 0 ? TKugellage::auf : TKugellage::aussen;
   // r as the sphere's values drew it, |MP| once for all its uses.
-  const TWurzel r{R.Kugeln[0].Radius.Exakt, std::sqrt(Naeherung(K.r2))}, d = Ziehen(D2, Exakt);
+  const TWurzel r{R.Kugeln[0].Radius.Exakt, erw::sqrt(Naeherung(K.r2))}, d = Ziehen(D2, Exakt);
   if (s == 0)
     R.Abstand = Einzelabstand(Zahlwert(Z(0)));
   else
@@ -504,8 +502,8 @@ TKugelergebnis KugelRechnen(const TKugelbau& Kugel1, int Feld, const TObjektbau*
   if (PaarBilden(Kugel1, Kugel2, Partner, Bruch, ExakteWerte, Genau))
     return Rechnen(Kugel1, Feld, Kugel2, std::move(Genau), MitWeg, Exakt);
   Exakt = false;
-  TKugelpaar<long double> Naeherung;
-  const auto Wert = [](const TZahlbau& z, long double& x) {
+  TKugelpaar<Erweitert> Naeherung;
+  const auto Wert = [](const TZahlbau& z, Erweitert& x) {
     x = NaeherungAusZahlbau(z);
     return true;
   };

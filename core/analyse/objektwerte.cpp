@@ -97,9 +97,9 @@ mpq_class Normierungsfaktor(const TVek<mpq_class>& N) {
   return f;
 }
 
-long double Normierungsfaktor(const TVek<long double>& N) {
-  for (long double k : N)
-    if (k != 0) return k < 0 ? -1.0L : 1.0L;
+Erweitert Normierungsfaktor(const TVek<Erweitert>& N) {
+  for (Erweitert k : N)
+    if (k != 0) return k < 0 ? -1 : 1;
   return 1;
 }
 
@@ -114,7 +114,7 @@ TEbenengleichung Normiert(const TVek<Z>& n, const Z& d) {
 TEbenengleichung Ebenengleichung(const TVek<mpq_class>& n, const mpq_class& d) {
   return Normiert(n, d);
 }
-TEbenengleichung Ebenengleichung(const TVek<long double>& n, long double d) {
+TEbenengleichung Ebenengleichung(const TVek<Erweitert>& n, Erweitert d) {
   return Normiert(n, d);
 }
 
@@ -129,9 +129,9 @@ std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
   return W;
 }
 
-TWerte<long double> Naeherungswerte(const TObjektbau& Objekt) {
-  TWerte<long double> W;
-  const auto Zahl = [](const TZahlbau& z, long double& x) {
+TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt) {
+  TWerte<Erweitert> W;
+  const auto Zahl = [](const TZahlbau& z, Erweitert& x) {
     x = NaeherungAusZahlbau(z);
     return true;
   };
@@ -142,21 +142,21 @@ TWerte<long double> Naeherungswerte(const TObjektbau& Objekt) {
 TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt) {
   return Beschreiben(W, Exakt);
 }
-TObjektanalyse ObjektBeschreiben(const TWerte<long double>& W, bool& Exakt) {
+TObjektanalyse ObjektBeschreiben(const TWerte<Erweitert>& W, bool& Exakt) {
   return Beschreiben(W, Exakt);
 }
 
 TZahlwert Zahlwert(const mpq_class& q) {
   return {TWurzelzahl{q, 1}, Gerundet(q)};
 }
-TZahlwert Zahlwert(long double x) {
+TZahlwert Zahlwert(Erweitert x) {
   return {std::nullopt, static_cast<double>(x)};
 }
 
 TPunktwert Punktwert(const TVek<mpq_class>& p) {
   return {p, {Gerundet(p[0]), Gerundet(p[1]), Gerundet(p[2])}};
 }
-TPunktwert Punktwert(const TVek<long double>& p) {
+TPunktwert Punktwert(const TVek<Erweitert>& p) {
   return {std::nullopt, {static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])}};
 }
 
@@ -165,8 +165,8 @@ TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt) {
   Exakt = false;
   return {std::nullopt, std::sqrt(Quadrat.get_d())};
 }
-TZahlwert Wurzelwert(long double Quadrat, bool&) {
-  return {std::nullopt, static_cast<double>(std::sqrt(Quadrat))};
+TZahlwert Wurzelwert(Erweitert Quadrat, bool&) {
+  return {std::nullopt, static_cast<double>(erw::sqrt(Quadrat))};
 }
 
 TZahlwert ExakterGrad(const mpq_class& Kosinusquadrat, bool Stumpf) {
@@ -178,7 +178,7 @@ TZahlwert ExakterGrad(const mpq_class& Kosinusquadrat, bool Stumpf) {
     }
   return {std::nullopt, 0};
 }
-TZahlwert ExakterGrad(long double, bool) {
+TZahlwert ExakterGrad(Erweitert, bool) {
   return {std::nullopt, 0};
 }
 

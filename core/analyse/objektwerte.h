@@ -12,39 +12,39 @@ using namespace zentavo::input;
 
 // Exactly; nullopt where one of its numbers is not exact.
 std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt);
-TWerte<long double> Naeherungswerte(const TObjektbau& Objekt);
+TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt);
 
 // Point, support point, directions, trace points of a line; normal,
 // coordinate form, the normal's length and the axis intercepts of a plane.
 // A parametric plane lists its directions in the order they were written.
 // Sets Exakt to false where a root cannot be drawn within the limits.
 TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt);
-TObjektanalyse ObjektBeschreiben(const TWerte<long double>& W, bool& Exakt);
+TObjektanalyse ObjektBeschreiben(const TWerte<Erweitert>& W, bool& Exakt);
 
 // The factor that turns a normal into coprime whole numbers with the
 // first that is not 0 positive; in extended precision only the sign.
 mpq_class Normierungsfaktor(const TVek<mpq_class>& N);
-long double Normierungsfaktor(const TVek<long double>& N);
+Erweitert Normierungsfaktor(const TVek<Erweitert>& N);
 
 // The plane n·x = d with the normal as Normierungsfaktor makes it.
 TEbenengleichung Ebenengleichung(const TVek<mpq_class>& n, const mpq_class& d);
-TEbenengleichung Ebenengleichung(const TVek<long double>& n, long double d);
+TEbenengleichung Ebenengleichung(const TVek<Erweitert>& n, Erweitert d);
 
 // Output values from either number type.
 TZahlwert Zahlwert(const mpq_class& q);
-TZahlwert Zahlwert(long double x);
+TZahlwert Zahlwert(Erweitert x);
 TPunktwert Punktwert(const TVek<mpq_class>& p);
-TPunktwert Punktwert(const TVek<long double>& p);
+TPunktwert Punktwert(const TVek<Erweitert>& p);
 // The angle in degrees, 0 to 180, of a cosine whose square is given and
 // whose sign Stumpf says: exact for 0, 30, 45, 60 and 90 degrees and their
 // supplements, the only ones whose squared cosines are 0, 1/4, 1/2, 3/4
 // and 1; in extended precision never (its value is then 0, for the caller
 // to compute).
 TZahlwert ExakterGrad(const mpq_class& Kosinusquadrat, bool Stumpf);
-TZahlwert ExakterGrad(long double Kosinusquadrat, bool Stumpf);
+TZahlwert ExakterGrad(Erweitert Kosinusquadrat, bool Stumpf);
 // The root of a square (a distance, a cosine); Exakt false where it cannot
 // be drawn exactly within the limits.
 TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt);
-TZahlwert Wurzelwert(long double Quadrat, bool& Exakt);
+TZahlwert Wurzelwert(Erweitert Quadrat, bool& Exakt);
 
 }  // namespace zentavo::analyse

@@ -1,6 +1,7 @@
 #include "analyse/paar.h"
 
 #include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "analyse/objektwerte.h"
@@ -75,7 +76,7 @@ mpq_class Kuerzungsfaktor(const TVek<mpq_class>& N) {
   if (Teiler == 0 || (Ganz && Teiler == 1)) return 1;
   return Normierungsfaktor(N);
 }
-long double Kuerzungsfaktor(const TVek<long double>&) {
+Erweitert Kuerzungsfaktor(const TVek<Erweitert>&) {
   return 1;
 }
 
@@ -322,16 +323,16 @@ void RichtungKuerzen(TVek<mpq_class>& r) {
   }
   for (mpq_class& k : r) k /= g;
 }
-void RichtungKuerzen(TVek<long double>& r) {
-  long double Rest = 0;
-  for (long double k : r) Rest += std::fabs(k - std::trunc(k));
-  if (Rest >= 1e-5L) return;
+void RichtungKuerzen(TVek<Erweitert>& r) {
+  Erweitert Rest = 0;
+  for (Erweitert k : r) Rest += erw::fabs(k - erw::trunc(k));
+  if (Rest >= Toleranz) return;
   std::int64_t g = 0;
-  for (long double k : r) {
-    if (std::fabs(k) >= 9223372036854775807.0L) return;
+  for (Erweitert k : r) {
+    if (erw::fabs(k) >= Erweitert(std::numeric_limits<std::int64_t>::max())) return;
     g = std::gcd(g, static_cast<std::int64_t>(k));
   }
-  for (long double& k : r) k /= static_cast<long double>(g);
+  for (Erweitert& k : r) k /= static_cast<Erweitert>(g);
 }
 
 // A point of the plane N.x = D on the axis of its first coefficient that
@@ -488,10 +489,10 @@ std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i) {
 }
 
 template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte*);
-template TPaar<long double> PaarRechnen(const TWerte<long double>&, const TWerte<long double>&, TWegwerte*);
+template TPaar<Erweitert> PaarRechnen(const TWerte<Erweitert>&, const TWerte<Erweitert>&, TWegwerte*);
 template void WegObjekte(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte&);
-template void WegObjekte(const TWerte<long double>&, const TWerte<long double>&, TWegwerte&);
+template void WegObjekte(const TWerte<Erweitert>&, const TWerte<Erweitert>&, TWegwerte&);
 template std::optional<TVek<mpq_class>> Spurpunkt(const TWerte<mpq_class>&, int);
-template std::optional<TVek<long double>> Spurpunkt(const TWerte<long double>&, int);
+template std::optional<TVek<Erweitert>> Spurpunkt(const TWerte<Erweitert>&, int);
 
 }  // namespace zentavo::analyse

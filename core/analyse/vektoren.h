@@ -1,12 +1,13 @@
 #pragma once
 // What the analysis's two number types, exact fractions (mpq_class) and
-// extended precision (long double), need beyond the vectors of
+// extended precision (Erweitert), need beyond the vectors of
 // base/vektoren.h: zero tests, magnitudes and the log's tolerance.
 
 #include <gmpxx.h>
 
 #include <cmath>
 
+#include "base/vektor.h"
 #include "base/vektoren.h"
 
 namespace zentavo::analyse {
@@ -20,16 +21,18 @@ template <class TMassstab>
 bool IstNull(const mpq_class& x, TMassstab) {
   return sgn(x) == 0;
 }
+// The extended value nearest 1e-15.
+inline constexpr Erweitert Rauschgrenze = Festwert(0x901D7CF73AB0ACD9, -113);
 template <class TMassstab>
-bool IstNull(long double x, TMassstab Massstab) {
-  return std::fabs(x) <= 1e-15L * std::fabs(Massstab());
+bool IstNull(Erweitert x, TMassstab Massstab) {
+  return erw::fabs(x) <= Rauschgrenze * erw::fabs(Massstab());
 }
 
 inline mpq_class Betrag(const mpq_class& x) {
   return abs(x);
 }
-inline long double Betrag(long double x) {
-  return std::fabs(x);
+inline Erweitert Betrag(Erweitert x) {
+  return erw::fabs(x);
 }
 
 // The tolerance of the log, with which it picks the equations to solve.
@@ -40,8 +43,8 @@ inline mpq_class Toleranzwert() {
   return mpq_class(1, 100000);
 }
 template <>
-inline long double Toleranzwert() {
-  return 1e-5L;
+inline Erweitert Toleranzwert() {
+  return Toleranz;
 }
 
 template <class Z>

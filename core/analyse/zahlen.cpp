@@ -22,6 +22,53 @@ using namespace zentavo::input;
 namespace {
 
 // ---------------------------------------------------------------------------
+// 64-bit words in GMP's numbers. GMP passes words as unsigned long, which
+// has 32 bits in WebAssembly: there a 64-bit word crosses as two halves,
+// through mpz_import and mpz_export.
+
+using Wort = std::uint64_t;
+constexpr bool LangeWoerter = sizeof(unsigned long) == sizeof(Wort);
+
+// 0 <= x < 2^64.
+bool PasstIn64(const mpz_class& x) {
+  if constexpr (LangeWoerter)
+    return x.fits_ulong_p();
+  else
+    return sgn(x) >= 0 && mpz_sizeinbase(x.get_mpz_t(), 2) <= 64;
+}
+
+// The low 64 bits of |x|.
+Wort Als64(const mpz_class& x) {
+  if constexpr (LangeWoerter) {
+    return x.get_ui();
+  } else {
+    Wort w = 0;
+    mpz_export(&w, nullptr, -1, sizeof w, 0, 0, x.get_mpz_t());
+    return w;
+  }
+}
+
+mpz_class Aus64(Wort w) {
+  if constexpr (LangeWoerter) {
+    return mpz_class(static_cast<unsigned long>(w));
+  } else {
+    mpz_class x;
+    mpz_import(x.get_mpz_t(), 1, -1, sizeof w, 0, 0, &w);
+    return x;
+  }
+}
+
+void Malnehmen(Wort& x, Wort p) {
+  x *= p;
+}
+void Malnehmen(mpz_class& x, Wort p) {
+  if constexpr (LangeWoerter)
+    x *= static_cast<unsigned long>(p);
+  else
+    x *= Aus64(p);
+}
+
+// ---------------------------------------------------------------------------
 // Number texts
 
 mpz_class Zehnerpotenz(unsigned long k) {
@@ -36,7 +83,7 @@ mpz_class GanzzahlAusZiffern(const std::string& Ziffern) {
   std::uint64_t z;
   if (Ziffern.size() > 19 || std::from_chars(Ziffern.data(), Ziffern.data() + Ziffern.size(), z).ec != std::errc())
     return mpz_class(Ziffern, 10);
-  return mpz_class(static_cast<unsigned long>(z));
+  return Aus64(z);
 }
 
 // A part of a term: an empty text is 1; otherwise as BruchAusText reads it.
@@ -96,9 +143,6 @@ std::optional<mpq_class> TermBruch(const TZahlterm& t) {
 //  3. A cofactor beyond 64 bits is decided only when it is a perfect
 //     square; otherwise the square-free part is not found (nullopt).
 
-using Wort = std::uint64_t;
-static_assert(sizeof(unsigned long) == sizeof(Wort), "GMP's unsigned long must hold 64 bits");
-
 constexpr Wort Probengrenze = 10000;
 
 constexpr std::array<bool, Probengrenze> Primsieb() {
@@ -146,8 +190,8 @@ struct TQuadrat {
 // Takes p^k into m = Wurzel²·Rest.
 template <class TZerlegung>
 void Aufnehmen(Wort p, unsigned long k, TZerlegung& z) {
-  for (; k >= 2; k -= 2) z.Wurzel *= p;
-  if (k == 1) z.Rest *= p;
+  for (; k >= 2; k -= 2) Malnehmen(z.Wurzel, p);
+  if (k == 1) Malnehmen(z.Rest, p);
 }
 
 // Arithmetic modulo an odd n in Montgomery's form, x held as x·2^64 mod n:
@@ -314,15 +358,16 @@ const mpz_class& Primzahlprodukt() {
 // x is divisible by the table's i-th prime.
 bool Teilbar(const mpz_class& x, std::size_t i) {
   const TProbeprimzahl& t = Probeprimzahlen[i];
-  return x.fits_ulong_p() ? x.get_ui() * t.Inverse <= t.Grenze : mpz_divisible_ui_p(x.get_mpz_t(), t.p);
+  return PasstIn64(x) ? Als64(x) * t.Inverse <= t.Grenze
+                      : mpz_divisible_ui_p(x.get_mpz_t(), static_cast<unsigned long>(t.p));
 }
 
 // m >= 1. Beyond 64 bits, the table's primes are divided out at once; a
 // cofactor that then fits in 64 bits is decided there.
 std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
-  if (m.fits_ulong_p()) {
-    const TQuadrat64 Klein = Quadratanteil64(m.get_ui(), 0);
-    return TQuadrat{Klein.Wurzel, Klein.Rest};
+  if (PasstIn64(m)) {
+    const TQuadrat64 Klein = Quadratanteil64(Als64(m), 0);
+    return TQuadrat{Aus64(Klein.Wurzel), Aus64(Klein.Rest)};
   }
   TQuadrat z;
   mpz_class c = m;
@@ -333,13 +378,14 @@ std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
   for (std::size_t i = 0; Gemeinsam != 1; ++i) {
     if (!Teilbar(Gemeinsam, i)) continue;
     const Wort p = Probeprimzahlen[i].p;
-    mpz_divexact_ui(Gemeinsam.get_mpz_t(), Gemeinsam.get_mpz_t(), p);
-    Aufnehmen(p, mpz_remove(c.get_mpz_t(), c.get_mpz_t(), mpz_class(p).get_mpz_t()), z);
+    // The table's primes are below 10^4, a word of any width.
+    mpz_divexact_ui(Gemeinsam.get_mpz_t(), Gemeinsam.get_mpz_t(), static_cast<unsigned long>(p));
+    Aufnehmen(p, mpz_remove(c.get_mpz_t(), c.get_mpz_t(), Aus64(p).get_mpz_t()), z);
   }
-  if (c.fits_ulong_p()) {
-    const TQuadrat64 Klein = Quadratanteil64(c.get_ui(), Probeprimzahlen.size());
-    z.Wurzel *= Klein.Wurzel;
-    z.Rest *= Klein.Rest;
+  if (PasstIn64(c)) {
+    const TQuadrat64 Klein = Quadratanteil64(Als64(c), Probeprimzahlen.size());
+    Malnehmen(z.Wurzel, Klein.Wurzel);
+    Malnehmen(z.Rest, Klein.Rest);
     return z;
   }
   if (!mpz_perfect_square_p(c.get_mpz_t())) return std::nullopt;
@@ -404,11 +450,11 @@ double WurzelGerundet(const mpq_class& q, const mpz_class& n) {
 
 // A whole number x >= 0 as m 2^e, m its leading 64 bits: exact in long
 // double, whose significand holds 64 bits.
-long double Fuehrend(const mpz_class& x, long& e) {
+Erweitert Fuehrend(const mpz_class& x, long& e) {
   e = std::max(0L, static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2)) - 64);
   mpz_class m;
   mpz_tdiv_q_2exp(m.get_mpz_t(), x.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
-  return static_cast<long double>(m.get_ui());
+  return static_cast<Erweitert>(Als64(m));
 }
 
 // ---------------------------------------------------------------------------
@@ -480,14 +526,14 @@ int Abweichung(const TWurzelglieder& x, double d) {
 // of the terms' size, the double nearest that value is x's. Most sums are
 // settled so, without a big float or an exact comparison.
 std::optional<double> SchnellGerundet(const TWurzelglieder& x) {
-  const long double a = Naeherung(x.a), p = Naeherung(x.p) * std::sqrt(Naeherung(mpq_class(x.n))),
-                    q = Naeherung(x.q) * std::sqrt(Naeherung(mpq_class(x.m)));
-  const long double v = a + p + q, Fehler = std::ldexp(std::fabs(a) + std::fabs(p) + std::fabs(q), -59);
+  const Erweitert a = Naeherung(x.a), p = Naeherung(x.p) * erw::sqrt(Naeherung(mpq_class(x.n))),
+                  q = Naeherung(x.q) * erw::sqrt(Naeherung(mpq_class(x.m)));
+  const Erweitert v = a + p + q, Fehler = erw::ldexp(erw::fabs(a) + erw::fabs(p) + erw::fabs(q), -59);
   const double d = static_cast<double>(v);
   if (!std::isfinite(d) || d == 0) return std::nullopt;
   const double Unendlich = std::numeric_limits<double>::infinity();
-  const long double Unten = (static_cast<long double>(d) + std::nextafter(d, -Unendlich)) / 2,
-                    Oben = (static_cast<long double>(d) + std::nextafter(d, Unendlich)) / 2;
+  const Erweitert Unten = (static_cast<Erweitert>(d) + std::nextafter(d, -Unendlich)) / 2,
+                  Oben = (static_cast<Erweitert>(d) + std::nextafter(d, Unendlich)) / 2;
   if (v - Fehler > Unten && v + Fehler < Oben) return d;
   return std::nullopt;
 }
@@ -571,7 +617,7 @@ std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {
 }
 
 // The readers' own extended value of a number, before the log stores it.
-long double NaeherungAusZahlbau(const TZahlbau& Zahl) {
+Erweitert NaeherungAusZahlbau(const TZahlbau& Zahl) {
   return Schulwert(Zahl);
 }
 
@@ -672,13 +718,13 @@ double Gerundet(const std::vector<TWurzelzahl>& Summe) {
   return Gerundet(mpq_class(Wert));
 }
 
-long double Naeherung(const mpq_class& q) {
+Erweitert Naeherung(const mpq_class& q) {
   long eZ = 0, eN = 0;
-  const long double z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
-  const long double x = std::ldexp(z / n, static_cast<int>(eZ - eN));
+  const Erweitert z = Fuehrend(q.get_num(), eZ), n = Fuehrend(q.get_den(), eN);
+  const Erweitert x = erw::ldexp(z / n, static_cast<int>(eZ - eN));
   return q < 0 ? -x : x;
 }
-long double Naeherung(long double x) {
+Erweitert Naeherung(Erweitert x) {
   return x;
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/erweitert.h"
 #include "input/zahlbau.h"
 
 namespace zentavo::analyse {
+using namespace zentavo::base;
 using namespace zentavo::input;
 
 // The limits of the exact path. A typed number with more significant
@@ -39,7 +41,7 @@ std::optional<mpq_class> BruchAusText(const Text& Zahltext);
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl);
 // The same number in extended precision, always; a denominator of 0 gives
 // an infinity or a NaN, for the caller to catch.
-long double NaeherungAusZahlbau(const TZahlbau& Zahl);
+Erweitert NaeherungAusZahlbau(const TZahlbau& Zahl);
 
 // √q of a fraction q >= 0 as q'·√n; nullopt where the square-free part
 // cannot be found within the bounded work (documented in zahlen.cpp).
@@ -58,8 +60,8 @@ void CasTextAnhaengen(std::string& s, const TWurzelzahl& w);
 // fraction not through a double: a squared sine of a tiny angle can lie
 // below the smallest double, and a double has 11 bits fewer than the angle
 // is computed with.
-long double Naeherung(const mpq_class& q);
-long double Naeherung(long double x);
+Erweitert Naeherung(const mpq_class& q);
+Erweitert Naeherung(Erweitert x);
 
 // The double nearest the exact value, ties to even.
 double Gerundet(const mpq_class& q);

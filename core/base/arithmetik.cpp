@@ -21,7 +21,7 @@ Erweitert Teilen(Erweitert a, Erweitert b) {
 
 Erweitert Wurzel(Erweitert a) {
   if (a < 0) throw EUngueltigeOperation();
-  return std::sqrt(a);
+  return erw::sqrt(a);
 }
 
 }  // namespace zentavo::base

@@ -10,7 +10,7 @@ namespace zentavo::base {
 
 // Whether an extended value fits the double range.
 inline bool PasstInDouble(Erweitert Wert) {
-  return !std::isinf(static_cast<double>(Wert)) || std::isinf(Wert);
+  return !std::isinf(static_cast<double>(Wert)) || erw::isinf(Wert);
 }
 // Raises the overflow fault of storing a value beyond the double range.
 [[noreturn]] void UeberlaufAusloesen();

@@ -39,9 +39,9 @@ double Winkel(TVektor a, TVektor b) {
   // The cosine is read back as stored.
   Rechenstand.Summe = Ablegen(Skalarprodukt(a, b) / LaengeA / LaengeB);
   const Erweitert c = Rechenstand.Summe;
-  if (std::fabs(std::fabs(c) - 1) < Toleranz) return 0;
+  if (erw::fabs(erw::fabs(c) - 1) < Toleranz) return 0;
   // arccos through the arc tangent: the cosine is bounded away from +-1 here.
-  double w = Ablegen((PiHalbe - std::atan(c / Wurzel(1 - c * c))) * Gradfaktor);
+  double w = Ablegen((PiHalbe - erw::atan(c / Wurzel(1 - c * c))) * Gradfaktor);
   if (w > 90) w = Ablegen(180 - static_cast<Erweitert>(w));
   return w;
 }
@@ -55,7 +55,7 @@ bool IstVielfaches(TVektor a, TVektor b) {
   Rechenstand.Faktor = Ablegen(static_cast<Erweitert>(b[p]) / a[p]);
   bool Vielfaches = true;
   for (int i = 1; i <= 3; ++i)
-    if (std::fabs(b[i] - static_cast<Erweitert>(Rechenstand.Faktor) * a[i]) > Toleranz) Vielfaches = false;
+    if (erw::fabs(b[i] - static_cast<Erweitert>(Rechenstand.Faktor) * a[i]) > Toleranz) Vielfaches = false;
   return Vielfaches;
 }
 

@@ -3,11 +3,9 @@
 
 #include <cstdint>
 
-namespace zentavo::base {
+#include "base/erweitert.h"
 
-// Extended precision: the 80-bit type with a 64-bit significand.
-using Erweitert = long double;
-static_assert(sizeof(Erweitert) >= 10 && __LDBL_MANT_DIG__ == 64, "long double must be the x87 extended type");
+namespace zentavo::base {
 
 struct TVektor {
   double x = 0, y = 0, z = 0;
@@ -17,11 +15,10 @@ struct TVektor {
 };
 
 // The one tolerance: the extended value nearest 1e-5.
-inline constexpr Erweitert Toleranz = 1e-5L;
-// Radians to degrees: the decimal constant, not the exact 180/pi.
-inline constexpr Erweitert Gradfaktor = 57.29577951L;
-// The extended value nearest pi/2.
-inline constexpr Erweitert PiHalbe = 1.570796326794896619231321691639751442L;
+inline constexpr Erweitert Toleranz = Festwert(0xA7C5AC471B478423, -80);
+// Radians to degrees: the extended value nearest the decimal constant
+// 57.29577951, not the exact 180/pi.
+inline constexpr Erweitert Gradfaktor = Festwert(0xE52EE0D2E91B8CF9, -58);
 
 // The cyclic successor of a coordinate number: 1 -> 2 -> 3 -> 1.
 inline int Nachfolger(int i) {

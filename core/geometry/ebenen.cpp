@@ -1,11 +1,12 @@
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "base/arithmetik.h"
 #include "base/rechenstand.h"
+#include "base/schnittgerade.h"
 #include "geometry/auswertung.h"
 #include "geometry/logtexte.h"
-#include "base/schnittgerade.h"
 #include "geometry/zahltext.h"
 
 namespace zentavo::geometry {
@@ -19,7 +20,7 @@ Erweitert EbenenAbstand(TVektor N1, TVektor N2, double D1, double D2) {
   const Erweitert F = Rechenstand.Faktor;
   const Erweitert q1 = Teilen(D1, Betrag(N1));
   const Erweitert q2 = Teilen(D2, Betrag(N2)) * F;
-  return std::fabs(q1 - Teilen(q2, std::fabs(F)));
+  return erw::fabs(q1 - Teilen(q2, erw::fabs(F)));
 }
 
 Erweitert PaarDeterminante(TVektor N1, TVektor N2, int j) {
@@ -43,9 +44,8 @@ std::array<Erweitert, 3> Erweitern(TVektor v) {
 // The point of the line of intersection whose third coordinate of the
 // pair is zero, each coordinate stored.
 void SchnittpunktBestimmen(TVektor N1, TVektor N2, double D1, double D2, int j) {
-  const std::array<Erweitert, 3> S =
-      Schnittgeradenpunkt(Erweitern(N1), Erweitern(N2), Erweitert(D1), Erweitert(D2), j,
-                          Erweitert(Rechenstand.Determinante));
+  const std::array<Erweitert, 3> S = Schnittgeradenpunkt(Erweitern(N1), Erweitern(N2), Erweitert(D1), Erweitert(D2), j,
+                                                         Erweitert(Rechenstand.Determinante));
   for (int i = 1; i <= 3; ++i) Rechenstand.Schnittpunkt[i] = Ablegen(S[i - 1]);
 }
 
@@ -54,9 +54,9 @@ void SchnittpunktBestimmen(TVektor N1, TVektor N2, double D1, double D2, int j) 
 void RichtungKuerzen(TVektor& r) {
   Rechenstand.Summe = 0;
   for (int i = 1; i <= 3; ++i)
-    Rechenstand.Summe = Ablegen(Rechenstand.Summe + std::fabs(r[i] - std::trunc(static_cast<Erweitert>(r[i]))));
+    Rechenstand.Summe = Ablegen(Rechenstand.Summe + erw::fabs(r[i] - erw::trunc(static_cast<Erweitert>(r[i]))));
   if (Rechenstand.Summe >= Toleranz) return;
-  const Erweitert Grenze = 9223372036854775807.0L;
+  const Erweitert Grenze = std::numeric_limits<std::int64_t>::max();
   std::int64_t t[4] = {};
   for (int i = 1; i <= 3; ++i) {
     if (std::fabs(r[i]) >= Grenze) return;

@@ -15,7 +15,7 @@ void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
   FallZeile(FallGeradeEbene);
   if (std::fabs(Skalarprodukt(N, U)) < Toleranz) {
     R.Parallel = 1;
-    if (std::fabs(Skalarprodukt(N, A) - static_cast<Erweitert>(D)) < Toleranz) {
+    if (erw::fabs(Skalarprodukt(N, A) - static_cast<Erweitert>(D)) < Toleranz) {
       R.Parallel = 0;
       R.InEbene = 1;
     }
@@ -29,7 +29,7 @@ void GeradeEbene(TVektor A, TVektor U, TVektor N, double D) {
   if (R.Parallel) {
     UrteilZeile(TLage::parallel, SatzGeradeEbeneParallel);
     const Erweitert Abweichung = Skalarprodukt(N, A) - static_cast<Erweitert>(D);
-    AbstandZeile(std::fabs(Teilen(Abweichung, Betrag(N))));
+    AbstandZeile(erw::fabs(Teilen(Abweichung, Betrag(N))));
   }
   if (R.InEbene) UrteilZeile(TLage::in, SatzGeradeInEbene);
   if (R.Schnitt) {

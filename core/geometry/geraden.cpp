@@ -26,7 +26,7 @@ void ParallelBlock(TVektor A1, TVektor U1, TVektor A2) {
   UrteilZeile(TLage::parallel, SatzGeradenParallel);
   Differenz(A1, A2);
   const double w = Winkel(U1, Rechenstand.DiffVektor);
-  AbstandZeile(std::sin(w / Gradfaktor) * Betrag(Rechenstand.DiffVektor));
+  AbstandZeile(erw::sin(w / Gradfaktor) * Betrag(Rechenstand.DiffVektor));
 }
 
 void WindschiefBlock(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
@@ -34,7 +34,7 @@ void WindschiefBlock(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
   Differenz(A1, A2);
   Kreuzprodukt(U1, U2);
   const Erweitert Spat = Skalarprodukt(Rechenstand.KreuzVektor, Rechenstand.DiffVektor);
-  AbstandZeile(std::fabs(Teilen(Spat, Betrag(Rechenstand.KreuzVektor))));
+  AbstandZeile(erw::fabs(Teilen(Spat, Betrag(Rechenstand.KreuzVektor))));
 }
 
 void SchnittBlock(TVektor U1, TVektor U2) {
@@ -82,7 +82,7 @@ void GeradenSchnitt(TVektor A1, TVektor U1, TVektor A2, TVektor U2) {
   const int m = R.Index2 = Nachfolger(k);
   const Erweitert Rest =
       static_cast<Erweitert>(R.ParamR) * U1[m] + A1[m] - A2[m] - static_cast<Erweitert>(R.ParamS) * U2[m];
-  if (std::fabs(Rest) < Toleranz) {
+  if (erw::fabs(Rest) < Toleranz) {
     for (int i = 1; i <= 3; ++i) R.Schnittpunkt[i] = Ablegen(static_cast<Erweitert>(R.ParamR) * U1[i] + A1[i]);
     R.Schnitt = 1;
   } else {

@@ -19,7 +19,7 @@ void PunktGerade(TVektor P, TVektor A, TVektor u) {
   // |A - P| times the sine of the angle between A - P and u.
   Differenz(A, P);
   const double w = Winkel(Rechenstand.DiffVektor, u);
-  const Erweitert s = std::sin(w / Gradfaktor);
+  const Erweitert s = erw::sin(w / Gradfaktor);
   const double Abstand = Ablegen(s * Betrag(Rechenstand.DiffVektor));
   FallZeile(FallPunktGerade);
   if (Abstand < Toleranz) {
@@ -32,7 +32,7 @@ void PunktGerade(TVektor P, TVektor A, TVektor u) {
 
 void PunktEbene(TVektor P, TVektor N, double d) {
   const double S = Skalarprodukt(N, P);
-  const double Abstand = Ablegen(Teilen(std::fabs(S - static_cast<Erweitert>(d)), Betrag(N)));
+  const double Abstand = Ablegen(Teilen(erw::fabs(S - static_cast<Erweitert>(d)), Betrag(N)));
   FallZeile(FallPunktEbene);
   if (Abstand < Toleranz) {
     UrteilZeile(TLage::in, SatzPunktInEbene);

@@ -77,12 +77,9 @@ void StellenAnhaengen(TZiffern& Z, std::uint64_t Lauf, int k) {
 // it. m and s are read from the 80-bit format (|x| = m · 2^(e - 16446)),
 // which is frexp and ldexp without their library calls.
 bool ExakteZiffern(Erweitert x, TZiffern& Z) {
-  std::uint64_t m;
-  std::uint16_t e;
-  std::memcpy(&m, &x, sizeof m);
-  std::memcpy(&e, reinterpret_cast<const char*>(&x) + sizeof m, sizeof e);
-  e &= 0x7FFF;
-  const int s = 16446 - e;
+  const auto F = Felder(x);
+  const std::uint64_t m = F.Mantisse;
+  const int s = 16446 - (F.Exponent & 0x7FFF);
   if (s <= 0 || s > 124) return false;
   using U128 = unsigned __int128;
   const U128 Maske = (static_cast<U128>(1) << s) - 1;
@@ -111,7 +108,7 @@ bool ExakteZiffern(Erweitert x, TZiffern& Z) {
 void AchtzehnStellen(Erweitert x, TZiffern& Z) {
   if (ExakteZiffern(x, Z)) return;
   char Puffer[64];
-  std::snprintf(Puffer, sizeof Puffer, "%.17Le", std::fabs(x));
+  erw::Drucken(Puffer, sizeof Puffer, 17, 'e', erw::fabs(x));
   Z.Anzahl = 0;
   const char* p = Puffer;
   for (; *p != 'e'; ++p)
@@ -175,11 +172,11 @@ void ZahltextAnhaengen(Erweitert x, std::string& Text) {
     Text += '0';
     return;
   }
-  if (std::isnan(x)) {
+  if (erw::isnan(x)) {
     Text += "NAN";
     return;
   }
-  if (std::isinf(x)) {
+  if (erw::isinf(x)) {
     Text += x > 0 ? "INF" : "-INF";
     return;
   }

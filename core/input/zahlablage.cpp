@@ -19,7 +19,7 @@ Erweitert Teilwert(const Text& Faktor, const Text& Wurzel) {
   if (!Faktor.empty() && !ZahlUmwandeln(Faktor, Wert)) Wert = 0;
   if (Wurzel.empty()) return Wert;
   if (!ZahlUmwandeln(Wurzel, Radikand)) Radikand = 0;
-  return Wert * std::sqrt(std::fabs(Radikand));
+  return Wert * erw::sqrt(erw::fabs(Radikand));
 }
 
 // A number of the existing notation: its one text converted and stored,
@@ -36,7 +36,7 @@ double BisherigeZahlAblegen(const TZahlbau& Zahl) {
     Ergebnis = Ablegen(Wert);
   else
     UmwandlungsFehlerMelden(Tripel);
-  if (MitWurzel) Ergebnis = Ablegen(Wurzel(std::fabs(static_cast<Erweitert>(Ergebnis))));
+  if (MitWurzel) Ergebnis = Ablegen(Wurzel(erw::fabs(static_cast<Erweitert>(Ergebnis))));
   return Term.Negativ ? -Ergebnis : Ergebnis;
 }
 

@@ -58,18 +58,15 @@ long long ExponentLesen(const Text& s, std::size_t& i) {
   return Wert;
 }
 
-// The powers of ten up to 10^27, each exact in the extended type.
+// The powers of ten up to 10^27, each exact in the extended type: 10^k =
+// 5^k · 2^k, and 5^27 < 2^64.
 constexpr std::array<Erweitert, 28> Zehnerpotenzen = [] {
   std::array<Erweitert, 28> Potenzen{};
-  Potenzen[0] = 1;
-  for (std::size_t k = 1; k < Potenzen.size(); ++k) Potenzen[k] = Potenzen[k - 1] * 10;
+  std::uint64_t Fuenferpotenz = 1;
+  for (std::size_t k = 0; k < Potenzen.size(); ++k, Fuenferpotenz *= 5)
+    Potenzen[k] = Festwert(Fuenferpotenz, static_cast<int>(k));
   return Potenzen;
 }();
-
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-  return c;
-}
 
 // Grammar: blanks, sign, digits with an optional "." (at least one of
 // them), an optional exponent "e"/"E" with sign and digits (which may be
@@ -118,10 +115,10 @@ bool ZahlUmwandeln(const Text& s, Erweitert& Wert) {
     TZahlTeile Teile;
     ZahlZerlegen(s, Teile);
     const std::string Norm = Teile.Ziffern + "e" + std::to_string(Teile.Exponent);
-    Wert = strtold_l(Norm.c_str(), nullptr, CLocale());
+    Wert = erw::Dezimalwert(Norm.c_str());
   }
   if (Negativ) Wert = -Wert;
-  return !std::isinf(Wert);
+  return !erw::isinf(Wert);
 }
 
 }  // namespace zentavo::input

@@ -481,3 +481,33 @@ TEST(Gerundet, Wurzelsumme) {
   };
   for (const auto& Fall : Faelle) EXPECT_EQ(Gerundet(Fall.Summe), Fall.Soll) << CasText(Fall.Summe[0]);
 }
+
+// Whole numbers between 2^32 and 2^64 cross into GMP as 64-bit words. Where
+// GMP's unsigned long has 32 bits (WebAssembly), a conversion through it
+// would cut them: the text's number, the square factors found in 64 bits,
+// a fraction's leading bits. Factorisations by coreutils' factor.
+TEST(Wortbreite, ZahlenBisNeunzehnStellen) {
+  EXPECT_EQ(Anzeige(BruchAusText("4294967297")), "4294967297");
+  EXPECT_EQ(Anzeige(BruchAusText("9223372036854775809")), "9223372036854775809");
+  EXPECT_EQ(Anzeige(BruchAusText("-18446744073709551615")), "-18446744073709551615");
+  const struct {
+    const char* q;
+    const char* Faktor;
+    const char* Radikand;
+  } Wurzeln[] = {
+      // 3² · 1000000007 · 1000000009: below 2^64, the square in 64 bits
+      {"9000000144000000567", "3", "1000000016000000063"},
+      // 9973² · the same: beyond 2^64, a cofactor of 64 bits after the table's primes
+      {"99460730591371670266025927", "9973", "1000000016000000063"},
+      // (2^32 + 15)² = 4294967311²
+      {"18446744202558570721", "4294967311", "1"},
+  };
+  for (const auto& Fall : Wurzeln) {
+    const auto w = WurzelAus(Bruch(Fall.q));
+    ASSERT_TRUE(w) << Fall.q;
+    EXPECT_EQ(w->Faktor, Bruch(Fall.Faktor)) << Fall.q;
+    EXPECT_EQ(w->Radikand, mpz_class(Fall.Radikand)) << Fall.q;
+  }
+  // 12345678901234567891/3 = 4115226300411522630.33…, to 64 bits …630.25
+  EXPECT_TRUE(Naeherung(Bruch("12345678901234567891/3")) == Festwert(16460905201646090521u, -2));
+}
