@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/fehler.h"
+#include "base/fenstertexte.h"
 #include "datei/datei.h"
 
 namespace zentavo::app {
@@ -15,8 +16,17 @@ using namespace zentavo::datei;
 
 namespace {
 
-[[noreturn]] void DateiFehler(const char* Muster, const QString& Name) {
-  throw EDateiFehler(QString::fromUtf8(Muster).arg(QDir::toNativeSeparators(Name)).toStdString());
+// The messages name the file as the system writes its paths.
+std::string NativerName(const QString& Name) {
+  return QDir::toNativeSeparators(Name).toStdString();
+}
+
+[[noreturn]] void NichtErstellt(const QString& Name) {
+  throw EDateiFehler(DateiNichtErstellt(NativerName(Name)));
+}
+
+[[noreturn]] void NichtGeoeffnet(const QString& Name) {
+  throw EDateiFehler(DateiNichtGeoeffnet(NativerName(Name)));
 }
 
 base::TLogInhalt Inhalt(const TLogText& Log) {
@@ -48,20 +58,19 @@ TLogText LogdateiText(const QByteArray& Bytes) {
 }
 
 void LogdateiSpeichern(const QString& Name, const TLogText& Log) {
-  if (!DateiSchreiben(Name, LogdateiBytes(Log))) DateiFehler("Datei %1 kann nicht erstellt werden", Name);
+  if (!DateiSchreiben(Name, LogdateiBytes(Log))) NichtErstellt(Name);
 }
 
 TLogText LogdateiLaden(const QString& Name) {
   QFile Datei(Name);
   // Regular files only, links to them included: opening a named pipe waits
   // for a writer, and a device need not end.
-  if (!QFileInfo(Name).isFile() || !Datei.open(QIODevice::ReadOnly))
-    DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
+  if (!QFileInfo(Name).isFile() || !Datei.open(QIODevice::ReadOnly)) NichtGeoeffnet(Name);
   // Reading one byte past the limit tells a file that is too large apart
   // from one that just fits, also for files that report no size (those
   // under /proc).
   const QByteArray Bytes = Datei.read(GroessteLogdatei + 1);
-  if (Datei.error() != QFileDevice::NoError) DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
+  if (Datei.error() != QFileDevice::NoError) NichtGeoeffnet(Name);
   return Text(base::LogdateiLesen(Bytes.toStdString()));
 }
 
