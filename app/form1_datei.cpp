@@ -7,6 +7,7 @@
 
 #include "app/drucken.h"
 #include "app/form1.h"
+#include "base/fenstertexte.h"
 #include "base/rechenstand.h"
 
 namespace zentavo::app {
@@ -43,7 +44,7 @@ void TForm1::LogErsetzen(const TLogText& Log) {
 void TForm1::Speichern1Click() {
   Ausfuehren([this] {
     if (!Dialoge->Ausfuehren(this, SaveDialog1)) {
-      Dialoge->Nachricht(this, QStringLiteral("Speichern nicht möglich!"));
+      Dialoge->Nachricht(this, QString::fromUtf8(SpeichernNichtMoeglich));
       return;
     }
     LogdateiSpeichern(MitZtvEndung(SaveDialog1.FileName), LogText());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/fehler.h"
-#include "base/zeichensatz.h"
+#include "base/fenstertexte.h"
 #include "datei/datei.h"
 
 namespace zentavo::app {
@@ -16,83 +16,62 @@ using namespace zentavo::datei;
 
 namespace {
 
-const QByteArray Bytereihenfolge("\xEF\xBB\xBF");
-
-QString Meldung(const char* Muster, const QString& Name) {
-  return QString::fromUtf8(Muster).arg(QDir::toNativeSeparators(Name));
+// The messages name the file as the system writes its paths.
+std::string NativerName(const QString& Name) {
+  return QDir::toNativeSeparators(Name).toStdString();
 }
 
-[[noreturn]] void DateiFehler(const char* Muster, const QString& Name) {
-  throw EDateiFehler(Meldung(Muster, Name).toStdString());
+[[noreturn]] void NichtErstellt(const QString& Name) {
+  throw EDateiFehler(DateiNichtErstellt(NativerName(Name)));
 }
 
-QString AlsText(const QByteArray& Bytes) {
-  const bool MitMarke = Bytes.startsWith(Bytereihenfolge);
-  const QByteArray Inhalt = MitMarke ? Bytes.mid(Bytereihenfolge.size()) : Bytes;
-  // A second mark right after the first is text and must stay. Stateless:
-  // a sequence cut off at the end of the file is an error, not a state
-  // kept for more bytes that never come (which would drop it silently).
+[[noreturn]] void NichtGeoeffnet(const QString& Name) {
+  throw EDateiFehler(DateiNichtGeoeffnet(NativerName(Name)));
+}
+
+base::TLogInhalt Inhalt(const TLogText& Log) {
+  base::TLogInhalt Ergebnis{{}, Log.OhneSchlussumbruch};
+  Ergebnis.Zeilen.reserve(Log.Zeilen.size());
+  for (const QString& Zeile : Log.Zeilen) Ergebnis.Zeilen.push_back(Zeile.toStdString());
+  return Ergebnis;
+}
+
+TLogText Text(const base::TLogInhalt& Inhalt) {
+  // Not QString::fromStdString: it takes a byte order mark at the start of
+  // a line off, and here it is text.
   QStringDecoder Utf8(QStringDecoder::Utf8,
                       QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-  QString Text = Utf8(Inhalt);
-  if (!Utf8.hasError()) return Text;
-  return QString::fromStdString(AusWindows1252(Bytes.toStdString()));
-}
-
-QByteArray AlsBytes(const QString& Text) {
-  const QByteArray Ansi = QByteArray::fromStdString(NachWindows1252(Text.toStdString()));
-  // Windows-1252 only when reading the bytes back gives the same text: a
-  // character the code page lacks, or bytes that happen to form UTF-8,
-  // would otherwise change the log.
-  if (AlsText(Ansi) == Text) return Ansi;
-  // A text that starts with a byte order mark keeps it only behind a
-  // second one: the reader takes the first mark off.
-  if (Text.startsWith(QChar(0xFEFF))) return Bytereihenfolge + Text.toUtf8();
-  return Text.toUtf8();
+  TLogText Log{{}, Inhalt.OhneSchlussumbruch};
+  Log.Zeilen.reserve(static_cast<qsizetype>(Inhalt.Zeilen.size()));
+  for (const std::string& Zeile : Inhalt.Zeilen) Log.Zeilen.append(QString(Utf8(QByteArrayView(Zeile))));
+  return Log;
 }
 
 }  // namespace
 
 QByteArray LogdateiBytes(const TLogText& Log) {
-  QString Text = Log.Zeilen.join(QStringLiteral("\r\n"));
-  if (!Log.Zeilen.isEmpty() && !Log.OhneSchlussumbruch) Text += QStringLiteral("\r\n");
-  return AlsBytes(Text);
+  return QByteArray::fromStdString(base::LogdateiBytes(Inhalt(Log)));
 }
 
 TLogText LogdateiText(const QByteArray& Bytes) {
-  const QString Text = AlsText(Bytes);
-  TLogText Log;
-  qsizetype Anfang = 0;
-  for (qsizetype i = 0; i < Text.size(); ++i) {
-    if (Text[i] != u'\r' && Text[i] != u'\n') continue;
-    Log.Zeilen.append(Text.mid(Anfang, i - Anfang));
-    if (Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
-    Anfang = i + 1;
-  }
-  if (Anfang < Text.size()) {
-    Log.Zeilen.append(Text.mid(Anfang));
-    Log.OhneSchlussumbruch = true;
-  }
-  return Log;
+  return Text(base::LogdateiText(Bytes.toStdString()));
 }
 
 void LogdateiSpeichern(const QString& Name, const TLogText& Log) {
-  if (!DateiSchreiben(Name, LogdateiBytes(Log))) DateiFehler("Datei %1 kann nicht erstellt werden", Name);
+  if (!DateiSchreiben(Name, LogdateiBytes(Log))) NichtErstellt(Name);
 }
 
 TLogText LogdateiLaden(const QString& Name) {
   QFile Datei(Name);
   // Regular files only, links to them included: opening a named pipe waits
   // for a writer, and a device need not end.
-  if (!QFileInfo(Name).isFile() || !Datei.open(QIODevice::ReadOnly))
-    DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
+  if (!QFileInfo(Name).isFile() || !Datei.open(QIODevice::ReadOnly)) NichtGeoeffnet(Name);
   // Reading one byte past the limit tells a file that is too large apart
   // from one that just fits, also for files that report no size (those
   // under /proc).
   const QByteArray Bytes = Datei.read(GroessteLogdatei + 1);
-  if (Datei.error() != QFileDevice::NoError) DateiFehler("Datei %1 kann nicht geöffnet werden", Name);
-  if (Bytes.size() > GroessteLogdatei) throw EFehler("Text überschreitet Memo-Kapazität");
-  return LogdateiText(Bytes);
+  if (Datei.error() != QFileDevice::NoError) NichtGeoeffnet(Name);
+  return Text(base::LogdateiLesen(Bytes.toStdString()));
 }
 
 QString MitZtvEndung(const QString& Name) {

@@ -1,12 +1,13 @@
 #pragma once
-// The results-log file: plain text, one log line per text line, CR LF line
-// ends, no header. It is written in Windows-1252 so that files stay
-// readable by older copies of the program; a log holding a character that
-// code page lacks is written as UTF-8 instead of losing the character.
+// The results-log file as the window reads and writes it: the bytes are
+// the core's (base/logdatei.h), the file and the window's text types are
+// added here.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include "base/logdatei.h"
 
 namespace zentavo::app {
 
@@ -18,14 +19,10 @@ struct TLogText {
   bool OhneSchlussumbruch = false;
 };
 
-// Larger files are refused: laying out 16 MiB of log already keeps the
-// output area busy for about a second and a half, and the time grows with
-// the size.
-inline constexpr qint64 GroessteLogdatei = 16 * 1024 * 1024;
+using base::GroessteLogdatei;
 
-// The file's bytes for a log, and the log for a file's bytes. Bytes that
-// are valid UTF-8 (with or without byte order mark) read as UTF-8, all
-// others as Windows-1252; CR LF, a lone CR and a lone LF each end a line.
+// The file's bytes for a log, and the log for a file's bytes, as
+// base::LogdateiBytes and base::LogdateiText make them.
 QByteArray LogdateiBytes(const TLogText& Log);
 TLogText LogdateiText(const QByteArray& Bytes);
 

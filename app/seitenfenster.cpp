@@ -19,6 +19,7 @@
 #include "app/drucken.h"
 #include "app/wegausgabe.h"
 #include "base/fehler.h"
+#include "base/fenstertexte.h"
 #include "datei/datei.h"
 #include "weg/darstellung.h"
 
@@ -36,7 +37,7 @@ const QString Leer = QStringLiteral(
     "Hier steht dann der Lösungsweg.</p>");
 
 [[noreturn]] void NichtErstellt(const QString& Datei) {
-  throw EDateiFehler(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(Datei).toStdString());
+  throw EDateiFehler(DateiNichtErstellt(Datei.toStdString()));
 }
 
 QPushButton* Knopf(const QString& Text, QWidget* Eltern, QLayout* Reihe) {

@@ -27,7 +27,7 @@ char ByteVon(char32_t Zeichen) {
 // Decodes the UTF-8 sequence at s[i]; advances i. An invalid sequence
 // (bad lead, bad continuation, overlong, surrogate, beyond U+10FFFF)
 // yields U+FFFD and consumes one byte.
-char32_t Utf8Lesen(const std::string& s, std::size_t& i) {
+char32_t Utf8Lesen(std::string_view s, std::size_t& i) {
   const auto Byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char b0 = Byte(i);
   int Folgebytes = 0;
@@ -83,6 +83,15 @@ std::string NachWindows1252(const std::string& Utf8) {
   Ergebnis.reserve(Utf8.size());
   for (std::size_t i = 0; i < Utf8.size();) Ergebnis += ByteVon(Utf8Lesen(Utf8, i));
   return Ergebnis;
+}
+
+bool IstUtf8(std::string_view Bytes) {
+  // A fault yields U+FFFD from one byte; the character itself takes three.
+  for (std::size_t i = 0; i < Bytes.size();) {
+    const std::size_t Anfang = i;
+    if (Utf8Lesen(Bytes, i) == 0xFFFD && i - Anfang == 1) return false;
+  }
+  return true;
 }
 
 std::string AusWindows1252(const std::string& Bytes) {
