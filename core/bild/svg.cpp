@@ -11,9 +11,6 @@ namespace zentavo::bild {
 
 namespace {
 
-// The halo behind a text: white at an alpha of 225 of 255, as the drawing's.
-constexpr double Halodeckkraft = 225.0 / 255;
-
 // A number with at most two decimals, without trailing zeros and without
 // "-0". Places far beyond the picture are held at a billion pixels, where
 // they draw the same, so that no number grows without bound.
@@ -68,17 +65,22 @@ std::string Punkte(const std::vector<TBildort>& Orte) {
   return s;
 }
 
-// The pen: Qt gives a dash pattern in widths of the pen, SVG in pixels.
+// The pen: the plan counts dashes in widths of the pen, SVG in pixels.
 std::string Stift(const TStil& Stil) {
   std::string s = " stroke=\"" + Farbe(Stil.Farbe) + "\" stroke-width=\"" + Zahl(Stil.Breite) + "\"";
-  if (Stil.Strich == TStrich::Gestrichelt)
-    s += " stroke-dasharray=\"" + Zahl(5 * Stil.Breite) + "," + Zahl(3 * Stil.Breite) + "\"";
-  if (Stil.Strich == TStrich::Punktiert)
-    s += " stroke-dasharray=\"" + Zahl(Stil.Breite) + "," + Zahl(2 * Stil.Breite) + "\"";
-  return s;
+  std::string Muster;
+  for (double m : Strichmuster(Stil.Strich)) Muster += (Muster.empty() ? "" : ",") + Zahl(m * Stil.Breite);
+  return Muster.empty() ? s : s + " stroke-dasharray=\"" + Muster + "\"";
 }
 
+// A line of no length is what Qt's engines without a stroker of their own
+// (its SVG export among them) paint as a point: the square of its cap, a
+// pen's width wide, filled with the pen's colour, without dashes.
 std::string Linie(const TBildort& A, const TBildort& B, const TStil& Stil) {
+  const double w = Stil.Breite;
+  if (A == B)
+    return "<rect x=\"" + Zahl(A[0] - w / 2) + "\" y=\"" + Zahl(A[1] - w / 2) + "\" width=\"" + Zahl(w) +
+           "\" height=\"" + Zahl(w) + "\" fill=\"" + Farbe(Stil.Farbe) + "\"/>\n";
   return "<line x1=\"" + Zahl(A[0]) + "\" y1=\"" + Zahl(A[1]) + "\" x2=\"" + Zahl(B[0]) + "\" y2=\"" + Zahl(B[1]) +
          "\"" + Stift(Stil) + "/>\n";
 }
@@ -93,13 +95,13 @@ std::string Vieleck(const std::vector<TBildort>& Ecken, std::uint32_t Rgb, doubl
   return s + "/>\n";
 }
 
-// A text on its halo, reaching a pixel further left and right than its
-// box; each run at its own place, size and weight.
+// A text on its halo, each run at its own place, size and weight.
 std::string Beschriftung(const TBeschriftung& T) {
-  const TKasten2& K = T.Kasten;
-  std::string s = "<rect x=\"" + Zahl(K.x0 - 1) + "\" y=\"" + Zahl(K.y0) + "\" width=\"" + Zahl(K.x1 - K.x0 + 2) +
-                  "\" height=\"" + Zahl(K.y1 - K.y0) + "\" rx=\"2\" fill=\"#ffffff\" fill-opacity=\"" +
-                  Zahl(Halodeckkraft) + "\"/>\n<text fill=\"" + Farbe(T.Farbe) + "\">";
+  const TKasten2 H = Halo(T.Kasten);
+  std::string s = "<rect x=\"" + Zahl(H.x0) + "\" y=\"" + Zahl(H.y0) + "\" width=\"" + Zahl(H.x1 - H.x0) +
+                  "\" height=\"" + Zahl(H.y1 - H.y0) + "\" rx=\"" + Zahl(Halorundung) +
+                  "\" fill=\"#ffffff\" fill-opacity=\"" + Zahl(Haloalpha / 255.0) + "\"/>\n<text fill=\"" +
+                  Farbe(T.Farbe) + "\">";
   for (const TTextteil& t : T.Teile)
     s += "<tspan x=\"" + Zahl(T.Ort[0] + t.dx) + "\" y=\"" + Zahl(T.Ort[1] + t.dy) + "\" font-size=\"" +
          std::to_string(t.Pixel) + "\"" + (t.Fett ? " font-weight=\"bold\"" : "") + ">" + Xml(t.Text) + "</tspan>";
@@ -123,8 +125,7 @@ std::string SvgText(const TPlan& P) {
   for (const auto& Spitze : P.Pfeile) s += Vieleck(Spitze, Linienstil(TPlanrolle::Achse).Farbe, 1);
   for (const TPlanlinie& L : P.Linien) s += Linie(L.A, L.B, L.Stil);
   for (const TPlankurve& K : P.Kurven) s += Linienzug(K.Punkte, K.Stil);
-  const TStil Winkelstil{Linienstil(TPlanrolle::Ergebnis).Farbe, 1.2, TStrich::Voll};
-  for (const auto& w : P.Winkel) s += Linienzug({w[1], w[2], w[3]}, Winkelstil);
+  for (const auto& w : P.Winkel) s += Linienzug({w[1], w[2], w[3]}, Winkelstil());
   for (const TKreuz& X : P.Kreuze) {
     const double x = X.Mitte[0], y = X.Mitte[1], d = X.Halbe;
     s += Linie({x - d, y - d}, {x + d, y + d}, X.Stil) + Linie({x - d, y + d}, {x + d, y - d}, X.Stil);

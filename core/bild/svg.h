@@ -14,7 +14,8 @@ namespace zentavo::bild {
 // tips, the lines, the curves, the right-angle marks, the crosses, and the
 // texts on their halos, the hints at the foot among them. Pens as the
 // painter's: square caps, bevelled joins, dashes in multiples of the
-// width. Numbers with at most two decimals, whatever the locale.
+// width, a line of no length as the square of its cap. Numbers with at
+// most two decimals, whatever the locale.
 std::string SvgText(const TPlan& Plan);
 
 // The scene as the drawing's SVG export shows it: Breite × Hoehe pixels

@@ -92,6 +92,7 @@ TPlan EinsVonJedem() {
   P.Linien.push_back({{0, 90}, {100, 90}, {0x000000, 1.2, TStrich::Voll}});
   P.Linien.push_back({{5.25, 7.126}, {50, 60}, {0xb3001b, 2.6, TStrich::Gestrichelt}, TPlanrolle::Ergebnis});
   P.Linien.push_back({{30, 0}, {30, 99.999}, {0x3a7fdc, 1.2, TStrich::Punktiert}, TPlanrolle::Objekt1});
+  P.Linien.push_back({{30, 40}, {30, 40}, {0x000000, 0.8, TStrich::Gestrichelt}});
   P.Kurven.push_back({{{0, 0}, {1.004, 2}, {3, -0.001}}, {0xf29c1f, 2.2, TStrich::Gestrichelt}});
   P.Winkel.push_back({TBildort{50, 50}, TBildort{64, 50}, TBildort{64, 36}, TBildort{50, 36}});
   P.Kreuze.push_back({{150, 50}, 4.5, {0xb3001b, 1.8, TStrich::Voll}});
@@ -108,7 +109,9 @@ TPlan EinsVonJedem() {
 
 TEST(Svg, JedesTeilWieEsGemaltWird) {
   // Worked by hand: a dash of 5 and a gap of 3 widths (2.6 px: 13 and 7.8),
-  // a dot of 1 and a gap of 2 (1.2 px: 1.2 and 2.4); the right-angle mark
+  // a dot of 1 and a gap of 2 (1.2 px: 1.2 and 2.4); a line of no length
+  // as Qt's SVG export paints it, the 0.8 px square of its cap about the
+  // point, without dashes; the right-angle mark
   // from its second to its fourth point in the results' red at 1.2 px; the
   // cross's diagonals 4.5 px from its centre each way; the halo a pixel
   // wider than the box on either side, at 225/255 = 0.88; the index 10.5
@@ -150,6 +153,14 @@ TEST(Svg, JedesTeilWieEsGemaltWird) {
         {"stroke-width", "2.6"},
         {"stroke-dasharray", "13,7.8"}}},
       {"line", {{"y2", "100"}, {"stroke", "#3a7fdc"}, {"stroke-width", "1.2"}, {"stroke-dasharray", "1.2,2.4"}}},
+      {"rect",
+       {{"x", "29.6"},
+        {"y", "39.6"},
+        {"width", "0.8"},
+        {"height", "0.8"},
+        {"fill", "#000000"},
+        {"stroke", nullptr},
+        {"stroke-dasharray", nullptr}}},
       {"polyline",
        {{"points", "0,0 1,2 3,0"},
         {"fill", "none"},
@@ -286,10 +297,13 @@ TEST(Svg, BilderVonPaaren) {
         ASSERT_FALSE(G.Elemente.empty()) << Wo;
         EXPECT_EQ(G.Elemente[0].Attribute.at("width"), std::to_string(static_cast<int>(Mass[0]))) << Wo;
         EXPECT_EQ(G.Elemente[0].Attribute.at("height"), std::to_string(static_cast<int>(Mass[1]))) << Wo;
-        EXPECT_EQ(Anzahl(G, "line"), P.Gitter.size() + P.Linien.size() + 2 * P.Kreuze.size()) << Wo;
+        // A line of no length is drawn as the square of its cap.
+        std::size_t Punkte = 0;
+        for (const TPlanlinie& L : P.Linien) Punkte += L.A == L.B;
+        EXPECT_EQ(Anzahl(G, "line"), P.Gitter.size() + P.Linien.size() - Punkte + 2 * P.Kreuze.size()) << Wo;
         EXPECT_EQ(Anzahl(G, "polygon"), P.Flaechen.size() + P.Pfeile.size()) << Wo;
         EXPECT_EQ(Anzahl(G, "polyline"), P.Kurven.size() + P.Winkel.size()) << Wo;
-        EXPECT_EQ(Anzahl(G, "rect"), 1 + P.Texte.size()) << Wo;
+        EXPECT_EQ(Anzahl(G, "rect"), 1 + Punkte + P.Texte.size()) << Wo;
         std::vector<std::string> Texte, Gelesen;
         for (const TBeschriftung& T : P.Texte) Texte.push_back(Inhalt(T));
         std::string Text;
@@ -330,4 +344,21 @@ TEST(Svg, ZuGrossOderLeer) {
   EXPECT_EQ(SzenenSvg(S, TAnsicht{}, 20000, 5001), "");
   EXPECT_EQ(SzenenSvg(S, TAnsicht{}, 0, 600), "");
   EXPECT_NE(SzenenSvg(S, TAnsicht{}, 20000, 5000), "");
+}
+
+TEST(Svg, FeindlichePaare) {
+  // Degenerate, huge and tiny objects and nothing at all: well-formed, and
+  // every number a number.
+  const char* const Paare[][2] = {
+      {"(0,0,0)+r(0,0,0)", "(1,2,3)"},      {"(1,2,3)+s(1,1,1)+t(2,2,2)", "(0,0,0)+r(1,0,0)"},
+      {"(0,0,0)x-1", "(0,0,0)x-1"},         {"(1e300,1e300,0)", "(0,0,0)+r(1,1,1)"},
+      {"(1,2,3)+r(1e-300,0,0)", "(0,0,0)"}, {"", ""},
+  };
+  for (const auto& Paar : Paare)
+    for (const TAnsicht& A : {TAnsicht{}, Frei(62, -35)}) {
+      const std::string Svg = SzenenSvg(SzeneBauen(Analysieren(Paar[0], Paar[1])), A, 400, 300);
+      EXPECT_EQ(Lesen(Svg).Fehler, "") << Paar[0];
+      EXPECT_EQ(Svg.find("nan"), std::string::npos) << Paar[0];
+      EXPECT_EQ(Svg.find("inf"), std::string::npos) << Paar[0];
+    }
 }
