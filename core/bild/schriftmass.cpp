@@ -1,6 +1,7 @@
 #include "bild/schriftmass.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/zeichensatz.h"
 #include "bild/schriftdaten.h"

@@ -1,10 +1,11 @@
 #pragma once
 // Texts measured as the drawing sets them, without Qt: the drawing's font is
 // Liberation Sans, and its metrics are a table (bild/schriftdaten.h). A
-// text's width is the sum of its characters' advances, each kerning pair of
-// the font applied, scaled from the em to the pixel size; ascent and
-// descent are the font's. Qt lays out the same text alike to within a
-// fraction of a pixel (it rounds each advance to 1/64 pixel). A character
+// text's width is the sum of its characters' advances with the font's
+// kerning pairs applied (the font substitutes no glyphs, so there is no
+// other shaping to follow), scaled from the em to the pixel size; ascent
+// and descent are the font's. Qt sets the same text alike to within a 64th
+// of a pixel per character, to which it rounds each advance. A character
 // the font lacks counts as the font's empty box, where Qt would borrow it
 // from another font.
 

@@ -2,8 +2,8 @@
 // the drawing measures its texts (QFontMetricsF): every character of the
 // table alone, and every run of text the pictures of many pairs hold. Qt
 // takes each advance and each kerning from FreeType, rounded down to a
-// 64th of a pixel, and ascent and descent rounded to one; the table scales
-// the font units exactly. So they may differ by a 64th per character and
+// 64th of a pixel, and ascent and descent rounded to the nearest 64th; the
+// table scales the font units exactly. So they may differ by a 64th per character and
 // per pair of neighbours, no more.
 
 #include <gtest/gtest.h>
