@@ -32,10 +32,8 @@ QFont Schrift(int Pixel, bool Fett) {
 
 QPen Stift(const TStil& Stil) {
   QPen p(Farbe(Stil.Farbe), Stil.Breite);
-  if (Stil.Strich == TStrich::Gestrichelt) p.setDashPattern({5, 3});
-  if (Stil.Strich == TStrich::Punktiert) {
-    p.setDashPattern({1, 2});
-  }
+  const std::vector<double> Muster = Strichmuster(Stil.Strich);
+  if (!Muster.empty()) p.setDashPattern(QList<qreal>(Muster.begin(), Muster.end()));
   return p;
 }
 
@@ -76,7 +74,7 @@ void PlanMalen(QPainter& P, const TPlan& Plan) {
     P.setPen(Stift(K.Stil));
     P.drawPolyline(Punkte);
   }
-  P.setPen(Stift({Linienstil(TPlanrolle::Ergebnis).Farbe, 1.2, TStrich::Voll}));
+  P.setPen(Stift(Winkelstil()));
   for (const auto& w : Plan.Winkel) P.drawPolyline(QPolygonF({Punkt(w[1]), Punkt(w[2]), Punkt(w[3])}));
   for (const TKreuz& X : Plan.Kreuze) {
     P.setPen(Stift(X.Stil));
@@ -88,8 +86,9 @@ void PlanMalen(QPainter& P, const TPlan& Plan) {
   // Each text on a white halo, so that no line runs through a letter.
   for (const TBeschriftung& T : Plan.Texte) {
     P.setPen(Qt::NoPen);
-    P.setBrush(QColor(255, 255, 255, 225));
-    P.drawRoundedRect(QRectF(QPointF(T.Kasten.x0 - 1, T.Kasten.y0), QPointF(T.Kasten.x1 + 1, T.Kasten.y1)), 2, 2);
+    P.setBrush(QColor(255, 255, 255, Haloalpha));
+    const TKasten2 H = Halo(T.Kasten);
+    P.drawRoundedRect(QRectF(QPointF(H.x0, H.y0), QPointF(H.x1, H.y1)), Halorundung, Halorundung);
     P.setBrush(Qt::NoBrush);
     P.setPen(Farbe(T.Farbe));
     for (const TTextteil& t : T.Teile) {

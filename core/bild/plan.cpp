@@ -345,6 +345,26 @@ std::uint32_t Schriftfarbe(TPlanrolle Rolle) {
   return Rollenstil(Rolle).Schrift;
 }
 
+std::vector<double> Strichmuster(TStrich Strich) {
+  switch (Strich) {
+    case TStrich::Gestrichelt:
+      return {5, 3};
+    case TStrich::Punktiert:
+      return {1, 2};
+    case TStrich::Voll:
+      break;
+  }
+  return {};
+}
+
+TStil Winkelstil() {
+  return {Rollenstil(TPlanrolle::Ergebnis).Linie.Farbe, 1.2, TStrich::Voll};
+}
+
+TKasten2 Halo(const TKasten2& K) {
+  return {K.x0 - 1, K.y0, K.x1 + 1, K.y1};
+}
+
 double Grauwert(std::uint32_t Farbe) {
   return 0.299 * ((Farbe >> 16) & 0xff) + 0.587 * ((Farbe >> 8) & 0xff) + 0.114 * (Farbe & 0xff);
 }

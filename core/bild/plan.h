@@ -32,6 +32,12 @@ struct TStil {
 // The stroke of a role's lines, and the colour of its texts.
 TStil Linienstil(TPlanrolle Rolle);
 std::uint32_t Schriftfarbe(TPlanrolle Rolle);
+// A stroke's dashes and gaps in widths of the pen, as QPen counts them;
+// none for a full one.
+std::vector<double> Strichmuster(TStrich Strich);
+// The pen of the right-angle marks.
+TStil Winkelstil();
+
 // The grey value (0 black … 255 white) a colour prints as.
 double Grauwert(std::uint32_t Farbe);
 
@@ -82,6 +88,12 @@ struct TBeschriftung {
   TKasten2 Kasten;  // the box the text fills, the halo
   std::uint32_t Farbe = 0;
 };
+
+// Every text stands on a white halo of this alpha (of 255): its box a
+// pixel wider on either side, the corners rounded by Halorundung pixels.
+constexpr int Haloalpha = 225;
+constexpr double Halorundung = 2;
+TKasten2 Halo(const TKasten2& Kasten);
 
 struct TPlan {
   TEinpassung Einpassung;

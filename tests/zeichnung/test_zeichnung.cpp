@@ -1,9 +1,12 @@
 // The drawing of a scene and its files, off the screen: the SVG is XML that
 // holds the objects and their names, the PNG holds a picture, a rectangle
-// for print is kept to, hostile pairs draw.
+// for print is kept to, hostile pairs draw; the core's SVG text of the
+// same plan draws what the export draws.
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <map>
 
+#include "bild/svg.h"
 #include "bild/szene.h"
 #include "zeichnung/zeichnung.h"
 
@@ -54,6 +58,75 @@ bool HatNamen(const QStringList& Texte, const QString& Name) {
   return false;
 }
 
+// One thing an SVG draws, in order: a stroke with its colour, width and
+// dashes, a fill with its colour and opacity, or a run of text with its
+// colour, size, weight and characters; and the numbers of its place (a
+// stroke's points, a text's start) where it has them. Each takes what it
+// does not say from the elements around it, as SVG inherits: QSvgGenerator
+// puts pen and brush on a group about the shapes.
+struct TGemalt {
+  QString Art;
+  QList<double> Orte;
+};
+
+QList<double> Zahlen(const QString& Text) {
+  QList<double> z;
+  for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("-?[0-9]+(\\.[0-9]+)?")).globalMatch(Text))
+    z << m.captured().toDouble();
+  return z;
+}
+
+// Numbers of a style as the one writer or the other gives them: rounded.
+QString Gerundet(const QString& Text, int Stellen) {
+  QStringList s;
+  for (double z : Zahlen(Text)) s << QString::number(z, 'f', Stellen);
+  return s.join(',');
+}
+
+QList<TGemalt> Gemalt(const QByteArray& Svg) {
+  QList<TGemalt> Liste;
+  QXmlStreamReader Xml(Svg);
+  QList<QXmlStreamAttributes> Offen;
+  const auto Geerbt = [&Offen](const char* Name) {
+    for (qsizetype i = Offen.size() - 1; i >= 0; --i)
+      if (Offen[i].hasAttribute(QLatin1String(Name))) return Offen[i].value(QLatin1String(Name)).toString();
+    return QString();
+  };
+  const QStringList Formen{"line", "polyline", "polygon", "path", "rect"};
+  while (!Xml.atEnd()) {
+    const QXmlStreamReader::TokenType t = Xml.readNext();
+    if (t == QXmlStreamReader::EndElement) Offen.removeLast();
+    if (t == QXmlStreamReader::Characters && !Xml.isWhitespace() && !Offen.isEmpty() &&
+        Offen.last().hasAttribute(QStringLiteral("x"))) {
+      const QString Gewicht = Geerbt("font-weight");
+      const bool Fett = Gewicht == QStringLiteral("bold") || Gewicht == QStringLiteral("700");
+      Liste << TGemalt{
+          QStringLiteral("Text %1 %2 %3 %4")
+              .arg(Geerbt("fill"), Geerbt("font-size"), Fett ? "fett" : "", Xml.text().toString()),
+          {Offen.last().value(QStringLiteral("x")).toDouble(), Offen.last().value(QStringLiteral("y")).toDouble()}};
+    }
+    if (t != QXmlStreamReader::StartElement) continue;
+    Offen << Xml.attributes();
+    const QString Name = Xml.name().toString();
+    if (!Formen.contains(Name)) continue;
+    const QString Stift = Geerbt("stroke");
+    TGemalt g;
+    if (!Stift.isEmpty() && Stift != QStringLiteral("none")) {
+      g.Art = QStringLiteral("Strich %1 %2 %3")
+                  .arg(Stift, Gerundet(Geerbt("stroke-width"), 2), Gerundet(Geerbt("stroke-dasharray"), 1));
+      if (Name == QStringLiteral("polyline"))
+        g.Orte = Zahlen(Xml.attributes().value(QStringLiteral("points")).toString());
+      if (Name == QStringLiteral("line"))
+        for (const char* a : {"x1", "y1", "x2", "y2"}) g.Orte << Xml.attributes().value(QLatin1String(a)).toDouble();
+    } else {
+      const QString Deckkraft = Geerbt("fill-opacity");
+      g.Art = QStringLiteral("Fläche %1 %2").arg(Geerbt("fill"), Gerundet(Deckkraft.isEmpty() ? "1" : Deckkraft, 2));
+    }
+    Liste << g;
+  }
+  return Liste;
+}
+
 }  // namespace
 
 class TZeichnungTest : public QObject {
@@ -89,6 +162,57 @@ private slots:
     QSet<QString> Farben = I.Linien;
     for (const char* Grund : {"#000000", "#ffffff", "#333333", "none"}) Farben.remove(QString::fromLatin1(Grund));
     QVERIFY2(Farben.size() >= 3, qPrintable(QStringList(Farben.values()).join(' ')));
+  }
+
+  // The core's SVG of the plan the drawing lays out paints, in the same
+  // order, the same strokes, fills and runs of text at the same places as
+  // the export: QSvgGenerator writes three decimals, the core two, and Qt
+  // sets a text's start at a 64th of a pixel.
+  void SvgTextWieDerExport_data() {
+    QTest::addColumn<QString>("o1");
+    QTest::addColumn<QString>("o2");
+    QTest::addColumn<bool>("Frei");
+    QTest::addColumn<bool>("Massstab");
+    QTest::newRow("Punkt-Ebene") << "(3,2,4)"
+                                 << "(1,1,2)x-4" << false << false;
+    QTest::newRow("windschief, frei") << "(1,1,0)+r(1,0,2)"
+                                      << "(0,3,1)+s(1,-1,1)" << true << false;
+    QTest::newRow("Kugel, 1 cm, Kästchen") << "Kugel um M(1|-2|3) mit r = 3"
+                                           << "(0,0,0)+r(1,-1,2)" << false << true;
+    QTest::newRow("Dreieck, frei, 1 cm") << "Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)"
+                                         << "(1,1,1)" << true << true;
+    QTest::newRow("Hinweis") << "(1,1,1)"
+                             << "(3,2,2)" << false << false;
+  }
+  void SvgTextWieDerExport() {
+    QFETCH(QString, o1);
+    QFETCH(QString, o2);
+    QFETCH(bool, Frei);
+    QFETCH(bool, Massstab);
+    const TSzene S = SzeneBauen(Analysieren(o1.toStdString(), o2.toStdString()));
+    TAnsicht A;
+    A.Schraeg = !Frei;
+    const TBildwahl Wahl{Massstab, Massstab, 96};
+    QTemporaryDir Ordner;
+    const QString Datei = Ordner.filePath(QStringLiteral("paar.svg"));
+    QVERIFY(SzeneSpeichern(S, A, Datei, QSize(800, 600), Wahl));
+    QFile f(Datei);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<TGemalt> Export = Gemalt(f.readAll());
+    const TPlanwahl Planwahl{Massstab ? PixelProZentimeter : 0, Massstab};
+    const QList<TGemalt> Kern =
+        Gemalt(QByteArray::fromStdString(SvgText(Planen(S, A, Bildmass(S, A, Wahl, QSize(800, 600)), Planwahl))));
+    QCOMPARE(Kern.size(), Export.size());
+    for (qsizetype i = 0; i < Kern.size(); ++i) {
+      QCOMPARE(Kern[i].Art, Export[i].Art);
+      const double Toleranz = Kern[i].Art.startsWith(QStringLiteral("Text")) ? 0.0005 + 0.005 + 1.0 / 64 : 0.0055;
+      QCOMPARE(Kern[i].Orte.size(), Export[i].Orte.size());
+      for (qsizetype k = 0; k < Kern[i].Orte.size(); ++k)
+        QVERIFY2(
+            std::fabs(Kern[i].Orte[k] - Export[i].Orte[k]) <= Toleranz,
+            qPrintable(
+                QStringLiteral("%1 %2: %3 / %4").arg(i).arg(Kern[i].Art).arg(Kern[i].Orte[k]).arg(Export[i].Orte[k])));
+    }
   }
 
   void PngHaeltDasBild() {
