@@ -7,9 +7,10 @@ transparent) with nothing but the Python standard library:
 
     python3 scripts/icon-zeichnen.py            # app/icons/zentavo-32.png and -128.png
     python3 scripts/icon-zeichnen.py ORDNER     # the same files into ORDNER
+    python3 scripts/icon-zeichnen.py web/icons 32 192 512   # the browser page's sizes
 
-Every shape is given in the coordinates of the 32 x 32 picture; the larger
-rendering draws the same shapes at 4 times the size (not a pixel copy), so
+Every shape is given in the coordinates of the 32 x 32 picture; each larger
+rendering draws the same shapes at its own scale (not a pixel copy), so
 the edges stay as sharp as the palette allows.
 """
 
@@ -185,8 +186,9 @@ def png_bytes(picture):
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "app", "icons")
+    sizes = [int(s) for s in sys.argv[2:]] or [32, 128]
     os.makedirs(folder, exist_ok=True)
-    for size in (32, 128):
+    for size in sizes:
         path = os.path.join(folder, "zentavo-%d.png" % size)
         with open(path, "wb") as f:
             f.write(png_bytes(draw(size)))

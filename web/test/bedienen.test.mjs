@@ -1,0 +1,290 @@
+// Uses the page as a person would, with mouse, keyboard and files, and
+// checks what the window does: the log accumulates blocks, files keep their
+// bytes and the desktop's naming rule, the inputs and the log survive a
+// reload until "Neu", menus follow the keys of a desktop menu, printing has
+// the window's date line, and nothing is asked of another host.
+//
+//   node --test bedienen.test.mjs        (module in web/, served from there)
+//   ZENTAVO_SEITE_URL=http://... node --test bedienen.test.mjs
+//
+// The expected lines are the window's own for the pair shown in its
+// screenshot (docs/fenster.png).
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { Berechnen, Konsole, Starten } from './browser.mjs';
+
+const Punkt = '(1, 2, 3)';
+const Gerade = '(1, 2, 3) + r (3, 4, -5.3)';
+const Block = [
+  'Punkt (1, 2, 3) *** Gerade (1, 2, 3) + r (3, 4, -5.3)',
+  'Erkannter Fall: Punkt-Gerade',
+  'Der Punkt liegt auf der Geraden.',
+];
+const Trennlinie = '_'.repeat(73);
+
+let Sitzung;
+let Seite;
+let Meldungen;
+const Fremde = [];
+
+async function Frisch(Breite = 1280, Hoehe = 800) {
+  if (Seite) await Seite.close();
+  Seite = await Sitzung.Browser.newPage();
+  await Seite.setViewportSize({ width: Breite, height: Hoehe });
+  Meldungen = Konsole(Seite);
+  const Herkunft = new URL(Sitzung.Url).origin;
+  Seite.on('request', (Anfrage) => {
+    const Ziel = new URL(Anfrage.url());
+    if (!['blob:', 'data:'].includes(Ziel.protocol) && Ziel.origin !== Herkunft) Fremde.push(Anfrage.url());
+  });
+  await Seite.goto(Sitzung.Url);
+  await Seite.evaluate(() => localStorage.clear());
+  await Seite.reload();
+  await Seite.waitForFunction(() => document.getElementById('infotext').textContent !== '');
+}
+
+const Log = () => Seite.$eval('#protokoll', (E) => E.value);
+
+async function Datei(Befehl) {
+  await Seite.click('#knopf-datei');
+  await Seite.click(`#menue-datei [data-befehl=${Befehl}]`);
+}
+
+async function Speichern(Name) {
+  await Datei('speichern');
+  await Seite.fill('#dateiname', Name);
+  const [Herunter] = await Promise.all([Seite.waitForEvent('download'), Seite.press('#dateiname', 'Enter')]);
+  return { Name: Herunter.suggestedFilename(), Bytes: readFileSync(await Herunter.path()) };
+}
+
+before(async () => {
+  Sitzung = await Starten(process.env.ZENTAVO_SEITE_URL);
+});
+
+after(async () => {
+  await Sitzung.Ende();
+});
+
+test('Berechnen und Return hängen Block an Block, mit den Arten und einer Ansage', async () => {
+  await Frisch();
+  assert.equal(await Seite.isVisible('#protokoll'), false, 'das Protokoll erscheint erst mit dem ersten Ergebnis');
+  await Seite.fill('#objekt1', Punkt);
+  await Seite.fill('#objekt2', Gerade);
+  await Seite.click('#berechnen');
+  await Seite.waitForFunction(() => document.getElementById('protokoll').value !== '');
+  await Berechnen(Seite, Punkt, Gerade);
+  const Zeilen = (await Log()).split('\n');
+  assert.deepEqual(Zeilen.slice(0, 4), [...Block, Trennlinie]);
+  assert.deepEqual(Zeilen.slice(5, 9), [...Block, Trennlinie]);
+  assert.equal(await Seite.textContent('#art1'), 'Punkt');
+  assert.equal(await Seite.textContent('#art2'), 'Gerade');
+  assert.equal(await Seite.textContent('#fehler'), '');
+  assert.match(await Seite.$eval('#protokoll', (E) => getComputedStyle(E).fontWeight), /^(700|bold)$/);
+  await Seite.waitForFunction(() => document.getElementById('ansage').textContent !== '');
+  const Ansage = await Seite.textContent('#ansage');
+  assert.ok(Ansage.includes('Der Punkt liegt auf der Geraden.'), Ansage);
+  assert.ok(!Ansage.includes('___'), 'die Trennlinie wird nicht vorgelesen');
+});
+
+test('ein nicht verstandener Text zeigt die rote Zeile und schreibt nichts', async () => {
+  await Frisch();
+  await Berechnen(Seite, Punkt, Gerade);
+  const Vorher = await Log();
+  await Seite.fill('#objekt1', '(1|2|');
+  await Seite.press('#objekt1', 'Enter');
+  await Seite.waitForFunction(() => document.getElementById('fehler').textContent !== '');
+  assert.equal(await Log(), Vorher);
+  assert.equal(await Seite.$eval('#art1', (E) => getComputedStyle(E).visibility), 'hidden');
+  assert.equal(await Seite.$eval('#fehler', (E) => getComputedStyle(E).color), 'rgb(208, 0, 0)');
+});
+
+test('Lösungsweg ins Protokoll: aus beim Start, abhakbar, der Weg vor der Trennlinie', async () => {
+  await Frisch();
+  assert.equal(await Seite.getAttribute('#wegprotokoll', 'aria-checked'), 'false');
+  await Seite.click('#knopf-extras');
+  await Seite.click('#wegprotokoll');
+  assert.equal(await Seite.getAttribute('#wegprotokoll', 'aria-checked'), 'true');
+  await Berechnen(Seite, Punkt, Gerade);
+  const Zeilen = (await Log()).split('\n');
+  const Weg = Zeilen.indexOf('Lösungsweg:');
+  assert.ok(Weg >= Block.length, Zeilen.join('\n'));
+  assert.ok(Zeilen.indexOf(Trennlinie) > Weg);
+});
+
+test('Menüs mit der Tastatur: Pfeile, Escape, Nachbarmenü, Enter führt aus', async () => {
+  await Frisch();
+  await Seite.focus('#knopf-datei');
+  await Seite.keyboard.press('ArrowDown');
+  assert.equal(await Seite.getAttribute('#knopf-datei', 'aria-expanded'), 'true');
+  assert.equal(await Seite.evaluate(() => document.activeElement.textContent), 'Neu');
+  await Seite.keyboard.press('ArrowDown');
+  assert.equal(await Seite.evaluate(() => document.activeElement.textContent), 'Öffnen…');
+  await Seite.keyboard.press('End');
+  assert.equal(await Seite.evaluate(() => document.activeElement.textContent), 'Drucken');
+  await Seite.keyboard.press('ArrowDown');
+  assert.equal(await Seite.evaluate(() => document.activeElement.textContent), 'Neu');
+  await Seite.keyboard.press('ArrowRight');
+  assert.equal(await Seite.getAttribute('#knopf-datei', 'aria-expanded'), 'false');
+  assert.equal(await Seite.getAttribute('#knopf-extras', 'aria-expanded'), 'true');
+  assert.equal(await Seite.evaluate(() => document.activeElement.textContent), 'Schulschreibweise…');
+  await Seite.keyboard.press('Enter');
+  assert.ok(await Seite.$eval('#dialog-schulschreibweise', (D) => D.open));
+  assert.ok((await Seite.textContent('#schultext')).startsWith('Eingaben in Schulschreibweise'));
+  await Seite.keyboard.press('Escape');
+  assert.equal(await Seite.evaluate(() => document.activeElement.id), 'knopf-extras');
+  await Seite.keyboard.press('Enter');
+  await Seite.keyboard.press('Escape');
+  assert.equal(await Seite.getAttribute('#knopf-extras', 'aria-expanded'), 'false');
+  assert.equal(await Seite.evaluate(() => document.activeElement.id), 'knopf-extras');
+});
+
+test('Info zeigt den Infotext und schließt mit einem Klick darauf', async () => {
+  await Frisch();
+  await Seite.click('.menueleiste > [data-befehl=info]');
+  assert.ok(await Seite.$eval('#dialog-info', (D) => D.open));
+  assert.ok((await Seite.textContent('#infotext')).includes('Mögliche Objekte sind:'));
+  await Seite.click('#infotext');
+  assert.equal(await Seite.$eval('#dialog-info', (D) => D.open), false);
+});
+
+test('Speichern unter: .ZTV nur ohne Punkt im Namen, CR LF, Abbrechen meldet wie das Fenster', async () => {
+  await Frisch();
+  await Berechnen(Seite, Punkt, Gerade);
+  const Erste = await Speichern('Protokoll.ZTV');
+  assert.equal(Erste.Name, 'Protokoll.ZTV');
+  const Erwartet = [...Block, Trennlinie, ' '].map((Zeile) => Zeile + '\r\n').join('');
+  assert.equal(Erste.Bytes.toString('latin1'), Erwartet);
+  assert.equal((await Speichern('Heft')).Name, 'Heft.ZTV');
+  assert.equal((await Speichern('heft.txt')).Name, 'heft.txt');
+  await Datei('speichern');
+  await Seite.keyboard.press('Escape');
+  await Seite.waitForFunction(() => document.getElementById('dialog-nachricht').open);
+  assert.equal(await Seite.textContent('#nachricht-text'), 'Speichern nicht möglich!');
+  await Seite.keyboard.press('Enter');
+});
+
+test('Öffnen ersetzt das Protokoll; ohne Schlussumbruch geht die nächste Zeile dahinter', async () => {
+  await Frisch();
+  const [Wahl] = await Promise.all([Seite.waitForEvent('filechooser'), Datei('oeffnen')]);
+  await Wahl.setFiles({ name: 'ALT.ZTV', mimeType: 'application/octet-stream',
+                        buffer: Buffer.from('Zeile 1\r\nGr\xfc\xdfe', 'latin1') });
+  await Seite.waitForFunction(() => document.getElementById('protokoll').value !== '');
+  assert.equal(await Log(), 'Zeile 1\nGrüße');
+  assert.equal(await Seite.isVisible('#protokoll'), true);
+  await Berechnen(Seite, Punkt, Gerade);
+  assert.ok((await Log()).startsWith('Zeile 1\nGrüße\n' + Block[0] + '\n'));
+  const Gespeichert = await Speichern('ALT.ZTV');
+  assert.ok(Gespeichert.Bytes.toString('latin1').startsWith('Zeile 1\r\nGr\xfc\xdfe\r\n' + Block[0]));
+});
+
+test('Eingaben und Protokoll überstehen ein Neuladen, bis Neu', async () => {
+  await Frisch();
+  await Berechnen(Seite, Punkt, Gerade);
+  await Seite.fill('#objekt1', 'noch getippt');
+  await Seite.type('#protokoll', ' eigene Notiz');
+  const Vorher = await Log();
+  await Seite.reload();
+  assert.equal(await Seite.inputValue('#objekt1'), 'noch getippt');
+  assert.equal(await Seite.inputValue('#objekt2'), Gerade);
+  assert.equal(await Log(), Vorher);
+  assert.equal(await Seite.isVisible('#protokoll'), true);
+  await Datei('neu');
+  assert.equal(await Seite.inputValue('#objekt1'), '');
+  assert.equal(await Log(), '');
+  await Seite.reload();
+  assert.equal(await Seite.inputValue('#objekt2'), '');
+  assert.equal(await Log(), '');
+  assert.equal(await Seite.isVisible('#protokoll'), false);
+});
+
+test('Drucken: die Datumszeile und jede Zeile um 20 Leerzeichen eingerückt', async () => {
+  await Frisch();
+  await Berechnen(Seite, Punkt, Gerade);
+  await Seite.evaluate(() => {
+    window.print = () => { window.gedruckt = document.getElementById('druck').textContent; };
+  });
+  await Datei('drucken');
+  await Seite.waitForFunction(() => window.gedruckt !== undefined);
+  const Zeilen = (await Seite.evaluate(() => window.gedruckt)).split('\n');
+  const Einzug = ' '.repeat(20);
+  const Datum = await Seite.evaluate(() => new Date().toLocaleDateString(undefined, { dateStyle: 'short' }));
+  assert.equal(Zeilen[0], `${Einzug}Zentavo: Eingaben und Ausgaben vom ${Datum}`);
+  assert.equal(Zeilen[1], '');
+  assert.deepEqual(Zeilen.slice(2, 5), Block.map((Zeile) => Einzug + Zeile));
+  await Seite.emulateMedia({ media: 'print' });
+  assert.equal(await Seite.isVisible('.fenster'), false);
+  await Seite.emulateMedia({ media: 'screen' });
+});
+
+test('das Bild dreht beim Ziehen, zoomt mit dem Rad und kehrt zum Schrägbild zurück', async () => {
+  await Frisch();
+  await Berechnen(Seite, Punkt, Gerade);
+  const Quelle = () => Seite.getAttribute('#bildinhalt', 'src');
+  await Seite.waitForFunction(() => document.getElementById('bildinhalt').hasAttribute('src'));
+  const Neu = async (Alt) => {
+    await Seite.waitForFunction((A) => document.getElementById('bildinhalt').getAttribute('src') !== A, Alt);
+    return Quelle();
+  };
+  let Alt = await Quelle();
+  const Feld = await Seite.$('#bild');
+  const Rahmen = await Feld.boundingBox();
+  await Seite.mouse.move(Rahmen.x + Rahmen.width / 2, Rahmen.y + Rahmen.height / 2);
+  await Seite.mouse.down();
+  await Seite.mouse.move(Rahmen.x + Rahmen.width / 2 + 60, Rahmen.y + Rahmen.height / 2 + 20, { steps: 4 });
+  await Seite.mouse.up();
+  Alt = await Neu(Alt);
+  assert.equal(await Seite.getAttribute('#bildinhalt', 'alt'), 'Gedrehte Ansicht der Objekte');
+  await Seite.mouse.wheel(0, -300);
+  Alt = await Neu(Alt);
+  await Seite.click('#schraegbild');
+  await Neu(Alt);
+  assert.equal(await Seite.getAttribute('#bildinhalt', 'alt'), 'Schrägbild der Objekte');
+  await Seite.focus('#bild');
+  Alt = await Quelle();
+  await Seite.keyboard.press('ArrowLeft');
+  await Neu(Alt);
+});
+
+test('auf dem Telefon: Reiter mit Pfeiltasten, Lösungsweg… wählt den Weg', async () => {
+  await Frisch(360, 740);
+  assert.equal(await Seite.isVisible('#weg'), false);
+  await Berechnen(Seite, Punkt, Gerade);
+  await Seite.focus('#reiter-rechnen');
+  await Seite.keyboard.press('ArrowRight');
+  assert.equal(await Seite.getAttribute('#reiter-weg', 'aria-selected'), 'true');
+  assert.equal(await Seite.isVisible('#rechnen'), false);
+  await Seite.waitForFunction(() => document.getElementById('wegtext').textContent.includes('Gegeben'));
+  await Seite.keyboard.press('ArrowLeft');
+  assert.equal(await Seite.isVisible('#rechnen'), true);
+  await Seite.click('#knopf-extras');
+  await Seite.click('[data-befehl=loesungsweg]');
+  assert.equal(await Seite.isVisible('#weg'), true);
+  assert.equal(await Seite.getAttribute('#weg', 'role'), 'tabpanel');
+});
+
+test('keine Anfrage an einen anderen Host, keine Meldung auf der Konsole', async () => {
+  await Frisch();
+  await Berechnen(Seite, Punkt, Gerade);
+  assert.deepEqual(Fremde, []);
+  assert.deepEqual(Meldungen, []);
+});
+
+test('nach dem ersten Besuch geht die Seite ohne Netz, das Modul eingeschlossen', async () => {
+  const Offline = await Starten(process.env.ZENTAVO_SEITE_URL, { Dienste: true });
+  try {
+    const Neu = await Offline.Browser.newPage();
+    await Neu.goto(Offline.Url);
+    await Neu.evaluate(() => navigator.serviceWorker.ready);
+    await Neu.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // Only the service worker's cache may answer, not the browser's own.
+    await (await Offline.Browser.newCDPSession(Neu)).send('Network.clearBrowserCache');
+    await Offline.Browser.setOffline(true);
+    await Neu.reload();
+    await Neu.waitForFunction(() => document.getElementById('infotext').textContent !== '');
+    assert.equal(await Neu.isVisible('#berechnen'), true);
+  } finally {
+    await Offline.Ende();
+  }
+});
