@@ -16,12 +16,9 @@
 
 #include "base/fenstertexte.h"
 #include "command/berechnen.h"
-#include "figur/analyseblock.h"
-#include "weg/darstellung.h"
 
 namespace zentavo::app {
 using namespace zentavo::command;
-using namespace zentavo::figur;
 using namespace zentavo::weg;
 
 namespace {
@@ -182,40 +179,8 @@ void TForm1::Ausfuehren(const std::function<void()>& Handler) {
 }
 
 void TForm1::Button1Click() {
-  Letzte.Zeilen.clear();
-  Letzte.Block = std::string::npos;  // all lines, where a fault ends the command
-  Letzte.Analyse.reset();
-  Letzte.Weg.reset();
-  const auto WegAnhaengen = [this] {
-    if (LoesungswegProtokoll1->isChecked())
-      for (const std::string& Zeile : WegZeilen(LetzterWeg())) ZeileAnhaengen(Zeile);
-  };
-  bool Gerechnet = false;
-  Ausfuehren([this, &WegAnhaengen, &Gerechnet] {
-    try {
-      // A text not understood writes nothing: no block to close, no path.
-      if (!Berechnen(*this, Letzte.Rechnung)) return;
-      // Nor does a pair with a figure or a sphere that is not calculated.
-      if (MitFigurOderKugel(Letzte.Rechnung.Lesung)) {
-        Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-        if (!AnalyseblockBerechnen(*this, Letzte.Rechnung.Lesung, *Letzte.Analyse)) {
-          Letzte.Analyse.reset();
-          return;
-        }
-      }
-      Gerechnet = true;
-    } catch (const std::exception&) {
-      Gerechnet = true;
-      // A fault ends the block without its separator; the path still says
-      // what the pair is, a degenerate object included.
-      WegAnhaengen();
-      throw;
-    }
-    Letzte.Block = Letzte.Zeilen.size();
-    WegAnhaengen();
-    BlockAbschliessen(*this);
-  });
-  if (Gerechnet && Seitenfenster->isVisible()) LetzteZeigen();
+  Ausfuehren([this] { klick::Klicken(*this, Letzte, LoesungswegProtokoll1->isChecked()); });
+  if (Letzte.Gerechnet && Seitenfenster->isVisible()) LetzteZeigen();
 }
 
 void TForm1::LetzteZeigen() {
@@ -224,14 +189,7 @@ void TForm1::LetzteZeigen() {
 }
 
 const TWeg& TForm1::LetzterWeg() {
-  if (!Letzte.Weg) {
-    const TRechnung& R = Letzte.Rechnung;
-    const std::vector<std::string> Block(Letzte.Zeilen.begin(),
-                                         Letzte.Zeilen.begin() + std::min(Letzte.Block, Letzte.Zeilen.size()));
-    if (!Letzte.Analyse) Letzte.Analyse = Analysieren(R.Lesung, true);
-    Letzte.Weg = WegBauen(*Letzte.Analyse, {Ergebniszeilen(Block, R.Fall), R.Urteil, R.Werte});
-  }
-  return *Letzte.Weg;
+  return klick::LetzterWeg(Letzte);
 }
 
 void TForm1::FormActivate() {
@@ -283,7 +241,6 @@ std::string TForm1::EingabeText2() const {
 }
 
 void TForm1::ZeileAnhaengen(const std::string& Zeile) {
-  Letzte.Zeilen.push_back(Zeile);
   // A log whose text does not end with a line break (a file loaded without
   // one) keeps it that way: the new line joins with a break before it.
   QTextDocument* Dokument = Memo2->document();

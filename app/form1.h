@@ -14,6 +14,7 @@
 #include "app/seitenfenster.h"
 #include "base/fenster.h"
 #include "command/berechnen.h"
+#include "klick/klick.h"
 #include "weg/weg.h"
 
 class QAction;
@@ -59,16 +60,10 @@ public:
   QAction* LoesungswegProtokoll1;  // checkable, off at every start
   // The side window with the solution path; hidden until asked for.
   TSeitenfenster* Seitenfenster;
-  // The last calculation: its reading and what its log reported, the
-  // lines it wrote, and its analysis and path, built once where the log or
-  // the side window asks for them and shared by both.
-  struct {
-    TRechnung Rechnung;
-    std::vector<std::string> Zeilen;
-    std::size_t Block = 0;  // how many of the lines are the pair's block, to its last result line
-    std::optional<TAnalyse> Analyse;
-    std::optional<TWeg> Weg;
-  } Letzte;
+  // The last click: its reading, its lines, its analysis and its path,
+  // built once where the log or the side window asks for them and shared
+  // by both.
+  klick::TLetzteRechnung Letzte;
   TDateiDialog OpenDialog1{TDateiDialog::dOeffnen, {}};
   TDateiDialog SaveDialog1{TDateiDialog::dSpeichern, {}};
 

@@ -4,6 +4,7 @@
 #   base  <  input  <  analyse  <  weg (with geometry)       <  app, rechner
 #                    <  analyse  <  bild  <  zeichnung        <  app, rechner
 #                    <  analyse  <  figur (with geometry)      <  app, rechner
+#   command, weg, figur  <  klick (a click on "Berechnen")  <  app, the browser's module
 #   datei (Qt Core: writing a whole file)  <  zeichnung, app
 # A layer includes only itself and the layers below it: input and geometry
 # never include each other, nor command and analyse, weg or bild, nor weg
