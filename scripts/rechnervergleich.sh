@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the pairs of a file through two builds of the calculator, plain, with
 # --json and with --weg, and requires the same standard output, standard
-# error and exit status of both. Each build is a command line, as one word
+# error and exit status of both; in the JSON lines an inexact angle may be
+# a last bit apart (scripts/jsonvergleich.mjs). Each build is a command line, as one word
 # each ("build/zentavo-rechner", "node zentavo-rechner.js").
 #   scripts/rechnervergleich.sh PAARE "BEFEHL_A" "BEFEHL_B"
 set -uo pipefail
@@ -19,6 +20,11 @@ for modus in "" --json --weg; do
     echo $? > "$d/$seite.rc"
   done
   for teil in out err rc; do
+    # An inexact angle of the JSON line may be a last bit apart (see there).
+    if [[ $modus == --json && $teil == out ]] && ! cmp -s "$d/a.out" "$d/b.out" &&
+      node "$(dirname "$0")/jsonvergleich.mjs" "$d/a.out" "$d/b.out" >&2; then
+      continue
+    fi
     if ! cmp -s "$d/a.$teil" "$d/b.$teil"; then
       echo "verschieden (${modus:-ohne Option}, $teil): $(diff "$d/a.$teil" "$d/b.$teil" | grep -c '^<') Zeilen" >&2
       diff "$d/a.$teil" "$d/b.$teil" | head -20 >&2

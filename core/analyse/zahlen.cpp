@@ -317,8 +317,8 @@ void RestAufnehmen(Wort c, Wort Schranke, TQuadrat64& z) {
 
 // The first table entry from Anfang on whose prime's cube exceeds m.
 std::size_t KubusUeber(Wort m, std::size_t Anfang) {
-  return std::ranges::upper_bound(Probeprimzahlen.begin() + Anfang, Probeprimzahlen.end(), m, {},
-                                  &TProbeprimzahl::Kubus) -
+  const auto Darunter = [](Wort m, const TProbeprimzahl& t) { return m < t.Kubus; };
+  return std::upper_bound(Probeprimzahlen.begin() + Anfang, Probeprimzahlen.end(), m, Darunter) -
          Probeprimzahlen.begin();
 }
 
@@ -349,7 +349,7 @@ TQuadrat64 Quadratanteil64(Wort m, std::size_t Anfang) {
 const mpz_class& Primzahlprodukt() {
   static const mpz_class Produkt = [] {
     mpz_class P = 1;
-    for (const TProbeprimzahl& t : Probeprimzahlen) P *= t.p;
+    for (const TProbeprimzahl& t : Probeprimzahlen) Malnehmen(P, t.p);
     return P;
   }();
   return Produkt;

@@ -1,6 +1,6 @@
 #include "bild/svg.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,8 +16,12 @@ namespace {
 // they draw the same, so that no number grows without bound.
 std::string Zahl(double x) {
   if (!(std::fabs(x) < 1e9)) x = x < 0 ? -1e9 : 1e9;
+  // printf, not std::to_chars, which the browser build's C++ library lacks
+  // for floating point; both round the exact binary value. Whatever the
+  // locale's decimal separator, SVG's is the point.
   char Puffer[32];
-  char* Ende = std::to_chars(Puffer, Puffer + sizeof Puffer, x, std::chars_format::fixed, 2).ptr;
+  char* Ende = Puffer + std::snprintf(Puffer, sizeof Puffer, "%.2f", x);
+  std::replace(Puffer, Ende, ',', '.');
   while (Ende[-1] == '0') --Ende;
   if (Ende[-1] == '.') --Ende;
   std::string s(Puffer, Ende);

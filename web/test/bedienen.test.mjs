@@ -12,7 +12,9 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import { Berechnen, Konsole, Starten } from './browser.mjs';
 
 const Punkt = '(1, 2, 3)';
@@ -287,4 +289,73 @@ test('nach dem ersten Besuch geht die Seite ohne Netz, das Modul eingeschlossen'
   } finally {
     await Offline.Ende();
   }
+});
+
+// The desktop's calculator, for the lines the page must write byte for byte.
+const Rechner = process.env.ZENTAVO_RECHNER ||
+  new URL('../../build-test/zentavo-rechner', import.meta.url).pathname;
+const Paare = [
+  ['(1, 2, 3)', '(1, 0, 0) + r (1, 2, 3)'],
+  ['g: x = (1|0|2) + r·(1|1|0)', 'E: 2x1 - x2 + 2x3 = 6'],
+  ['(0.1, 0.2, 0.3) + s (1, 0, 1) + t (0, 1, 1)', '(1, 2, 2) x - 3'],
+  ['K: (x1 - 1)^2 + (x2 + 2)^2 + (x3 - 3)^2 = 9', 'E: x3 = 4'],
+  ['Dreieck ABC: A(4|0|0), B(0|4|0), C(0|0|4)', ''],
+  ['(1e400, 0, 0)', '(1, 2, 3)'],
+];
+
+function RechnerZeilen(Paare) {
+  const Eingabe = Paare.map(([a, b]) => `${a}\n${b}\n`).join('');
+  const Ausgabe = execFileSync(Rechner, ['-'], { input: Eingabe, encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
+  return Ausgabe;
+}
+
+function RechnerZeilenOhneFehler(Paare) {
+  try {
+    return RechnerZeilen(Paare);
+  } catch (Fehler) {
+    return Fehler.stdout;  // a pair with a fault ends with exit status 1
+  }
+}
+
+test('jeder Block ist Byte für Byte der des Rechners auf dem Desktop', async () => {
+  await Frisch();
+  for (const [a, b] of Paare) {
+    await Seite.fill('#objekt1', a);
+    await Seite.fill('#objekt2', b);
+    await Seite.click('#berechnen');
+    if (await Seite.isVisible('#dialog-nachricht')) await Seite.keyboard.press('Enter');
+  }
+  await Seite.waitForFunction((n) => (document.getElementById('protokoll').value.match(/_{73}/g) || []).length >= n,
+                              Paare.length - 1);
+  assert.equal(await Log(), RechnerZeilenOhneFehler(Paare));
+});
+
+test('mit Lösungsweg und Bild: der Weg im Lehrbuchsatz und das Schrägbild', async () => {
+  await Frisch(1280, 800);
+  await Berechnen(Seite, 'K: (x1 - 1)^2 + (x2 + 2)^2 + (x3 - 3)^2 = 9', 'E: x3 = 4');
+  await Seite.click('#knopf-extras');
+  await Seite.click('#menue-extras [data-befehl=loesungsweg]');
+  await Seite.waitForFunction(() => document.getElementById('wegtext').textContent.includes('Antwort'));
+  const Weg = await Seite.textContent('#wegtext');
+  assert.match(Weg, /Gegeben/);
+  assert.match(Weg, /Antwort/);
+  await Seite.waitForFunction(() => document.getElementById('bildinhalt').src.startsWith('blob:'));
+  const Bild = await Seite.$eval('#bildinhalt', (E) => E.src);
+  assert.match(Bild, /^blob:/);
+  await Seite.waitForFunction(() => document.getElementById('bildinhalt').complete);
+  assert.ok(await Seite.$eval('#bildinhalt', (E) => E.naturalWidth > 100 && E.naturalHeight > 100));
+  assert.deepEqual(Meldungen, []);
+});
+
+test('als eine Datei von der Platte geöffnet rechnet die Seite ebenso', async () => {
+  const Datei = process.env.ZENTAVO_EINZELDATEI ||
+    new URL('../../build-web/zentavo.html', import.meta.url).pathname;
+  const Seite1 = await Sitzung.Browser.newPage();
+  const Meldungen1 = Konsole(Seite1);
+  await Seite1.goto(pathToFileURL(Datei).href);
+  await Seite1.waitForFunction(() => document.getElementById('infotext').textContent !== '');
+  await Berechnen(Seite1, ...Paare[1]);
+  assert.equal(await Seite1.$eval('#protokoll', (E) => E.value), RechnerZeilen([Paare[1]]));
+  assert.deepEqual(Meldungen1, []);
+  await Seite1.close();
 });

@@ -2,41 +2,24 @@
 // from web/ on a free loopback port, or at a given address.
 
 import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { Dienen } from '../dienen.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join, normalize } from 'node:path';
+import { dirname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-export const Web = join(dirname(fileURLToPath(import.meta.url)), '..');
-
-const Arten = {
-  '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
-  '.webmanifest': 'application/manifest+json',
-};
-
-function Dienen() {
-  const Server = createServer((Anfrage, Antwort) => {
-    const Pfad = normalize(decodeURIComponent(new URL(Anfrage.url, 'http://x').pathname));
-    const Datei = join(Web, Pfad.endsWith('/') ? Pfad + 'index.html' : Pfad);
-    try {
-      if (!Datei.startsWith(Web) || !statSync(Datei).isFile()) throw new Error();
-      Antwort.writeHead(200, { 'Content-Type': Arten[extname(Datei)] || 'application/octet-stream' });
-      Antwort.end(readFileSync(Datei));
-    } catch {
-      Antwort.writeHead(404);
-      Antwort.end();
-    }
-  });
-  return new Promise((Fertig) => Server.listen(0, '127.0.0.1', () => Fertig(Server)));
-}
+// The folder served: the built page (ZENTAVO_SEITE_ORDNER, as
+// scripts/web-bauen.sh puts it together), or web/ itself with the module
+// copied beside it.
+export const Web = process.env.ZENTAVO_SEITE_ORDNER
+  ? normalize(process.env.ZENTAVO_SEITE_ORDNER)
+  : join(dirname(fileURLToPath(import.meta.url)), '..');
 
 // Url: where the page is; without it web/ is served (the module, zentavo.js
 // and zentavo.wasm, must then lie there). Service workers are blocked unless
 // asked for. Ende() closes everything.
 export async function Starten(Url, { Dienste = false } = {}) {
-  const Server = Url ? null : await Dienen();
+  const Server = Url ? null : await Dienen(Web);
   const Profil = mkdtempSync(join(tmpdir(), 'zentavo-chromium-'));
   const Browser = await chromium.launchPersistentContext(Profil, {
     executablePath: '/usr/bin/chromium',

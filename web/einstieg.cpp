@@ -1,0 +1,224 @@
+// The page's module: the browser's window over the core. The page only
+// shows what these routines return; every reading, every number, the path,
+// the picture and the log file's bytes are worked out here, by the same
+// code as on the desktop.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyse/analyse.h"
+#include "base/fehler.h"
+#include "base/fenster.h"
+#include "base/fenstertexte.h"
+#include "base/logdatei.h"
+#include "bild/svg.h"
+#include "bild/szene.h"
+#include "figur/analyseblock.h"
+#include "json_ausgabe.h"
+#include "klick/klick.h"
+#include "weg/darstellung.h"
+
+using namespace emscripten;
+using namespace zentavo::analyse;
+using namespace zentavo::base;
+using namespace zentavo::bild;
+using namespace zentavo::figur;
+using namespace zentavo::klick;
+using namespace zentavo::rechner;
+using namespace zentavo::weg;
+
+namespace {
+
+// The window of one click: what the calculation sets is recorded; what it
+// leaves alone stays null, for the page to leave as it is.
+class TSeite : public TFensterSicht {
+public:
+  TSeite(std::string Text1, std::string Text2) : Text1(std::move(Text1)), Text2(std::move(Text2)) {}
+
+  std::string Text1, Text2;
+  std::vector<std::string> Zeilen;
+  std::optional<std::string> Fehler, Art1, Art2;
+  std::optional<bool> Arten, Info, Ausgabe;
+  bool Fett = false;
+
+  std::string EingabeText1() const override { return Text1; }
+  std::string EingabeText2() const override { return Text2; }
+  void ZeileAnhaengen(const std::string& Zeile) override { Zeilen.push_back(Zeile); }
+  void FehlerZeigen(const std::string& Text) override { Fehler = Text; }
+  void ArtenSichtbar(bool Sichtbar) override { Arten = Sichtbar; }
+  void ArtenZeigen(const std::string& Text1, const std::string& Text2) override {
+    Art1 = Text1;
+    Art2 = Text2;
+  }
+  void InfoSichtbar(bool Sichtbar) override { Info = Sichtbar; }
+  void AusgabeSichtbar(bool Sichtbar) override { Ausgabe = Sichtbar; }
+  void AusgabeFett() override { Fett = true; }
+};
+
+// The page's last click, as the desktop window keeps it.
+TLetzteRechnung Letzte;
+long long Klickzahl = 0;
+
+template <class T>
+val Wert(const std::optional<T>& x) {
+  return x ? val(*x) : val::null();
+}
+
+val Liste(const std::vector<std::string>& Zeilen) {
+  val Feld = val::array();
+  for (const std::string& Zeile : Zeilen) Feld.call<void>("push", Zeile);
+  return Feld;
+}
+
+// The pair as the calculator's JSON line writes it.
+std::string JsonZeile(const TSeite& Seite, const std::vector<std::string>& Texte) {
+  const TAnalyse Analyse = Letzte.Analyse ? *Letzte.Analyse : Analysieren(Letzte.Rechnung.Lesung);
+  const bool Eigener = Analyse.Figur || Analyse.Kugel;
+  const std::string Figurfall = Eigener ? AnalyseblockFall(Analyse) : "";
+  const TPaarAusgabe Ausgabe{Klickzahl,
+                             Seite.Text1,
+                             Seite.Text2,
+                             Seite.Zeilen,
+                             Texte,
+                             Eigener ? Figurfall.c_str() : Letzte.Rechnung.Fall,
+                             Letzte.Rechnung.Urteil};
+  std::string Zeile;
+  PaarJson(Ausgabe, Letzte.Gerechnet ? &Analyse : nullptr, Zeile);
+  return Zeile;
+}
+
+TAnsicht Ansicht(const val& Optionen) {
+  TAnsicht A;
+  const val Gewaehlt = Optionen["ansicht"];
+  if (Gewaehlt.isString() || Gewaehlt.isUndefined() || Gewaehlt.isNull()) {
+    A.Schraeg = true;
+  } else {
+    A.Schraeg = false;
+    A.Drehung = Gewaehlt["drehung"].as<double>();
+    A.Neigung = Gewaehlt["neigung"].as<double>();
+  }
+  if (Optionen["zoom"].isNumber()) A.Zoom = Optionen["zoom"].as<double>();
+  return A;
+}
+
+bool Schalter(const val& Optionen, const char* Name) {
+  const val x = Optionen[Name];
+  return x.isTrue();
+}
+
+// A click on "Berechnen" with the page's two texts.
+val berechnen(std::string Text1, std::string Text2, val Optionen) {
+  TSeite Seite(std::move(Text1), std::move(Text2));
+  ++Klickzahl;
+  std::string Meldung;
+  try {
+    Klicken(Seite, Letzte, Schalter(Optionen, "wegProtokoll"));
+  } catch (const std::exception& Fehler) {
+    Meldung = FehlerMeldung(Fehler);
+  }
+  val R = val::object();
+  R.set("zeilen", Liste(Seite.Zeilen));
+  R.set("fehler", Wert(Seite.Fehler));
+  R.set("artenSichtbar", Wert(Seite.Arten));
+  R.set("art1", Wert(Seite.Art1));
+  R.set("art2", Wert(Seite.Art2));
+  R.set("infoSichtbar", Wert(Seite.Info));
+  R.set("ausgabeSichtbar", Wert(Seite.Ausgabe));
+  R.set("fett", Seite.Fett);
+  R.set("meldung", Meldung.empty() ? val::null() : val(Meldung));
+  std::vector<std::string> Texte;
+  if (Seite.Fehler && !Seite.Fehler->empty()) Texte.push_back(*Seite.Fehler);
+  if (!Meldung.empty()) Texte.push_back(Meldung);
+  R.set("json", Seite.Zeilen.empty() && Meldung.empty() ? val::null() : val(JsonZeile(Seite, Texte)));
+  R.set("weg", val::null());
+  R.set("wegProtokoll", val::array());
+  R.set("svg", val::null());
+  if (!Letzte.Gerechnet) return R;
+  if (Schalter(Optionen, "weg") || Schalter(Optionen, "wegProtokoll")) {
+    const TWeg& Weg = LetzterWeg(Letzte);
+    const std::vector<std::string> Zeilen = WegZeilen(Weg);
+    if (Schalter(Optionen, "wegProtokoll")) R.set("wegProtokoll", Liste(Zeilen));
+    if (Schalter(Optionen, "weg")) {
+      val W = val::object();
+      W.set("zeilen", Liste(Zeilen));
+      W.set("html", WegHtml(Weg));
+      R.set("weg", W);
+    }
+  }
+  if (Schalter(Optionen, "bild")) {
+    if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+    const std::string Svg = SzenenSvg(SzeneBauen(*Letzte.Analyse), Ansicht(Optionen), Optionen["breite"].as<double>(),
+                                      Optionen["hoehe"].as<double>());
+    if (!Svg.empty()) R.set("svg", Svg);
+  }
+  return R;
+}
+
+// The picture of the last click again, in another view or size: while the
+// picture is dragged, nothing else is calculated.
+val bild(val Optionen) {
+  if (!Letzte.Gerechnet) return val::null();
+  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+  const std::string Svg = SzenenSvg(SzeneBauen(*Letzte.Analyse), Ansicht(Optionen), Optionen["breite"].as<double>(),
+                                    Optionen["hoehe"].as<double>());
+  return Svg.empty() ? val::null() : val(Svg);
+}
+
+// The bytes of a JavaScript Uint8Array, and back.
+std::string Bytes(const val& Feld) {
+  std::string b(Feld["length"].as<std::size_t>(), '\0');
+  val(typed_memory_view(b.size(), reinterpret_cast<unsigned char*>(b.data()))).call<void>("set", Feld);
+  return b;
+}
+
+val logdateiBytes(val Zeilen, bool OhneSchlussumbruch) {
+  TLogInhalt Log{vecFromJSArray<std::string>(Zeilen), OhneSchlussumbruch};
+  const std::string b = LogdateiBytes(Log);
+  return val::global("Uint8Array")
+      .new_(typed_memory_view(b.size(), reinterpret_cast<const unsigned char*>(b.data())))
+      .call<val>("slice");
+}
+
+val logdateiLesen(val Feld) {
+  val R = val::object();
+  try {
+    const TLogInhalt Log = LogdateiLesen(Bytes(Feld));
+    R.set("fehler", std::string());
+    R.set("zeilen", Liste(Log.Zeilen));
+    R.set("ohneSchlussumbruch", Log.OhneSchlussumbruch);
+  } catch (const std::exception& Fehler) {
+    R.set("fehler", FehlerMeldung(Fehler));
+    R.set("zeilen", val::array());
+    R.set("ohneSchlussumbruch", false);
+  }
+  return R;
+}
+
+val texte() {
+  val R = val::object();
+  R.set("info", Infotext());
+  R.set("schulschreibweise", std::string(HilfeSchulschreibweise));
+  R.set("speichernNichtMoeglich", std::string(SpeichernNichtMoeglich));
+  R.set("groessteLogdatei", static_cast<double>(GroessteLogdatei));
+  return R;
+}
+
+val dateiNichtGeoeffnet(std::string Name) {
+  return val(DateiNichtGeoeffnet(Name));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zentavo) {
+  function("berechnen", &berechnen);
+  function("bild", &bild);
+  function("logdateiBytes", &logdateiBytes);
+  function("logdateiLesen", &logdateiLesen);
+  function("texte", &texte);
+  function("dateiNichtGeoeffnet", &dateiNichtGeoeffnet);
+}
