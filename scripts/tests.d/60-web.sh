@@ -16,6 +16,7 @@ bash scripts/paarkorpus.sh 20000 > "$korpus"
 bash scripts/rechnervergleich.sh "$korpus" build-test/zentavo-rechner \
   "node --no-experimental-fetch build-web/zentavo-rechner.js"
 bash scripts/install-deps.sh packages-browser.txt
+command -v npm >/dev/null || bash scripts/install-deps.sh packages-npm.txt
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
 export ZENTAVO_SEITE_ORDNER=$PWD/build-web/seite ZENTAVO_EINZELDATEI=$PWD/build-web/zentavo.html
 export ZENTAVO_RECHNER=$PWD/build-test/zentavo-rechner
