@@ -111,6 +111,28 @@ bool Schalter(const val& Optionen, const char* Name) {
   return x.isTrue();
 }
 
+// The path of the last click, for a view shown after it: the pair is not
+// calculated again, which would change the state the next click starts
+// from.
+val weg() {
+  if (!Letzte.Gerechnet) return val::null();
+  const TWeg& Weg = LetzterWeg(Letzte);
+  val W = val::object();
+  W.set("zeilen", Liste(WegZeilen(Weg)));
+  W.set("html", WegHtml(Weg));
+  return W;
+}
+
+// The picture of the last click again, in another view or size; as the
+// path, without calculating the pair again.
+val bild(val Optionen) {
+  if (!Letzte.Gerechnet) return val::null();
+  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+  const std::string Svg = SzenenSvg(SzeneBauen(*Letzte.Analyse), Ansicht(Optionen), Optionen["breite"].as<double>(),
+                                    Optionen["hoehe"].as<double>());
+  return Svg.empty() ? val::null() : val(Svg);
+}
+
 // A click on "Berechnen" with the page's two texts.
 val berechnen(std::string Text1, std::string Text2, val Optionen) {
   TSeite Seite(std::move(Text1), std::move(Text2));
@@ -139,34 +161,10 @@ val berechnen(std::string Text1, std::string Text2, val Optionen) {
   R.set("wegProtokoll", val::array());
   R.set("svg", val::null());
   if (!Letzte.Gerechnet) return R;
-  if (Schalter(Optionen, "weg") || Schalter(Optionen, "wegProtokoll")) {
-    const TWeg& Weg = LetzterWeg(Letzte);
-    const std::vector<std::string> Zeilen = WegZeilen(Weg);
-    if (Schalter(Optionen, "wegProtokoll")) R.set("wegProtokoll", Liste(Zeilen));
-    if (Schalter(Optionen, "weg")) {
-      val W = val::object();
-      W.set("zeilen", Liste(Zeilen));
-      W.set("html", WegHtml(Weg));
-      R.set("weg", W);
-    }
-  }
-  if (Schalter(Optionen, "bild")) {
-    if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-    const std::string Svg = SzenenSvg(SzeneBauen(*Letzte.Analyse), Ansicht(Optionen), Optionen["breite"].as<double>(),
-                                      Optionen["hoehe"].as<double>());
-    if (!Svg.empty()) R.set("svg", Svg);
-  }
+  if (Schalter(Optionen, "wegProtokoll")) R.set("wegProtokoll", Liste(WegZeilen(LetzterWeg(Letzte))));
+  if (Schalter(Optionen, "weg")) R.set("weg", weg());
+  if (Schalter(Optionen, "bild")) R.set("svg", bild(Optionen));
   return R;
-}
-
-// The picture of the last click again, in another view or size: while the
-// picture is dragged, nothing else is calculated.
-val bild(val Optionen) {
-  if (!Letzte.Gerechnet) return val::null();
-  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-  const std::string Svg = SzenenSvg(SzeneBauen(*Letzte.Analyse), Ansicht(Optionen), Optionen["breite"].as<double>(),
-                                    Optionen["hoehe"].as<double>());
-  return Svg.empty() ? val::null() : val(Svg);
 }
 
 // The bytes of a JavaScript Uint8Array, and back.
@@ -216,6 +214,7 @@ val dateiNichtGeoeffnet(std::string Name) {
 
 EMSCRIPTEN_BINDINGS(zentavo) {
   function("berechnen", &berechnen);
+  function("weg", &weg);
   function("bild", &bild);
   function("logdateiBytes", &logdateiBytes);
   function("logdateiLesen", &logdateiLesen);

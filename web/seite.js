@@ -9,9 +9,6 @@
   const $ = (id) => document.getElementById(id);
 
   const Einzug = ' '.repeat(20);
-  // As the window: one byte past the limit tells a file that is too large
-  // from one that just fits, and nothing beyond it is read into memory.
-  const GroessteLogdatei = 16 * 1024 * 1024;
   const Ablage = { objekt1: 'zentavo.objekt1', objekt2: 'zentavo.objekt2', protokoll: 'zentavo.protokoll',
                    ausgabe: 'zentavo.ausgabe', fett: 'zentavo.fett' };
   const LeererWeg = $('wegtext').innerHTML;
@@ -40,11 +37,8 @@
     ? ZentavoModul()
     : Promise.reject(new Error('zentavo.js fehlt'));
 
-  // The module may hand over an object or its JSON text.
-  const Objekt = (Wert) => (typeof Wert === 'string' ? JSON.parse(Wert) : Wert);
-
   Modul.then((Rechner) => {
-    const Texte = Objekt(Rechner.texte());
+    const Texte = Rechner.texte();
     $('infotext').textContent = Texte.info || '';
     $('schultext').textContent = Texte.schulschreibweise || '';
   }).catch(() => {
@@ -150,7 +144,7 @@
   // with the error message box, as in the window.
   async function Rechnen(Aufruf) {
     try {
-      return Objekt(Aufruf(await Modul));
+      return Aufruf(await Modul);
     } catch (Fehlerfall) {
       await Nachricht(Fehlerfall && Fehlerfall.message ? Fehlerfall.message : String(Fehlerfall), true);
       return null;
@@ -286,7 +280,10 @@
     const Letzte = Zustand.letzte;
     if (!WegSichtbar() || !Letzte || Zustand.gezeigt === Letzte) return;
     Zustand.gezeigt = Letzte;
-    const R = await Rechnen((Rechner) => Rechner.berechnen(Letzte.text1, Letzte.text2, Optionen(true, false)));
+    // The module keeps the last calculation: its path and picture are
+    // shown, the pair is not calculated again.
+    const Wahl = Optionen(true, false);
+    const R = await Rechnen((Rechner) => ({ weg: Rechner.weg(), svg: Wahl.bild ? Rechner.bild(Wahl) : null }));
     if (!R || Zustand.letzte !== Letzte) return;
     if (R.weg) WegZeigen(R.weg);
     if (R.svg) BildZeigen(R.svg);
@@ -304,9 +301,8 @@
       if (!Letzte || !WegSichtbar()) return;
       const Wahl = Optionen(false, false);
       if (Wahl.breite <= 0 || Wahl.hoehe <= 0) return;
-      Wahl.bild = true;
-      const R = await Rechnen((Rechner) => Rechner.berechnen(Letzte.text1, Letzte.text2, Wahl));
-      if (R && R.svg && Zustand.gezeigt === Letzte) BildZeigen(R.svg);
+      const Svg = await Rechnen((Rechner) => Rechner.bild(Wahl));
+      if (Svg && Zustand.gezeigt === Letzte) BildZeigen(Svg);
     });
   }
 
@@ -611,7 +607,7 @@
     const Antwort = await Zeigen;
     const Name = Eingabe.value.trim();
     if (Antwort !== 'speichern' || Name.split(/[\\/]/).pop() === '') {
-      await Nachricht('Speichern nicht möglich!');
+      await Nachricht((await Rechnen((Rechner) => Rechner.texte())).speichernNichtMoeglich);
       return;
     }
     Zustand.speichername = Name;
@@ -633,11 +629,14 @@
     const Datei = Wahl.files && Wahl.files[0];
     Wahl.value = '';
     if (!Datei) return;
+    // As the window: one byte past the limit tells a file that is too large
+    // from one that just fits, and nothing beyond it is read into memory.
+    const Rechner = await Modul;
     let Bytes;
     try {
-      Bytes = new Uint8Array(await Datei.slice(0, GroessteLogdatei + 1).arrayBuffer());
+      Bytes = new Uint8Array(await Datei.slice(0, Rechner.texte().groessteLogdatei + 1).arrayBuffer());
     } catch {
-      await Nachricht(`Datei ${Datei.name} kann nicht geöffnet werden`, true);
+      await Nachricht(Rechner.dateiNichtGeoeffnet(Datei.name), true);
       return;
     }
     const Log = await Rechnen((Rechner) => Rechner.logdateiLesen(Bytes));
