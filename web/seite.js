@@ -49,10 +49,13 @@
 
   // A log whose text does not end with a line break (a file loaded without
   // one) keeps it that way: the new line joins with a break before it.
-  function ZeileAnhaengen(Zeile) {
+  // A click's lines go in at once: the text area lays out its whole text
+  // at every change.
+  function ZeilenAnhaengen(Zeilen) {
+    if (Zeilen.length === 0) return;
     const Text = Memo2.value;
     const MitUmbruch = Text === '' || Text.endsWith('\n');
-    Memo2.value = MitUmbruch ? Text + Zeile + '\n' : Text + '\n' + Zeile;
+    Memo2.value = MitUmbruch ? Text + Zeilen.join('\n') + '\n' : Text + '\n' + Zeilen.join('\n');
     Memo2.scrollTop = Memo2.scrollHeight;
   }
 
@@ -167,7 +170,7 @@
     // The lines as the window's log gets them, the path's lines inside the
     // block when "Lösungsweg ins Protokoll" is checked.
     const Zeilen = R.zeilen || [];
-    for (const Zeile of Zeilen) ZeileAnhaengen(Zeile);
+    ZeilenAnhaengen(Zeilen);
     ProtokollSichern();
     if (Zeilen.length > 0) {
       Zustand.letzte = { text1: Text1, text2: Text2 };
