@@ -77,7 +77,8 @@ val Liste(const std::vector<std::string>& Zeilen) {
 
 // The pair as the calculator's JSON line writes it.
 std::string JsonZeile(const TSeite& Seite, const std::vector<std::string>& Texte) {
-  const TAnalyse Analyse = Letzte.Analyse ? *Letzte.Analyse : Analysieren(Letzte.Rechnung.Lesung);
+  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+  const TAnalyse& Analyse = *Letzte.Analyse;
   const bool Eigener = Analyse.Figur || Analyse.Kugel;
   const std::string Figurfall = Eigener ? AnalyseblockFall(Analyse) : "";
   const TPaarAusgabe Ausgabe{Klickzahl,
@@ -153,10 +154,13 @@ val berechnen(std::string Text1, std::string Text2, val Optionen) {
   R.set("ausgabeSichtbar", Wert(Seite.Ausgabe));
   R.set("fett", Seite.Fett);
   R.set("meldung", Meldung.empty() ? val::null() : val(Meldung));
-  std::vector<std::string> Texte;
-  if (Seite.Fehler && !Seite.Fehler->empty()) Texte.push_back(*Seite.Fehler);
-  if (!Meldung.empty()) Texte.push_back(Meldung);
-  R.set("json", Seite.Zeilen.empty() && Meldung.empty() ? val::null() : val(JsonZeile(Seite, Texte)));
+  R.set("json", val::null());
+  if (Schalter(Optionen, "json") && !(Seite.Zeilen.empty() && Meldung.empty())) {
+    std::vector<std::string> Texte;
+    if (Seite.Fehler && !Seite.Fehler->empty()) Texte.push_back(*Seite.Fehler);
+    if (!Meldung.empty()) Texte.push_back(Meldung);
+    R.set("json", JsonZeile(Seite, Texte));
+  }
   R.set("weg", val::null());
   R.set("wegProtokoll", val::array());
   R.set("svg", val::null());

@@ -4,6 +4,7 @@
 #  - the calculator for node against the desktop's on the pairs of the
 #    golden files, the fuzz corpora and random pairs, plain, --json and
 #    --weg: the same bytes;
+#  - the page's module under node: its JSON line is the calculator's;
 #  - the page in Debian's chromium, headless: typing, files, print,
 #    storage, the picture, offline, the single file, and the layout at the
 #    sizes of a phone, iPads and desktops.
@@ -20,7 +21,7 @@ command -v npm >/dev/null || bash scripts/install-deps.sh packages-npm.txt
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
 export ZENTAVO_SEITE_ORDNER=$PWD/build-web/seite ZENTAVO_EINZELDATEI=$PWD/build-web/zentavo.html
 export ZENTAVO_RECHNER=$PWD/build-test/zentavo-rechner
-(cd web/test && node --test bedienen.test.mjs)
+(cd web/test && node --no-experimental-fetch modul.test.mjs && node --test bedienen.test.mjs)
 bilder=$(mktemp -d)
 (cd web/test && node ansehen.mjs --aus "$bilder")
 rm -rf "$bilder"
