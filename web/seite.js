@@ -28,10 +28,24 @@
     fett: false,
     ausgabe: false,
     speichername: 'Protokoll.ZTV',
-    bildUrl: null,
+    svg: null,      // the picture shown, as the module wrote it
   };
 
   // ---- The module ----
+
+  // What needs the layout (a scroll position, a text's width) waits for
+  // the next frame, which lays out once: measured at once, each change of a
+  // click would lay out the page again. One task per name and frame.
+  const Vorhaben = new Map();
+  function VorDemZeichnen(Name, Aufgabe) {
+    if (Vorhaben.size === 0)
+      window.requestAnimationFrame(() => {
+        const Jetzt = [...Vorhaben.values()];
+        Vorhaben.clear();
+        Jetzt.forEach((A) => A());
+      });
+    Vorhaben.set(Name, Aufgabe);
+  }
 
   const Modul = typeof ZentavoModul === 'function'
     ? ZentavoModul()
@@ -56,7 +70,7 @@
     const Text = Memo2.value;
     const MitUmbruch = Text === '' || Text.endsWith('\n');
     Memo2.value = MitUmbruch ? Text + Zeilen.join('\n') + '\n' : Text + '\n' + Zeilen.join('\n');
-    Memo2.scrollTop = Memo2.scrollHeight;
+    VorDemZeichnen('protokoll', () => { Memo2.scrollTop = Memo2.scrollHeight; });
   }
 
   // The log as its file holds it: a line separator ends a line as a break
@@ -89,8 +103,10 @@
   // The label's line fits the calculation's short texts; a message about a
   // text not understood is longer and wraps in a smaller type.
   function FehlerZeigen(Text) {
+    if (Fehler.textContent === Text) return;
     Fehler.textContent = Text;
-    FehlerlaengePruefen();
+    Fehler.classList.remove('lang');
+    if (Text !== '') VorDemZeichnen('fehler', FehlerlaengePruefen);
   }
 
   function FehlerlaengePruefen() {
@@ -242,39 +258,47 @@
       Klartext.append(Absatz);
     }
     Wegtext.replaceChildren(Satz, Klartext);
-    Wegtext.scrollTop = 0;
+    VorDemZeichnen('weg', () => { Wegtext.scrollTop = 0; });
   }
 
-  // The picture as an image: what its SVG holds is drawn, never run. The
-  // new one replaces the old only when decoded, so turning does not flicker;
-  // one decoded late never replaces a newer one.
-  let Bildnummer = 0, GezeigtesBild = 0;
-  function BildZeigen(Svg) {
-    const Nummer = ++Bildnummer;
-    const Url = URL.createObjectURL(new Blob([Svg], { type: 'image/svg+xml' }));
-    const Neu = new Image();
-    Neu.src = Url;
-    const Tauschen = () => {
-      if (Nummer < GezeigtesBild) {
-        URL.revokeObjectURL(Url);
-        return;
+  // The picture's SVG as elements of the page, shown in the same frame (an
+  // image would be decoded first, which takes longer than the calculation).
+  // Only the drawing elements are taken over, without event handlers,
+  // links or styles: nothing in it runs or is fetched.
+  const SvgElemente = new Set(['svg', 'title', 'g', 'rect', 'line', 'polyline', 'polygon', 'path',
+                               'circle', 'ellipse', 'text', 'tspan']);
+  function SvgBild(Svg) {
+    const Dokument = new DOMParser().parseFromString(Svg, 'image/svg+xml');
+    const Wurzel = Dokument.documentElement;
+    if (Wurzel.namespaceURI !== 'http://www.w3.org/2000/svg' || Wurzel.localName !== 'svg') return null;
+    for (const Element of [Wurzel, ...Wurzel.querySelectorAll('*')]) {
+      if (!SvgElemente.has(Element.localName) || Element.namespaceURI !== Wurzel.namespaceURI) {
+        Element.remove();
+        continue;
       }
-      GezeigtesBild = Nummer;
-      const Alt = Zustand.bildUrl;
-      Zustand.bildUrl = Url;
-      Bildinhalt.src = Url;
-      Bildinhalt.alt = Zustand.ansicht === 'schraeg' ? 'Schrägbild der Objekte' : 'Gedrehte Ansicht der Objekte';
-      if (Alt) URL.revokeObjectURL(Alt);
-    };
-    Neu.decode().then(Tauschen, Tauschen);
+      for (const Attribut of [...Element.attributes])
+        if (/^on|href$|^style$/i.test(Attribut.localName)) Element.removeAttributeNode(Attribut);
+    }
+    Wurzel.querySelector('title')?.remove();
+    Wurzel.setAttribute('aria-hidden', 'true');
+    Wurzel.setAttribute('focusable', 'false');
+    return document.importNode(Wurzel, true);
+  }
+
+  const Bildbeschreibung = Bild.getAttribute('aria-label');
+  function BildZeigen(Svg) {
+    const Neu = SvgBild(Svg);
+    if (!Neu) return;
+    Zustand.svg = Svg;
+    Bildinhalt.replaceChildren(Neu);
+    const Art = Zustand.ansicht === 'schraeg' ? 'Schrägbild der Objekte' : 'Gedrehte Ansicht der Objekte';
+    Bild.setAttribute('aria-label', Art + '. ' + Bildbeschreibung.replace(/^Bild der Objekte\. /, ''));
   }
 
   function BildLeeren() {
-    GezeigtesBild = ++Bildnummer;
-    if (Zustand.bildUrl) URL.revokeObjectURL(Zustand.bildUrl);
-    Zustand.bildUrl = null;
-    Bildinhalt.removeAttribute('src');
-    Bildinhalt.alt = '';
+    Zustand.svg = null;
+    Bildinhalt.replaceChildren();
+    Bild.setAttribute('aria-label', Bildbeschreibung);
   }
 
   // Shows the last calculation's path and picture where they are not shown
@@ -676,11 +700,9 @@
   // The picture above the path, as the side window prints them.
   function WegDruckinhalt() {
     const Teile = [];
-    if (Zustand.bildUrl) {
-      const Bildkopie = document.createElement('img');
-      Bildkopie.className = 'druckbild';
-      Bildkopie.src = Zustand.bildUrl;
-      Bildkopie.alt = '';
+    const Bildkopie = Zustand.svg ? SvgBild(Zustand.svg) : null;
+    if (Bildkopie) {
+      Bildkopie.classList.add('druckbild');
       Teile.push(Bildkopie);
     }
     const Weg = document.createElement('div');
@@ -694,10 +716,8 @@
     $('druck').replaceChildren(...(Art === 'weg' ? WegDruckinhalt() : ProtokollDruckinhalt()));
   }
 
-  async function Drucken(Art) {
+  function Drucken(Art) {
     DruckFuellen(Art);
-    const Bilder = [...$('druck').querySelectorAll('img')];
-    await Promise.all(Bilder.map((B) => B.decode().catch(() => {})));
     window.print();
   }
 

@@ -69,10 +69,7 @@ async function Pruefen(Seite, Name) {
 }
 
 async function Bildfertig(Seite) {
-  await Seite.waitForFunction(() => {
-    const Bild = document.getElementById('bildinhalt');
-    return Bild.hasAttribute('src') && Bild.complete;
-  }, null, { timeout: 15000 }).catch(() => {});
+  await Seite.waitForSelector('#bildinhalt svg', { timeout: 15000 }).catch(() => {});
   await Seite.waitForTimeout(300);
 }
 

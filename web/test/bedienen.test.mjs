@@ -223,12 +223,14 @@ test('Drucken: die Datumszeile und jede Zeile um 20 Leerzeichen eingerückt', as
 test('das Bild dreht beim Ziehen, zoomt mit dem Rad und kehrt zum Schrägbild zurück', async () => {
   await Frisch();
   await Berechnen(Seite, Punkt, Gerade);
-  const Quelle = () => Seite.getAttribute('#bildinhalt', 'src');
-  await Seite.waitForFunction(() => document.getElementById('bildinhalt').hasAttribute('src'));
+  // The picture's drawing as text: a new view draws it anew.
+  const Quelle = () => Seite.$eval('#bildinhalt', (E) => E.innerHTML);
+  await Seite.waitForSelector('#bildinhalt svg');
   const Neu = async (Alt) => {
-    await Seite.waitForFunction((A) => document.getElementById('bildinhalt').getAttribute('src') !== A, Alt);
+    await Seite.waitForFunction((A) => document.getElementById('bildinhalt').innerHTML !== A, Alt);
     return Quelle();
   };
+  const Beschreibung = () => Seite.getAttribute('#bild', 'aria-label');
   let Alt = await Quelle();
   const Feld = await Seite.$('#bild');
   const Rahmen = await Feld.boundingBox();
@@ -237,12 +239,12 @@ test('das Bild dreht beim Ziehen, zoomt mit dem Rad und kehrt zum Schrägbild zu
   await Seite.mouse.move(Rahmen.x + Rahmen.width / 2 + 60, Rahmen.y + Rahmen.height / 2 + 20, { steps: 4 });
   await Seite.mouse.up();
   Alt = await Neu(Alt);
-  assert.equal(await Seite.getAttribute('#bildinhalt', 'alt'), 'Gedrehte Ansicht der Objekte');
+  assert.match(await Beschreibung(), /^Gedrehte Ansicht der Objekte\. Ziehen/);
   await Seite.mouse.wheel(0, -300);
   Alt = await Neu(Alt);
   await Seite.click('#schraegbild');
   await Neu(Alt);
-  assert.equal(await Seite.getAttribute('#bildinhalt', 'alt'), 'Schrägbild der Objekte');
+  assert.match(await Beschreibung(), /^Schrägbild der Objekte\. Ziehen/);
   await Seite.focus('#bild');
   Alt = await Quelle();
   await Seite.keyboard.press('ArrowLeft');
@@ -339,11 +341,17 @@ test('mit Lösungsweg und Bild: der Weg im Lehrbuchsatz und das Schrägbild', as
   const Weg = await Seite.textContent('#wegtext');
   assert.match(Weg, /Gegeben/);
   assert.match(Weg, /Antwort/);
-  await Seite.waitForFunction(() => document.getElementById('bildinhalt').src.startsWith('blob:'));
-  const Bild = await Seite.$eval('#bildinhalt', (E) => E.src);
-  assert.match(Bild, /^blob:/);
-  await Seite.waitForFunction(() => document.getElementById('bildinhalt').complete);
-  assert.ok(await Seite.$eval('#bildinhalt', (E) => E.naturalWidth > 100 && E.naturalHeight > 100));
+  // The picture fills its box, draws lines and labels, and carries
+  // nothing that could run or fetch.
+  await Seite.waitForSelector('#bildinhalt svg');
+  const Bild = await Seite.$eval('#bildinhalt svg', (E) => ({
+    Breite: E.getBoundingClientRect().width, Hoehe: E.getBoundingClientRect().height,
+    Linien: E.querySelectorAll('line, polyline, path').length, Texte: E.querySelectorAll('text').length,
+    Aktiv: [...E.querySelectorAll('*'), E].some((K) => [...K.attributes].some((A) => /^on|href$/i.test(A.name))),
+  }));
+  assert.ok(Bild.Breite > 100 && Bild.Hoehe > 100, JSON.stringify(Bild));
+  assert.ok(Bild.Linien > 10 && Bild.Texte > 3, JSON.stringify(Bild));
+  assert.equal(Bild.Aktiv, false);
   assert.deepEqual(Meldungen, []);
 });
 

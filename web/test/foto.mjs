@@ -14,8 +14,7 @@ await Berechnen(Seite, '(1, 2, 3)', '(1, 2, 2) x - 3');
 await Berechnen(Seite, 'K: (x1 - 1)^2 + (x2 + 2)^2 + (x3 - 3)^2 = 9', 'E: x3 = 4');
 await Seite.click('#knopf-extras');
 await Seite.click('#menue-extras [data-befehl=loesungsweg]');
-await Seite.waitForFunction(() => document.getElementById('bildinhalt').complete &&
-                                  document.getElementById('bildinhalt').naturalWidth > 0);
+await Seite.waitForSelector('#bildinhalt svg');
 await Seite.mouse.move(1, 1);
 await Seite.screenshot({ path: Datei });
 await Sitzung.Ende();

@@ -2,7 +2,9 @@
 //  - from navigation to the first result, with a cold cache (a fresh
 //    profile): the page, its script and the module loaded, a pair typed
 //    and calculated;
-//  - one click with the path and the picture shown, the median of many;
+//  - one click with the path and the picture shown, the median of many:
+//    from the press to the next frame drawn with the log, the path and the
+//    picture (the aim), and to the moment they are in the page;
 //  - the size of the WebAssembly and the JavaScript, uncompressed.
 // Prints the figures and the aims (1.5 s, 30 ms, 3 MB); exit status 1 where
 // one is missed.
@@ -35,21 +37,32 @@ for (let Lauf = 0; Lauf < 5; ++Lauf) {
     // measured inside the page.
     await Seite.click('#knopf-extras');
     await Seite.click('#menue-extras [data-befehl=loesungsweg]');
-    await Seite.waitForFunction(() => document.getElementById('bildinhalt').src.startsWith('blob:'));
+    await Seite.waitForSelector('#bildinhalt svg');
     const Klicks = await Seite.evaluate(async (n) => {
-      const Zeiten = [];
+      const Gezeigt = [], Gezeichnet = [];
       const Log = document.getElementById('protokoll'), Bild = document.getElementById('bildinhalt');
+      const Weg = document.getElementById('wegtext');
       for (let i = 0; i < n; ++i) {
-        const Laenge = Log.value.length, Alt = Bild.src;
+        const Laenge = Log.value.length, AltesBild = Bild.firstChild, AlterWeg = Weg.firstChild;
+        const Fertig = () => Log.value.length !== Laenge && Bild.firstChild !== AltesBild && Weg.firstChild !== AlterWeg;
         const Beginn = performance.now();
         document.getElementById('berechnen').click();
-        while (Log.value.length === Laenge || Bild.src === Alt) await new Promise((r) => setTimeout(r, 0));
-        Zeiten.push(performance.now() - Beginn);
+        // The click's handler finishes in promise jobs of the same task.
+        for (let k = 0; k < 100 && !Fertig(); ++k) await null;
+        if (!Fertig()) throw new Error('der Klick zeigt nicht alles in einer Aufgabe');
+        Gezeigt.push(performance.now() - Beginn);
+        // The frame's callbacks run before it is laid out and drawn; a task
+        // queued there runs after it.
+        await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+        Gezeichnet.push(performance.now() - Beginn);
+        await new Promise((r) => setTimeout(r, 20));
       }
-      return Zeiten.sort((a, b) => a - b);
+      const Sortiert = (Z) => Z.sort((a, b) => a - b);
+      return { Gezeigt: Sortiert(Gezeigt), Gezeichnet: Sortiert(Gezeichnet), Zeilen: Log.value.split('\n').length };
     }, 41);
-    Pruefen('Ein Klick mit Lösungsweg und Bild (Median)', Klicks[20], 30, 'ms');
-    console.log(`  (schnellster ${Klicks[0].toFixed(1)} ms, langsamster ${Klicks[40].toFixed(1)} ms)`);
+    Pruefen('Ein Klick mit Lösungsweg und Bild, bis er gezeichnet ist (Median)', Klicks.Gezeichnet[20], 30, 'ms');
+    console.log(`  (schnellster ${Klicks.Gezeichnet[0].toFixed(1)} ms, langsamster ${Klicks.Gezeichnet[40].toFixed(1)} ms;` +
+                ` bis alles in der Seite steht ${Klicks.Gezeigt[20].toFixed(1)} ms; am Ende ${Klicks.Zeilen} Zeilen im Protokoll)`);
   }
   await Sitzung.Ende();
 }
