@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <exception>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "base/fenster.h"
 #include "base/fenstertexte.h"
 #include "base/logdatei.h"
+#include "bild/plan.h"
 #include "bild/svg.h"
 #include "bild/szene.h"
 #include "figur/analyseblock.h"
@@ -124,14 +126,43 @@ val weg() {
   return W;
 }
 
+// The last click's scene, with the points' coordinate paths where asked.
+std::optional<TSzene> LetzteSzene(const val& Optionen) {
+  if (!Letzte.Gerechnet) return std::nullopt;
+  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+  return SzeneBauen(*Letzte.Analyse, TSzenenwahl{Schalter(Optionen, "koordinatenwege")});
+}
+
 // The picture of the last click again, in another view or size; as the
 // path, without calculating the pair again.
 val bild(val Optionen) {
-  if (!Letzte.Gerechnet) return val::null();
-  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-  const std::string Svg = SzenenSvg(SzeneBauen(*Letzte.Analyse), Ansicht(Optionen), Optionen["breite"].as<double>(),
-                                    Optionen["hoehe"].as<double>());
+  const std::optional<TSzene> Szene = LetzteSzene(Optionen);
+  if (!Szene) return val::null();
+  const std::string Svg = SzenenSvg(*Szene, Ansicht(Optionen), Optionen["breite"].as<double>(),
+                                    Optionen["hoehe"].as<double>(), {0, Schalter(Optionen, "kaestchen")});
   return Svg.empty() ? val::null() : val(Svg);
+}
+
+// The picture as a file: as shown, or at 1 LE = 1 cm (massstab); with the
+// window's message where it cannot be made at that size or at the PNG's
+// resolution (dpi), which the page then draws from this SVG.
+val bildDatei(val Optionen) {
+  val R = val::object();
+  const std::optional<TSzene> Szene = LetzteSzene(Optionen);
+  if (!Szene) return val::null();
+  const TAnsicht A = Ansicht(Optionen);
+  const bool Massstab = Schalter(Optionen, "massstab");
+  const TPlanwahl Wahl{Massstab ? PixelProZentimeter : 0, Schalter(Optionen, "kaestchen")};
+  const std::array<double, 2> Mass =
+      Bildgroesse(*Szene, A, Optionen["breite"].as<double>(), Optionen["hoehe"].as<double>(), Wahl);
+  const int Dpi = Optionen["dpi"].isNumber() ? Optionen["dpi"].as<int>() : 96;
+  const std::string Problem = Groessenproblem(Mass[0], Mass[1], Massstab, Dpi);
+  const std::string Svg = Problem.empty() ? SzenenSvg(*Szene, A, Mass[0], Mass[1], Wahl) : std::string();
+  R.set("fehler", Problem);
+  R.set("svg", Svg.empty() ? val::null() : val(Svg));
+  R.set("breite", Mass[0]);
+  R.set("hoehe", Mass[1]);
+  return R;
 }
 
 // A click on "Berechnen" with the page's two texts.
@@ -220,6 +251,7 @@ EMSCRIPTEN_BINDINGS(zentavo) {
   function("berechnen", &berechnen);
   function("weg", &weg);
   function("bild", &bild);
+  function("bildDatei", &bildDatei);
   function("logdateiBytes", &logdateiBytes);
   function("logdateiLesen", &logdateiLesen);
   function("texte", &texte);

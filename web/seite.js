@@ -28,6 +28,7 @@
     fett: false,
     ausgabe: false,
     speichername: 'Protokoll.ZTV',
+    bildname: 'Bild.svg',
     svg: null,      // the picture shown, as the module wrote it
   };
 
@@ -156,6 +157,8 @@
       hoehe: Hoehe,
       ansicht: Frei ? { drehung: Zustand.ansicht.drehung, neigung: Zustand.ansicht.neigung } : 'schraeg',
       zoom: Zustand.zoom,
+      koordinatenwege: $('koordinatenwege').checked,
+      kaestchen: $('kaestchen').checked,
     };
   }
 
@@ -362,6 +365,13 @@
   }
 
   $('schraegbild').addEventListener('click', SchraegbildZeigen);
+  // Off at every start, as in the window: the browser would restore them.
+  for (const Wahl of [$('koordinatenwege'), $('kaestchen')]) {
+    Wahl.checked = false;
+    Wahl.addEventListener('change', BildNeu);
+  }
+  $('massstab').checked = false;
+  $('dpi').value = '96';
   $('drehen').addEventListener('click', AnsichtDrehen);
 
   // One finger or the mouse turns, two fingers zoom.
@@ -620,9 +630,20 @@
   // ---- Files: they never leave the device ----
 
   // ".ZTV" appended when the file's own name holds no ".".
-  function MitZtvEndung(Name) {
+  function MitEndung(Name, Endung) {
     const Eigener = Name.split(/[\\/]/).pop();
-    return Eigener.includes('.') ? Eigener : Eigener + '.ZTV';
+    return Eigener.includes('.') ? Eigener : Eigener + Endung;
+  }
+
+  function Herunterladen(Daten, Name) {
+    const Url = URL.createObjectURL(Daten);
+    const Verweis = document.createElement('a');
+    Verweis.href = Url;
+    Verweis.download = Name;
+    document.body.append(Verweis);
+    Verweis.click();
+    Verweis.remove();
+    window.setTimeout(() => URL.revokeObjectURL(Url), 30000);
   }
 
   async function Speichern() {
@@ -641,15 +662,103 @@
     const Log = LogText();
     const Bytes = await Rechnen((Rechner) => Rechner.logdateiBytes(Log.zeilen, Log.ohneSchlussumbruch));
     if (!Bytes) return;
-    const Url = URL.createObjectURL(new Blob([Bytes], { type: 'application/octet-stream' }));
-    const Verweis = document.createElement('a');
-    Verweis.href = Url;
-    Verweis.download = MitZtvEndung(Name);
-    document.body.append(Verweis);
-    Verweis.click();
-    Verweis.remove();
-    window.setTimeout(() => URL.revokeObjectURL(Url), 30000);
+    Herunterladen(new Blob([Bytes], { type: 'application/octet-stream' }), MitEndung(Name, '.ZTV'));
   }
+
+  // ---- The picture as a file and on the clipboard ----
+
+  // The module's SVG drawn as a PNG of (dpi / 96) times its pixels, with
+  // its resolution in the file, so that 1 LE = 1 cm stays so on paper.
+  // Null where the browser cannot draw that many pixels.
+  async function PngBild(Datei, Dpi) {
+    const Url = URL.createObjectURL(new Blob([Datei.svg], { type: 'image/svg+xml' }));
+    try {
+      const Bild = new Image();
+      Bild.src = Url;
+      await Bild.decode();
+      const Faktor = Dpi / 96;
+      const Flaeche = document.createElement('canvas');
+      Flaeche.width = Math.round(Datei.breite * Faktor);
+      Flaeche.height = Math.round(Datei.hoehe * Faktor);
+      const Maler = Flaeche.getContext('2d');
+      if (!Maler) return null;
+      Maler.drawImage(Bild, 0, 0, Flaeche.width, Flaeche.height);
+      const Png = await new Promise((Fertig) => Flaeche.toBlob(Fertig, 'image/png'));
+      return Png ? MitAufloesung(new Uint8Array(await Png.arrayBuffer()), Dpi) : null;
+    } catch {
+      return null;
+    } finally {
+      URL.revokeObjectURL(Url);
+    }
+  }
+
+  // A PNG with a pHYs chunk of Dpi after its header (IHDR, which a
+  // browser's PNG begins with: 8 bytes of signature, 25 of the chunk).
+  function MitAufloesung(Png, Dpi) {
+    const ProMeter = Math.round(Dpi / 0.0254);
+    const Stueck = new Uint8Array(21);
+    const Sicht = new DataView(Stueck.buffer);
+    Sicht.setUint32(0, 9);
+    Stueck.set([0x70, 0x48, 0x59, 0x73], 4);
+    Sicht.setUint32(8, ProMeter);
+    Sicht.setUint32(12, ProMeter);
+    Stueck[16] = 1;
+    Sicht.setUint32(17, Crc32(Stueck.subarray(4, 17)));
+    return new Blob([Png.subarray(0, 33), Stueck, Png.subarray(33)], { type: 'image/png' });
+  }
+
+  function Crc32(Bytes) {
+    let Crc = ~0;
+    for (const Byte of Bytes) {
+      Crc ^= Byte;
+      for (let k = 0; k < 8; ++k) Crc = (Crc >>> 1) ^ (0xedb88320 & -(Crc & 1));
+    }
+    return ~Crc >>> 0;
+  }
+
+  function BildDatei(Wahl) {
+    return Rechnen((Rechner) => Rechner.bildDatei({ ...Optionen(false, false), ...Wahl }));
+  }
+
+  async function BildSpeichern() {
+    if (!Zustand.gezeigt) return;
+    const Eingabe = $('bildname');
+    Eingabe.value = Zustand.bildname;
+    const Zeigen = DialogZeigen($('dialog-bild'));
+    Eingabe.select();
+    const Antwort = await Zeigen;
+    const Name = Eingabe.value.trim();
+    if (Antwort !== 'speichern' || Name.split(/[\\/]/).pop() === '') return;
+    Zustand.bildname = Name;
+    const Dateiname = MitEndung(Name, '.svg');
+    const AlsPng = /\.png$/i.test(Dateiname);
+    const Dpi = AlsPng ? Number($('dpi').value) : 96;
+    const Datei = await BildDatei({ massstab: $('massstab').checked, dpi: Dpi });
+    if (!Datei) return;
+    if (Datei.fehler) return Nachricht(Datei.fehler, true);
+    if (!Datei.svg) return;
+    const Inhalt = AlsPng ? await PngBild(Datei, Dpi) : new Blob([Datei.svg], { type: 'image/svg+xml' });
+    if (!Inhalt) return Nachricht('Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.', true);
+    Herunterladen(Inhalt, Dateiname);
+  }
+
+  // As the window copies it: the picture as shown, as an image. The
+  // clipboard gets a promise at once: Safari allows writing only inside
+  // the click.
+  async function BildKopieren() {
+    if (!Zustand.gezeigt) return;
+    const Png = BildDatei({}).then((Datei) => (Datei && Datei.svg ? PngBild(Datei, 96) : null))
+      .then((Bild) => Bild || Promise.reject(new Error('kein Bild')));
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': Png })]);
+    } catch {
+      return Nachricht('Das Bild konnte nicht in die Zwischenablage kopiert werden.', true);
+    }
+    Ansagen('Bild kopiert');
+  }
+
+  $('bildspeichern').addEventListener('click', BildSpeichern);
+  $('bildkopieren').addEventListener('click', BildKopieren);
 
   $('dateiwahl').addEventListener('change', async () => {
     const Wahl = $('dateiwahl');

@@ -102,11 +102,6 @@ TPlanwahl Planwahl(const TBildwahl& Wahl) {
   return {Wahl.Massstab ? PixelProZentimeter : 0, Wahl.Kaestchen};
 }
 
-// A picture at 1 LE = 1 cm is refused beyond 2 m a side, and any picture
-// beyond 100 million pixels: neither fits a page, and their memory would
-// not fit the machine.
-constexpr double GroessteSeite = 200, GroessteFlaeche = 1e8;
-
 }  // namespace
 
 TPlan Planen(const TSzene& Szene, const TAnsicht& Ansicht, const QSizeF& Groesse, const TPlanwahl& Wahl) {
@@ -148,15 +143,8 @@ QSizeF Bildmass(const TSzene& Szene, const TAnsicht& Ansicht, const TBildwahl& W
 }
 
 std::string Bildproblem(const TSzene& Szene, const TAnsicht& Ansicht, const TBildwahl& Wahl, const QSize& Groesse) {
-  if (Wahl.Dpi < 96 || Wahl.Dpi > 2400) return "Die Auflösung muss zwischen 96 und 2400 dpi liegen.";
   const QSizeF Mass = Bildmass(Szene, Ansicht, Wahl, Groesse);
-  const double Zentimeter = std::max(Mass.width(), Mass.height()) / PixelProZentimeter;
-  if (Wahl.Massstab && !(Zentimeter <= GroessteSeite))
-    return "Bei 1 LE = 1 cm wäre das Bild " + std::to_string(std::lround(std::min(Zentimeter, 1e9))) +
-           " cm groß; ohne Maßstab passt es sich ein.";
-  const double Pixel = Mass.width() * Mass.height() * (Wahl.Dpi / 96.0) * (Wahl.Dpi / 96.0);
-  if (!(Pixel <= GroessteFlaeche)) return "Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.";
-  return {};
+  return Groessenproblem(Mass.width(), Mass.height(), Wahl.Massstab, Wahl.Dpi);
 }
 
 bool SzeneSpeichern(const TSzene& Szene, const TAnsicht& Ansicht, const QString& Datei, const QSize& Groesse,

@@ -424,11 +424,33 @@ std::vector<std::string> Ansichtshinweise(const TSzene& S, const TAnsicht& A) {
   return Hinweise;
 }
 
+// A picture at 1 LE = 1 cm is refused beyond 2 m a side, and any picture
+// beyond 100 million pixels: neither fits a page, and their memory would
+// not fit the machine.
+constexpr double GroessteSeite = 200, GroessteFlaeche = 1e8;
+
+std::string Groessenproblem(double Breite, double Hoehe, bool Massstab, int Dpi) {
+  if (Dpi < 96 || Dpi > 2400) return "Die Auflösung muss zwischen 96 und 2400 dpi liegen.";
+  const double Zentimeter = std::max(Breite, Hoehe) / PixelProZentimeter;
+  if (Massstab && !(Zentimeter <= GroessteSeite))
+    return "Bei 1 LE = 1 cm wäre das Bild " + std::to_string(std::lround(std::min(Zentimeter, 1e9))) +
+           " cm groß; ohne Maßstab passt es sich ein.";
+  const double Pixel = Breite * Hoehe * (Dpi / 96.0) * (Dpi / 96.0);
+  if (!(Pixel <= GroessteFlaeche)) return "Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.";
+  return {};
+}
+
 std::array<double, 2> Massstabsgroesse(const TSzene& S, const TAnsicht& A, double PixelProLE) {
   const std::array<double, 4> U = Bildumriss(S, A);
   const double Hinweise = Hinweiszeile * Ansichtshinweise(S, A).size();
   return {std::ceil((U[1] - U[0]) * PixelProLE + 2 * Beschriftungsrand),
           std::ceil((U[3] - U[2]) * PixelProLE + 2 * Beschriftungsrand + Hinweise)};
+}
+
+std::array<double, 2> Bildgroesse(const TSzene& S, const TAnsicht& A, double Breite, double Hoehe,
+                                  const TPlanwahl& Wahl) {
+  if (Wahl.PixelProLE > 0) return Massstabsgroesse(S, A, Wahl.PixelProLE);
+  return {std::round(Breite), std::round(Hoehe)};
 }
 
 TPlan PlanBauen(const TSzene& S, const TAnsicht& A, double Breite, double Hoehe, const TMessen& Messen,

@@ -130,6 +130,16 @@ constexpr double PixelProZentimeter = 96 / 2.54;
 // margin included.
 std::array<double, 2> Massstabsgroesse(const TSzene& Szene, const TAnsicht& Ansicht, double PixelProLE);
 
+// The size of a picture of the scene: Breite × Hoehe rounded to whole
+// pixels, or at a fixed scale (Wahl.PixelProLE) what the scene needs.
+std::array<double, 2> Bildgroesse(const TSzene& Szene, const TAnsicht& Ansicht, double Breite, double Hoehe,
+                                  const TPlanwahl& Wahl);
+
+// Why a picture of Breite × Hoehe pixels of a 96-dpi screen cannot be
+// saved at Dpi, drawn at 1 LE = 1 cm (Massstab) or fitted into that size;
+// empty where it can.
+std::string Groessenproblem(double Breite, double Hoehe, bool Massstab, int Dpi);
+
 // The layout of the scene in a picture of Breite × Hoehe pixels.
 TPlan PlanBauen(const TSzene& Szene, const TAnsicht& Ansicht, double Breite, double Hoehe, const TMessen& Messen,
                 const TPlanwahl& Wahl = {});

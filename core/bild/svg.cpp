@@ -139,8 +139,7 @@ std::string SvgText(const TPlan& P) {
 }
 
 std::string SzenenSvg(const TSzene& S, const TAnsicht& A, double Breite, double Hoehe, const TPlanwahl& Wahl) {
-  const std::array<double, 2> Mass =
-      Wahl.PixelProLE > 0 ? Massstabsgroesse(S, A, Wahl.PixelProLE) : std::array{std::round(Breite), std::round(Hoehe)};
+  const std::array<double, 2> Mass = Bildgroesse(S, A, Breite, Hoehe, Wahl);
   if (!(Mass[0] >= 1 && Mass[1] >= 1 && Mass[0] * Mass[1] <= 1e8)) return {};
   return SvgText(PlanBauen(S, A, Mass[0], Mass[1], Schriftmass, Wahl));
 }

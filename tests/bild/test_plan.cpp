@@ -222,3 +222,30 @@ TEST(Plan, HinweiseWoDieAnsichtEtwasVerbirgt) {
     EXPECT_TRUE(Ansichtshinweise(SzeneBauen(Analysieren(Paar[0], Paar[1])), TAnsicht{}).empty()) << Paar[0];
   }
 }
+
+TEST(Plan, GroesseZumSpeichern) {
+  // 200 cm at 96 / 2.54 pixels per cm are 7559.06 pixels; 1e8 pixels are
+  // 800 × 600 at 96 dpi times (dpi / 96)² up to 1200 dpi (7.5e7), not at 2400.
+  const std::string Aufloesung = "Die Auflösung muss zwischen 96 und 2400 dpi liegen.";
+  const std::string Zuviele = "Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.";
+  const struct {
+    double Breite, Hoehe;
+    bool Massstab;
+    int Dpi;
+    std::string Erwartet;
+  } Faelle[] = {
+      {800, 600, false, 96, ""},
+      {800, 600, false, 95, Aufloesung},
+      {800, 600, false, 2401, Aufloesung},
+      {800, 600, false, 1200, ""},
+      {800, 600, false, 2400, Zuviele},
+      {7559, 100, true, 96, ""},
+      {100, 7560, true, 96, "Bei 1 LE = 1 cm wäre das Bild 200 cm groß; ohne Maßstab passt es sich ein."},
+      {9449, 100, true, 96, "Bei 1 LE = 1 cm wäre das Bild 250 cm groß; ohne Maßstab passt es sich ein."},
+      {9449, 100, false, 96, ""},
+      {7559, 7559, true, 300, Zuviele},
+  };
+  for (const auto& F : Faelle)
+    EXPECT_EQ(Groessenproblem(F.Breite, F.Hoehe, F.Massstab, F.Dpi), F.Erwartet)
+        << F.Breite << " × " << F.Hoehe << ", " << F.Dpi << " dpi";
+}

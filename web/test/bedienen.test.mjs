@@ -13,7 +13,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Berechnen, Konsole, Starten } from './browser.mjs';
 
@@ -352,6 +354,85 @@ test('mit Lösungsweg und Bild: der Weg im Lehrbuchsatz und das Schrägbild', as
   assert.ok(Bild.Breite > 100 && Bild.Hoehe > 100, JSON.stringify(Bild));
   assert.ok(Bild.Linien > 10 && Bild.Texte > 3, JSON.stringify(Bild));
   assert.equal(Bild.Aktiv, false);
+  assert.deepEqual(Meldungen, []);
+});
+
+// The SVG's drawing elements, by name.
+const Zeichnung = () => Seite.$eval('#bildinhalt svg', (E) => {
+  const Anzahl = {};
+  for (const K of E.querySelectorAll('*')) Anzahl[K.localName] = (Anzahl[K.localName] || 0) + 1;
+  return Anzahl;
+});
+
+async function BildSpeichern(Name, { Massstab = false, Dpi = '96' } = {}) {
+  await Seite.click('#bildspeichern');
+  await Seite.fill('#bildname', Name);
+  await Seite.setChecked('#massstab', Massstab);
+  await Seite.selectOption('#dpi', Dpi);
+  const [Herunter] = await Promise.all([Seite.waitForEvent('download'), Seite.press('#bildname', 'Enter')]);
+  return { Name: Herunter.suggestedFilename(), Bytes: readFileSync(await Herunter.path()) };
+}
+
+test('das Bild mit Koordinatenwegen und Kästchen, gespeichert und kopiert wie im Fenster', async () => {
+  await Frisch();
+  await Seite.click('#knopf-extras');
+  await Seite.click('#menue-extras [data-befehl=loesungsweg]');
+  const Paar = ['P(4|2|3)', 'E: x3 = 1'];
+  await Berechnen(Seite, ...Paar);
+  await Seite.waitForSelector('#bildinhalt svg');
+  assert.equal(await Seite.isChecked('#koordinatenwege'), false);
+  assert.equal(await Seite.isChecked('#kaestchen'), false);
+  const Ohne = await Zeichnung();
+  // P's path from O: 4 along x1, 2 along x2, 3 along x3, three more lines.
+  await Seite.check('#koordinatenwege');
+  await Seite.waitForFunction((n) => document.querySelectorAll('#bildinhalt line').length > n, Ohne.line || 0);
+  assert.ok((await Zeichnung()).line >= (Ohne.line || 0) + 3);
+  await Seite.uncheck('#koordinatenwege');
+  await Seite.waitForFunction((n) => document.querySelectorAll('#bildinhalt line').length === n, Ohne.line || 0);
+  await Seite.check('#kaestchen');
+  await Seite.waitForFunction((n) => document.querySelectorAll('#bildinhalt *').length > n + 10,
+                              Object.values(Ohne).reduce((a, b) => a + b));
+
+  // As SVG at 1 LE = 1 cm: the size the desktop's calculator gives the same
+  // picture (its SVG states it in millimetres of a 96-dpi screen).
+  const Svg = await BildSpeichern('Aufgabe 3', { Massstab: true });
+  assert.equal(Svg.Name, 'Aufgabe 3.svg');
+  const Text = Svg.Bytes.toString('utf8');
+  const Groesse = (Muster) => Text.match(Muster).slice(1).map(Number);
+  const [Breite, Hoehe] = Groesse(/<svg[^>]* width="([\d.]+)" height="([\d.]+)"/);
+  const Desktop = join(mkdtempSync(join(tmpdir(), 'zentavo-bild-')), 'bild.svg');
+  execFileSync(Rechner, ['--bild', Desktop, '--massstab', ...Paar], { stdio: 'ignore' });
+  const [Mm1, Mm2] = readFileSync(Desktop, 'utf8').match(/<svg[^>]* width="([\d.]+)mm" height="([\d.]+)mm"/).slice(1);
+  assert.deepEqual([Breite, Hoehe], [Math.round(Mm1 * 96 / 25.4), Math.round(Mm2 * 96 / 25.4)]);
+
+  // As PNG at 300 dpi: 300/96 times the pixels, and 300 dpi (11811 dots
+  // per metre) in its pHYs chunk, whose checksum zlib confirms.
+  const Png = await BildSpeichern('Aufgabe 3.png', { Massstab: true, Dpi: '300' });
+  const B = Png.Bytes;
+  assert.deepEqual([...B.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.deepEqual([B.readUInt32BE(16), B.readUInt32BE(20)], [Math.round(Breite * 300 / 96), Math.round(Hoehe * 300 / 96)]);
+  const Phys = B.indexOf('pHYs');
+  assert.ok(Phys > 0);
+  assert.deepEqual([B.readUInt32BE(Phys + 4), B.readUInt32BE(Phys + 8), B[Phys + 12]], [11811, 11811, 1]);
+  const Pruefsumme = execFileSync('python3', ['-c', 'import sys, zlib; print(zlib.crc32(bytes.fromhex(sys.argv[1])))',
+                                              B.subarray(Phys, Phys + 13).toString('hex')], { encoding: 'utf8' });
+  assert.equal(B.readUInt32BE(Phys + 13), Number(Pruefsumme));
+
+  // Too large for a page at 1 LE = 1 cm: the window's message, no file.
+  await Berechnen(Seite, '(400, 0, 0)', '(0, 0, 0)');
+  await Seite.click('#bildspeichern');
+  await Seite.setChecked('#massstab', true);
+  await Seite.press('#bildname', 'Enter');
+  await Seite.waitForSelector('#dialog-nachricht[open]');
+  assert.match(await Seite.textContent('#nachricht-text'), /^Bei 1 LE = 1 cm wäre das Bild \d+ cm groß; ohne Maßstab passt es sich ein\.$/);
+  await Seite.keyboard.press('Enter');
+
+  // Copied as an image.
+  await Sitzung.Browser.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(Sitzung.Url).origin });
+  await Seite.click('#bildkopieren');
+  await Seite.waitForFunction(() => document.getElementById('ansage').textContent === 'Bild kopiert');
+  const Arten = await Seite.evaluate(async () => (await navigator.clipboard.read()).flatMap((Teil) => Teil.types));
+  assert.deepEqual(Arten, ['image/png']);
   assert.deepEqual(Meldungen, []);
 });
 
