@@ -238,6 +238,7 @@ val texte() {
   R.set("schulschreibweise", std::string(HilfeSchulschreibweise));
   R.set("speichernNichtMoeglich", std::string(SpeichernNichtMoeglich));
   R.set("groessteLogdatei", static_cast<double>(GroessteLogdatei));
+  R.set("zuVieleBildpunkte", std::string(ZuVieleBildpunkte));
   return R;
 }
 

@@ -738,7 +738,7 @@
     if (Datei.fehler) return Nachricht(Datei.fehler, true);
     if (!Datei.svg) return;
     const Inhalt = AlsPng ? await PngBild(Datei, Dpi) : new Blob([Datei.svg], { type: 'image/svg+xml' });
-    if (!Inhalt) return Nachricht('Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.', true);
+    if (!Inhalt) return Nachricht((await Rechnen((Rechner) => Rechner.texte())).zuVieleBildpunkte, true);
     Herunterladen(Inhalt, Dateiname);
   }
 

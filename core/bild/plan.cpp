@@ -436,7 +436,7 @@ std::string Groessenproblem(double Breite, double Hoehe, bool Massstab, int Dpi)
     return "Bei 1 LE = 1 cm wäre das Bild " + std::to_string(std::lround(std::min(Zentimeter, 1e9))) +
            " cm groß; ohne Maßstab passt es sich ein.";
   const double Pixel = Breite * Hoehe * (Dpi / 96.0) * (Dpi / 96.0);
-  if (!(Pixel <= GroessteFlaeche)) return "Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.";
+  if (!(Pixel <= GroessteFlaeche)) return ZuVieleBildpunkte;
   return {};
 }
 

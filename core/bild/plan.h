@@ -140,6 +140,10 @@ std::array<double, 2> Bildgroesse(const TSzene& Szene, const TAnsicht& Ansicht, 
 // empty where it can.
 std::string Groessenproblem(double Breite, double Hoehe, bool Massstab, int Dpi);
 
+// Its message for a picture of too many pixels, also where a drawing
+// surface refuses fewer.
+inline constexpr const char* ZuVieleBildpunkte = "Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.";
+
 // The layout of the scene in a picture of Breite × Hoehe pixels.
 TPlan PlanBauen(const TSzene& Szene, const TAnsicht& Ansicht, double Breite, double Hoehe, const TMessen& Messen,
                 const TPlanwahl& Wahl = {});

@@ -433,6 +433,17 @@ test('das Bild mit Koordinatenwegen und Kästchen, gespeichert und kopiert wie i
   await Seite.waitForFunction(() => document.getElementById('ansage').textContent === 'Bild kopiert');
   const Arten = await Seite.evaluate(async () => (await navigator.clipboard.read()).flatMap((Teil) => Teil.types));
   assert.deepEqual(Arten, ['image/png']);
+
+  // A browser that cannot draw that many pixels (an iPad's canvas ends at
+  // about 16.7 million): the window's message, no file.
+  await Seite.evaluate(() => { HTMLCanvasElement.prototype.toBlob = function (Fertig) { Fertig(null); }; });
+  await Seite.click('#bildspeichern');
+  await Seite.fill('#bildname', 'gross.png');
+  await Seite.setChecked('#massstab', false);
+  await Seite.press('#bildname', 'Enter');
+  await Seite.waitForSelector('#dialog-nachricht[open]');
+  assert.equal(await Seite.textContent('#nachricht-text'), 'Das Bild hätte bei dieser Auflösung zu viele Bildpunkte.');
+  await Seite.keyboard.press('Enter');
   assert.deepEqual(Meldungen, []);
 });
 
