@@ -1,9 +1,14 @@
 #include "bildwahl.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "analyse/analyse.h"
+#include "bild/plan.h"
+
 namespace zentavo::rechner {
+using namespace zentavo::analyse;
 using namespace zentavo::bild;
 
 namespace {
@@ -57,6 +62,15 @@ std::vector<std::string> Bildargumente(const TBildoptionen& O) {
   for (int i = 0; i < 3; ++i)
     if (An[i]) Worte.push_back(Schalter[i]);
   return Worte;
+}
+
+TBildauftrag BildauftragBauen(const std::string& Objekt1, const std::string& Objekt2, const TBildoptionen& Optionen) {
+  TSzenenwahl Szenenwahl;
+  Szenenwahl.Koordinatenwege = Optionen.Koordinatenwege;
+  TBildauftrag Auftrag{SzeneBauen(Analysieren(Objekt1, Objekt2), Szenenwahl), *AnsichtLesen(Optionen.Ansicht)};
+  for (const std::string& Hinweis : Ansichtshinweise(Auftrag.Szene, Auftrag.Ansicht))
+    std::fprintf(stderr, "Hinweis zum Bild: %s\n", Hinweis.c_str());
+  return Auftrag;
 }
 
 }  // namespace zentavo::rechner

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bild/projektion.h"
+#include "bild/szene.h"
 
 namespace zentavo::rechner {
 
@@ -29,5 +30,13 @@ std::vector<std::string> Bildargumente(const TBildoptionen& Optionen);
 // turns it, "DREHUNG,NEIGUNG" a free view in degrees (the tilt from −89 to
 // 89); nothing for any other text.
 std::optional<zentavo::bild::TAnsicht> AnsichtLesen(const std::string& Text);
+
+// The pair's picture as the options ask: its scene and its view, whose
+// hints it writes to standard error, as every picture of the calculator.
+struct TBildauftrag {
+  zentavo::bild::TSzene Szene;
+  zentavo::bild::TAnsicht Ansicht;
+};
+TBildauftrag BildauftragBauen(const std::string& Objekt1, const std::string& Objekt2, const TBildoptionen& Optionen);
 
 }  // namespace zentavo::rechner

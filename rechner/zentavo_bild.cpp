@@ -13,14 +13,9 @@
 #include <string>
 #include <system_error>
 
-#include "analyse/analyse.h"
-#include "bild/plan.h"
-#include "bild/szene.h"
 #include "bildwahl.h"
 #include "zeichnung/zeichnung.h"
 
-using namespace zentavo::analyse;
-using namespace zentavo::bild;
 using namespace zentavo::rechner;
 using namespace zentavo::zeichnung;
 
@@ -67,14 +62,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   int Anzahl = 1;
   QGuiApplication Anwendung(Anzahl, argv);
-  TSzenenwahl Szenenwahl;
-  Szenenwahl.Koordinatenwege = Optionen.Koordinatenwege;
-  const TSzene Szene = SzeneBauen(Analysieren(Worte[1], Worte[2]), Szenenwahl);
-  const TAnsicht Ansicht = *AnsichtLesen(Optionen.Ansicht);
+  const auto [Szene, Ansicht] = BildauftragBauen(Worte[1], Worte[2], Optionen);
   const TBildwahl Wahl{Optionen.Massstab, Optionen.Kaestchen, Optionen.Dpi};
   const QSize Groesse(800, 600);
-  for (const std::string& Hinweis : Ansichtshinweise(Szene, Ansicht))
-    std::fprintf(stderr, "Hinweis zum Bild: %s\n", Hinweis.c_str());
   if (const std::string Problem = Bildproblem(Szene, Ansicht, Wahl, Groesse); !Problem.empty())
     return std::fprintf(stderr, "%s\n", Problem.c_str()), 1;
   return SzeneSpeichern(Szene, Ansicht, QString::fromLocal8Bit(Worte[0].c_str()), Groesse, Wahl) ? 0 : 1;

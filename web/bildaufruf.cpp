@@ -4,29 +4,27 @@
 
 #include "bildaufruf.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-#include "analyse/analyse.h"
 #include "bild/plan.h"
 #include "bild/svg.h"
-#include "bild/szene.h"
+#include "bildwahl.h"
 
 namespace zentavo::rechner {
-using namespace zentavo::analyse;
 using namespace zentavo::bild;
 
 bool BildSchreiben(const std::string& Datei, const std::string& Objekt1, const std::string& Objekt2,
                    const TBildoptionen& Optionen) {
   if (!Datei.ends_with(".svg")) return false;
-  TSzenenwahl Szenenwahl;
-  Szenenwahl.Koordinatenwege = Optionen.Koordinatenwege;
-  const TSzene Szene = SzeneBauen(Analysieren(Objekt1, Objekt2), Szenenwahl);
-  const TAnsicht Ansicht = *AnsichtLesen(Optionen.Ansicht);
-  for (const std::string& Hinweis : Ansichtshinweise(Szene, Ansicht))
-    std::fprintf(stderr, "Hinweis zum Bild: %s\n", Hinweis.c_str());
+  const auto [Szene, Ansicht] = BildauftragBauen(Objekt1, Objekt2, Optionen);
   const TPlanwahl Wahl{Optionen.Massstab ? PixelProZentimeter : 0, Optionen.Kaestchen};
+  // As the desktop's helper: a picture too large for a page says so.
+  const std::array<double, 2> Mass = Bildgroesse(Szene, Ansicht, 800, 600, Wahl);
+  if (const std::string Problem = Groessenproblem(Mass[0], Mass[1], Optionen.Massstab, Optionen.Dpi); !Problem.empty())
+    return std::fprintf(stderr, "%s\n", Problem.c_str()), false;
   const std::string Svg = SzenenSvg(Szene, Ansicht, 800, 600, Wahl);
   if (Svg.empty()) return false;
   std::ofstream Aus(Datei, std::ios::binary | std::ios::trunc);

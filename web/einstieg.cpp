@@ -77,10 +77,15 @@ val Liste(const std::vector<std::string>& Zeilen) {
   return Feld;
 }
 
+// The last click's exact analysis, made once, when first asked for.
+const TAnalyse& LetzteAnalyse() {
+  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
+  return *Letzte.Analyse;
+}
+
 // The pair as the calculator's JSON line writes it.
 std::string JsonZeile(const TSeite& Seite, const std::vector<std::string>& Texte) {
-  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-  const TAnalyse& Analyse = *Letzte.Analyse;
+  const TAnalyse& Analyse = LetzteAnalyse();
   const bool Eigener = Analyse.Figur || Analyse.Kugel;
   const std::string Figurfall = Eigener ? AnalyseblockFall(Analyse) : "";
   const TPaarAusgabe Ausgabe{Klickzahl,
@@ -129,8 +134,7 @@ val weg() {
 // The last click's scene, with the points' coordinate paths where asked.
 std::optional<TSzene> LetzteSzene(const val& Optionen) {
   if (!Letzte.Gerechnet) return std::nullopt;
-  if (!Letzte.Analyse) Letzte.Analyse = Analysieren(Letzte.Rechnung.Lesung, true);
-  return SzeneBauen(*Letzte.Analyse, TSzenenwahl{Schalter(Optionen, "koordinatenwege")});
+  return SzeneBauen(LetzteAnalyse(), TSzenenwahl{Schalter(Optionen, "koordinatenwege")});
 }
 
 // The picture of the last click again, in another view or size; as the
