@@ -5,12 +5,33 @@
 # With "kugeln", the pairs hold a sphere instead: a sphere with each kind
 # and a second sphere, in both orders, with the same numbers (the sphere
 # around a point, as an equation or through a point). The same seed gives
-# the same pairs.
-#   scripts/paare-erzeugen.sh [ANZAHL] [kugeln]
+# the same pairs. With "grenze", the 16 kind pairs hold numbers at the limits
+# of the exact path instead: up to 30 significant digits, decimal exponents
+# up to ±30, and whole numbers around 2^63 and 2^64.
+#   scripts/paare-erzeugen.sh [ANZAHL] [kugeln|grenze]
 set -euo pipefail
 anzahl=${1:-200000}
-kugeln=${2:-}
-awk -v anzahl="$anzahl" -v kugeln="$kugeln" 'function zahl(   z, s) {
+art=${2:-}
+kugeln=$([[ $art == kugeln ]] && echo 1 || true)
+grenze=$([[ $art == grenze ]] && echo 1 || true)
+awk -v anzahl="$anzahl" -v kugeln="$kugeln" -v grenze="$grenze" 'function ziffern(n,   s, i) {
+    s = int(rand() * 9) + 1
+    for (i = 1; i < n; i++) s = s int(rand() * 10)
+    return s
+  }
+  # 2^63 = 9223372036854775808 and 2^64 = 18446744073709551616, a few
+  # thousand units either side.
+  function randzahl(   a) {
+    a = (rand() < 0.5 ? "922337203685477" : "1844674407370955") sprintf("%04d", int(rand() * 10000))
+    return (rand() < 0.5 ? "-" : "") a
+  }
+  function grenzzahl(   n, d, e) {
+    if (rand() < 0.3) return randzahl()
+    n = int(rand() * 30) + 1; d = ziffern(n); e = int(rand() * 61) - 30
+    return (rand() < 0.5 ? "-" : "") substr(d, 1, 1) (n > 1 ? "." substr(d, 2) : "") "e" e
+  }
+  function zahl(   z, s) {
+    if (grenze) return grenzzahl()
     z = int(rand() * 2000001) - 1000000; s = int(rand() * 4)
     return s == 0 ? z : sprintf("%." s "f", z / (10 ^ s))
   }

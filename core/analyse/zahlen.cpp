@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "analyse/vorrat.h"
+#include "analyse/wort64.h"
 #include "input/leser.h"
 
 namespace zentavo::analyse {
@@ -21,42 +23,8 @@ using namespace zentavo::input;
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// 64-bit words in GMP's numbers. GMP passes words as unsigned long, which
-// has 32 bits in WebAssembly: there a 64-bit word crosses as two halves,
-// through mpz_import and mpz_export.
-
-using Wort = std::uint64_t;
-constexpr bool LangeWoerter = sizeof(unsigned long) == sizeof(Wort);
-
-// 0 <= x < 2^64.
-bool PasstIn64(const mpz_class& x) {
-  if constexpr (LangeWoerter)
-    return x.fits_ulong_p();
-  else
-    return sgn(x) >= 0 && mpz_sizeinbase(x.get_mpz_t(), 2) <= 64;
-}
-
-// The low 64 bits of |x|.
-Wort Als64(const mpz_class& x) {
-  if constexpr (LangeWoerter) {
-    return x.get_ui();
-  } else {
-    Wort w = 0;
-    mpz_export(&w, nullptr, -1, sizeof w, 0, 0, x.get_mpz_t());
-    return w;
-  }
-}
-
-mpz_class Aus64(Wort w) {
-  if constexpr (LangeWoerter) {
-    return mpz_class(static_cast<unsigned long>(w));
-  } else {
-    mpz_class x;
-    mpz_import(x.get_mpz_t(), 1, -1, sizeof w, 0, 0, &w);
-    return x;
-  }
-}
+// GMP's blocks come from the stock before the first number is made.
+[[maybe_unused]] const bool VorratBereit = VorratEinrichten();
 
 void Malnehmen(Wort& x, Wort p) {
   x *= p;
@@ -136,10 +104,13 @@ std::optional<mpq_class> TermBruch(const TZahlterm& t) {
 //     A number beyond 64 bits finds the table's primes that divide it by
 //     one gcd with their product instead.
 //  2. A cofactor of 64 bits that this leaves open is a perfect square, or
-//     is factored completely: Miller–Rabin with the twelve primes up to 37
-//     as bases (the least strong pseudoprime to all twelve,
-//     318665857834031151167461, lies beyond 2^64, so the test is exact)
-//     and Pollard–Brent for a factor.
+//     is factored completely: Miller–Rabin with Sinclair's seven bases
+//     2, 325, 9375, 28178, 450775, 9780504, 1795265022 (no odd composite
+//     below 2^64 passes all seven: Feitsma's table of base-2 pseudoprimes,
+//     checked against them; the twelve primes up to 37 do the same at
+//     nearly twice the work) and Pollard–Brent for a factor. A factor
+//     below the square of the bound the trial division reached is prime
+//     without a test.
 //  3. A cofactor beyond 64 bits is decided only when it is a perfect
 //     square; otherwise the square-free part is not found (nullopt).
 
@@ -226,15 +197,17 @@ Wort HochMod(Wort a, Wort e, const TMontgomery& M) {
   return Ergebnis;
 }
 
-// Deterministic for every odd n > 37 below 2^64.
+// Deterministic for every odd n > 1 below 2^64. A base that is a
+// multiple of n says nothing and is passed over.
 bool IstPrim(Wort n) {
   const TMontgomery M = Montgomery(n);
   const Wort MinusEins = n - M.Eins;
   const int s = std::countr_zero(n - 1);
   const Wort d = (n - 1) >> s;
-  for (Wort a : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    Wort x = HochMod(MalMod(a, M.Quadrat, M), d, M);
-    if (x == M.Eins) continue;
+  for (Wort a : {2ULL, 325ULL, 9375ULL, 28178ULL, 450775ULL, 9780504ULL, 1795265022ULL}) {
+    if (a % n == 0) continue;
+    Wort x = HochMod(MalMod(a % n, M.Quadrat, M), d, M);
+    if (x == M.Eins || x == MinusEins) continue;
     for (int r = 1; r < s && x != MinusEins; ++r) x = MalMod(x, x, M);
     if (x != MinusEins) return false;
   }
@@ -278,14 +251,21 @@ Wort Teiler(Wort n) {
   }
 }
 
-void Primfaktoren(Wort n, std::vector<Wort>& Faktoren) {
-  if (IstPrim(n)) {
-    Faktoren.push_back(n);
+// The prime factors of n > 1, none of them below Schranke, appended.
+// At most 64 of them: every one is at least 2.
+struct TFaktoren {
+  std::array<Wort, 64> Wert;
+  std::size_t Anzahl = 0;
+};
+
+void Primfaktoren(Wort n, Wort Schranke, TFaktoren& Faktoren) {
+  if (n < Schranke * Schranke || IstPrim(n)) {
+    Faktoren.Wert[Faktoren.Anzahl++] = n;
     return;
   }
   const Wort d = Teiler(n);
-  Primfaktoren(d, Faktoren);
-  Primfaktoren(n / d, Faktoren);
+  Primfaktoren(d, Schranke, Faktoren);
+  Primfaktoren(n / d, Schranke, Faktoren);
 }
 
 // floor(√m): the root of the double is off by at most one.
@@ -304,11 +284,12 @@ void RestAufnehmen(Wort c, Wort Schranke, TQuadrat64& z) {
   } else if (c < Schranke * Schranke * Schranke) {
     z.Rest *= c;
   } else {
-    std::vector<Wort> Faktoren;
-    Primfaktoren(c, Faktoren);
-    std::sort(Faktoren.begin(), Faktoren.end());
-    for (auto i = Faktoren.begin(); i != Faktoren.end();) {
-      const auto Ende = std::upper_bound(i, Faktoren.end(), *i);
+    TFaktoren Faktoren;
+    Primfaktoren(c, Schranke, Faktoren);
+    const auto Anfang = Faktoren.Wert.begin(), Schluss = Anfang + Faktoren.Anzahl;
+    std::sort(Anfang, Schluss);
+    for (auto i = Anfang; i != Schluss;) {
+      const auto Ende = std::upper_bound(i, Schluss, *i);
       Aufnehmen(*i, Ende - i, z);
       i = Ende;
     }
@@ -365,6 +346,13 @@ bool Teilbar(const mpz_class& x, std::size_t i) {
 // m >= 1. Beyond 64 bits, the table's primes are divided out at once; a
 // cofactor that then fits in 64 bits is decided there.
 std::optional<TQuadrat> Quadratanteil(const mpz_class& m) {
+  // A square, as a distance from a plane has above its fraction bar, needs
+  // no trial division: GMP's test rejects most other numbers by residues.
+  if (mpz_perfect_square_p(m.get_mpz_t())) {
+    TQuadrat z;
+    mpz_sqrt(z.Wurzel.get_mpz_t(), m.get_mpz_t());
+    return z;
+  }
   if (PasstIn64(m)) {
     const TQuadrat64 Klein = Quadratanteil64(Als64(m), 0);
     return TQuadrat{Aus64(Klein.Wurzel), Aus64(Klein.Rest)};
