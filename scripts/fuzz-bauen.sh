@@ -11,7 +11,7 @@ cxx=$(command -v clang++-14 || command -v clang++ || true)
 cc=$(command -v clang-14 || command -v clang || true)
 [[ -n $cxx && -n $cc ]] || { echo "clang is missing (apt-get install clang-14 libclang-rt-14-dev)" >&2; exit 1; }
 
-ziele=(fuzz_leser fuzz_berechnen fuzz_zahltext fuzz_schulschrift fuzz_analyse fuzz_wurzel fuzz_weg fuzz_bild)
+ziele=(fuzz_leser fuzz_berechnen fuzz_zahltext fuzz_schulschrift fuzz_analyse fuzz_wurzel fuzz_bruch fuzz_weg fuzz_bild)
 fenster=OFF
 # The log-file target needs Qt Core; without it the others still build.
 if [[ -e /usr/lib/x86_64-linux-gnu/cmake/Qt6Core/Qt6CoreConfig.cmake ]] || \

@@ -173,7 +173,7 @@ TAnalyse Analysieren(const TPaarLesung& Lesung, bool MitWeg) {
   }
   const TObjektbau &B1 = Lesung.Objekt[0], &B2 = Lesung.Objekt[1];
   TAnalyse A;
-  const auto E1 = ExakteWerte(B1), E2 = ExakteWerte(B2);
+  const auto E1 = ExakteBrueche(B1), E2 = ExakteBrueche(B2);
   if (E1 && E2) {
     A.Exakt = true;
     Fuellen(A, *E1, *E2, MitWeg);

@@ -97,6 +97,10 @@ mpq_class Normierungsfaktor(const TVek<mpq_class>& N) {
   return f;
 }
 
+TBruch Normierungsfaktor(const TVek<TBruch>& N) {
+  return TBruch(Normierungsfaktor(Gmp(N)));
+}
+
 Erweitert Normierungsfaktor(const TVek<Erweitert>& N) {
   for (Erweitert k : N)
     if (k != 0) return k < 0 ? -1 : 1;
@@ -129,6 +133,17 @@ std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
   return W;
 }
 
+std::optional<TWerte<TBruch>> ExakteBrueche(const TObjektbau& Objekt) {
+  TWerte<TBruch> W;
+  const auto Zahl = [](const TZahlbau& z, TBruch& q) {
+    auto Bruch = BruchInWorten(z);
+    if (Bruch) q = std::move(*Bruch);
+    return Bruch.has_value();
+  };
+  if (!WerteBilden(Objekt, Zahl, W)) return std::nullopt;
+  return W;
+}
+
 TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt) {
   TWerte<Erweitert> W;
   const auto Zahl = [](const TZahlbau& z, Erweitert& x) {
@@ -142,6 +157,9 @@ TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt) {
 TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt) {
   return Beschreiben(W, Exakt);
 }
+TObjektanalyse ObjektBeschreiben(const TWerte<TBruch>& W, bool& Exakt) {
+  return Beschreiben(W, Exakt);
+}
 TObjektanalyse ObjektBeschreiben(const TWerte<Erweitert>& W, bool& Exakt) {
   return Beschreiben(W, Exakt);
 }
@@ -149,12 +167,37 @@ TObjektanalyse ObjektBeschreiben(const TWerte<Erweitert>& W, bool& Exakt) {
 TZahlwert Zahlwert(const mpq_class& q) {
   return {TWurzelzahl{q, 1}, Gerundet(q)};
 }
+namespace {
+// A small fraction with numerator and denominator below 2^53 is a
+// quotient of doubles, which IEEE division rounds as Gerundet does.
+double Gerundet(const TBruch& q) {
+  constexpr std::int64_t Doppelt = std::int64_t{1} << 53;
+  if (!q.Gross && q.Zaehler < Doppelt && q.Zaehler > -Doppelt && q.Nenner < Doppelt)
+    return static_cast<double>(q.Zaehler) / static_cast<double>(q.Nenner);
+  return q.Gross ? analyse::Gerundet(*q.Gross) : analyse::Gerundet(Gmp(q));
+}
+}  // namespace
+
+TVek<mpq_class> Gmp(const TVek<TBruch>& v) {
+  return {Gmp(v[0]), Gmp(v[1]), Gmp(v[2])};
+}
+
+Erweitert Naeherung(const TBruch& q) {
+  return Naeherung(Gmp(q));
+}
+
+TZahlwert Zahlwert(const TBruch& q) {
+  return {TWurzelzahl{Gmp(q), 1}, Gerundet(q)};
+}
 TZahlwert Zahlwert(Erweitert x) {
   return {std::nullopt, static_cast<double>(x)};
 }
 
 TPunktwert Punktwert(const TVek<mpq_class>& p) {
   return {p, {Gerundet(p[0]), Gerundet(p[1]), Gerundet(p[2])}};
+}
+TPunktwert Punktwert(const TVek<TBruch>& p) {
+  return {Gmp(p), {Gerundet(p[0]), Gerundet(p[1]), Gerundet(p[2])}};
 }
 TPunktwert Punktwert(const TVek<Erweitert>& p) {
   return {std::nullopt, {static_cast<double>(p[0]), static_cast<double>(p[1]), static_cast<double>(p[2])}};
@@ -164,6 +207,9 @@ TZahlwert Wurzelwert(const mpq_class& Quadrat, bool& Exakt) {
   if (const auto w = WurzelAus(Quadrat)) return {*w, Gerundet(*w)};
   Exakt = false;
   return {std::nullopt, std::sqrt(Quadrat.get_d())};
+}
+TZahlwert Wurzelwert(const TBruch& Quadrat, bool& Exakt) {
+  return Quadrat.Gross ? Wurzelwert(*Quadrat.Gross, Exakt) : Wurzelwert(Gmp(Quadrat), Exakt);
 }
 TZahlwert Wurzelwert(Erweitert Quadrat, bool&) {
   return {std::nullopt, static_cast<double>(erw::sqrt(Quadrat))};
@@ -177,6 +223,9 @@ TZahlwert ExakterGrad(const mpq_class& Kosinusquadrat, bool Stumpf) {
       return {TWurzelzahl{g, 1}, static_cast<double>(g)};
     }
   return {std::nullopt, 0};
+}
+TZahlwert ExakterGrad(const TBruch& Kosinusquadrat, bool Stumpf) {
+  return ExakterGrad(Gmp(Kosinusquadrat), Stumpf);
 }
 TZahlwert ExakterGrad(Erweitert, bool) {
   return {std::nullopt, 0};

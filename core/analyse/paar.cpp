@@ -76,6 +76,9 @@ mpq_class Kuerzungsfaktor(const TVek<mpq_class>& N) {
   if (Teiler == 0 || (Ganz && Teiler == 1)) return 1;
   return Normierungsfaktor(N);
 }
+TBruch Kuerzungsfaktor(const TVek<TBruch>& N) {
+  return TBruch(Kuerzungsfaktor(Gmp(N)));
+}
 Erweitert Kuerzungsfaktor(const TVek<Erweitert>&) {
   return 1;
 }
@@ -323,6 +326,11 @@ void RichtungKuerzen(TVek<mpq_class>& r) {
   }
   for (mpq_class& k : r) k /= g;
 }
+void RichtungKuerzen(TVek<TBruch>& r) {
+  TVek<mpq_class> q = Gmp(r);
+  RichtungKuerzen(q);
+  r = {TBruch(q[0]), TBruch(q[1]), TBruch(q[2])};
+}
 void RichtungKuerzen(TVek<Erweitert>& r) {
   Erweitert Rest = 0;
   for (Erweitert k : r) Rest += erw::fabs(k - erw::trunc(k));
@@ -489,10 +497,13 @@ std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i) {
 }
 
 template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte*);
+template TPaar<TBruch> PaarRechnen(const TWerte<TBruch>&, const TWerte<TBruch>&, TWegwerte*);
 template TPaar<Erweitert> PaarRechnen(const TWerte<Erweitert>&, const TWerte<Erweitert>&, TWegwerte*);
 template void WegObjekte(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte&);
+template void WegObjekte(const TWerte<TBruch>&, const TWerte<TBruch>&, TWegwerte&);
 template void WegObjekte(const TWerte<Erweitert>&, const TWerte<Erweitert>&, TWegwerte&);
 template std::optional<TVek<mpq_class>> Spurpunkt(const TWerte<mpq_class>&, int);
+template std::optional<TVek<TBruch>> Spurpunkt(const TWerte<TBruch>&, int);
 template std::optional<TVek<Erweitert>> Spurpunkt(const TWerte<Erweitert>&, int);
 
 }  // namespace zentavo::analyse

@@ -1,12 +1,14 @@
 #pragma once
-// What the analysis's two number types, exact fractions (mpq_class) and
-// extended precision (Erweitert), need beyond the vectors of
-// base/vektoren.h: zero tests, magnitudes and the log's tolerance.
+// What the analysis's number types, exact fractions (GMP's mpq_class, and
+// TBruch, in machine words while they fit) and extended precision
+// (Erweitert), need beyond the vectors of base/vektoren.h: zero tests,
+// magnitudes and the log's tolerance.
 
 #include <gmpxx.h>
 
 #include <cmath>
 
+#include "analyse/bruch.h"
 #include "base/vektor.h"
 #include "base/vektoren.h"
 
@@ -21,6 +23,10 @@ template <class TMassstab>
 bool IstNull(const mpq_class& x, TMassstab) {
   return sgn(x) == 0;
 }
+template <class TMassstab>
+bool IstNull(const TBruch& x, TMassstab) {
+  return sgn(x) == 0;
+}
 // The extended value nearest 1e-15.
 inline constexpr Erweitert Rauschgrenze = Festwert(0x901D7CF73AB0ACD9, -113);
 template <class TMassstab>
@@ -29,6 +35,9 @@ bool IstNull(Erweitert x, TMassstab Massstab) {
 }
 
 inline mpq_class Betrag(const mpq_class& x) {
+  return abs(x);
+}
+inline TBruch Betrag(const TBruch& x) {
   return abs(x);
 }
 inline Erweitert Betrag(Erweitert x) {
@@ -41,6 +50,10 @@ Z Toleranzwert();
 template <>
 inline mpq_class Toleranzwert() {
   return mpq_class(1, 100000);
+}
+template <>
+inline TBruch Toleranzwert() {
+  return TBruch(1) / 100000;
 }
 template <>
 inline Erweitert Toleranzwert() {

@@ -108,7 +108,7 @@ constexpr bool MitSanitizer =
 }  // namespace
 
 bool VorratEinrichten() {
-  if constexpr (!MitSanitizer) mp_set_memory_functions(Holen, Vergroessern, Zurueckgeben);
+  if (!MitSanitizer) mp_set_memory_functions(Holen, Vergroessern, Zurueckgeben);
   return true;
 }
 

@@ -54,6 +54,55 @@ mpz_class GanzzahlAusZiffern(const std::string& Ziffern) {
   return Aus64(z);
 }
 
+// A number text as ±D·10^X, D the digits between the first and the last
+// that are not 0 (none for 0 and for a text that is no number, which is 0
+// as the log reads it); nullopt beyond the limits. D's digits are the
+// significant ones; the exponent of the value in scientific notation,
+// d.ddd·10^E, is E = X + (digits of D) - 1.
+struct TDezimalzahl {
+  bool Negativ = false;
+  std::string Ziffern;
+  long long X = 0;
+};
+
+std::optional<TDezimalzahl> Dezimalzahl(const Text& Zahltext) {
+  TZahlTeile Teile;
+  if (!ZahlZerlegen(Zahltext, Teile) || Teile.Ziffern.empty()) return TDezimalzahl{};
+  const std::size_t Letzte = Teile.Ziffern.find_last_not_of('0');
+  TDezimalzahl d{Teile.Negativ, Teile.Ziffern.substr(0, Letzte + 1), 0};
+  d.X = Teile.Exponent + static_cast<long long>(Teile.Ziffern.size() - d.Ziffern.size());
+  const long long E = d.X + static_cast<long long>(d.Ziffern.size()) - 1;
+  if (d.Ziffern.size() > GroessteZiffernzahl || E > GroessterExponent || E < -GroessterExponent) return std::nullopt;
+  return d;
+}
+
+// ±D·10^X in words, where D·10^X or D and 10^-X fit below 2^63 (up to 18
+// digits each); nullopt where they do not.
+std::optional<TBruch> DezimalInWorten(const TDezimalzahl& d, bool Negativ) {
+  if (d.Ziffern.empty()) return TBruch(0);
+  constexpr auto Zehn = [] {
+    std::array<std::uint64_t, 19> p{1};
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  std::uint64_t D;
+  if (d.Ziffern.size() > 18 || d.X > 18 || d.X < -18 ||
+      std::from_chars(d.Ziffern.data(), d.Ziffern.data() + d.Ziffern.size(), D).ec != std::errc())
+    return std::nullopt;
+  TBruch x;
+  std::uint64_t Zaehler = D;
+  if (d.X >= 0) {
+    if (__builtin_mul_overflow(D, Zehn[d.X], &Zaehler) || Zaehler > std::uint64_t{INT64_MAX}) return std::nullopt;
+  } else {
+    // D has no factor 10 left, but may share 2s or 5s with 10^-X.
+    const std::uint64_t g = std::gcd(D, Zehn[-d.X]);
+    Zaehler = D / g;
+    x.Nenner = Zehn[-d.X] / g;
+  }
+  x.Zaehler = d.Negativ != Negativ ? -static_cast<std::int64_t>(Zaehler) : static_cast<std::int64_t>(Zaehler);
+  return x;
+}
+
 // A part of a term: an empty text is 1; otherwise as BruchAusText reads it.
 std::optional<mpq_class> TeilBruch(const Text& s) {
   if (s.empty()) return mpq_class(1);
@@ -70,11 +119,16 @@ std::optional<mpq_class> RationaleWurzel(const mpq_class& r) {
   return w;
 }
 
+// A term without roots and fraction bar: its factor alone.
+bool IstNurZahl(const TZahlterm& t) {
+  return t.Wurzel.empty() && t.Nenner.empty() && t.Nennerwurzel.empty();
+}
+
 // ±(Faktor·√Wurzel)/(Nenner·√Nennerwurzel), the two roots taken as the one
 // root √(Wurzel/Nennerwurzel): √8/√2 is exactly 2, though neither root is.
 std::optional<mpq_class> TermBruch(const TZahlterm& t) {
   // Most terms are a bare number: no roots, no fractions to build.
-  if (t.Wurzel.empty() && t.Nenner.empty() && t.Nennerwurzel.empty()) {
+  if (IstNurZahl(t)) {
     auto Wert = TeilBruch(t.Faktor);
     if (Wert && t.Negativ) mpq_neg(Wert->get_mpq_t(), Wert->get_mpq_t());
     return Wert;
@@ -571,26 +625,31 @@ void WurzelAnhaengen(std::string& s, const mpq_class& q, const mpz_class& n) {
 
 }  // namespace
 
-// The value is ±D·10^X with D the digits between the first and the last
-// that are not 0. Its significant digits are D's; its exponent is that of
-// the value in scientific notation, d.ddd·10^E with E = X + (digits of D) - 1.
 std::optional<mpq_class> BruchAusText(const Text& Zahltext) {
-  TZahlTeile Teile;
-  if (!ZahlZerlegen(Zahltext, Teile) || Teile.Ziffern.empty()) return mpq_class(0);
-  const std::size_t Letzte = Teile.Ziffern.find_last_not_of('0');
-  const std::string Ziffern = Teile.Ziffern.substr(0, Letzte + 1);
-  const long long X = Teile.Exponent + static_cast<long long>(Teile.Ziffern.size() - Ziffern.size());
-  const long long E = X + static_cast<long long>(Ziffern.size()) - 1;
-  if (Ziffern.size() > GroessteZiffernzahl || E > GroessterExponent || E < -GroessterExponent) return std::nullopt;
-  mpq_class q(GanzzahlAusZiffern(Ziffern));
-  if (X >= 0) {
-    q.get_num() *= Zehnerpotenz(static_cast<unsigned long>(X));
+  const auto d = Dezimalzahl(Zahltext);
+  if (!d) return std::nullopt;
+  if (d->Ziffern.empty()) return mpq_class(0);
+  mpq_class q(GanzzahlAusZiffern(d->Ziffern));
+  if (d->X >= 0) {
+    q.get_num() *= Zehnerpotenz(static_cast<unsigned long>(d->X));
   } else {
-    q.get_den() = Zehnerpotenz(static_cast<unsigned long>(-X));
+    q.get_den() = Zehnerpotenz(static_cast<unsigned long>(-d->X));
     q.canonicalize();
   }
-  if (Teile.Negativ) mpq_neg(q.get_mpq_t(), q.get_mpq_t());
+  if (d->Negativ) mpq_neg(q.get_mpq_t(), q.get_mpq_t());
   return q;
+}
+
+std::optional<TBruch> BruchInWorten(const TZahlbau& Zahl) {
+  // An empty factor is 1, which the general route reads.
+  if (Zahl.Terme.size() == 1 && IstNurZahl(Zahl.Terme[0]) && !Zahl.Terme[0].Faktor.empty()) {
+    const auto d = Dezimalzahl(Zahl.Terme[0].Faktor);
+    if (!d) return std::nullopt;
+    if (const auto x = DezimalInWorten(*d, Zahl.Terme[0].Negativ)) return x;
+  }
+  auto q = BruchAusZahlbau(Zahl);
+  if (!q) return std::nullopt;
+  return TBruch(std::move(*q));
 }
 
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl) {

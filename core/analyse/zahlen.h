@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyse/bruch.h"
 #include "base/erweitert.h"
 #include "input/zahlbau.h"
 
@@ -39,6 +40,9 @@ std::optional<mpq_class> BruchAusText(const Text& Zahltext);
 // A number as its text builds it, exactly; nullopt where a root of a
 // non-square (or a limit) makes it inexact, or a denominator is 0.
 std::optional<mpq_class> BruchAusZahlbau(const TZahlbau& Zahl);
+// The same number as the analysis of a pair computes with it: a decimal
+// that fits in words without GMP.
+std::optional<TBruch> BruchInWorten(const TZahlbau& Zahl);
 // The same number in extended precision, always; a denominator of 0 gives
 // an infinity or a NaN, for the caller to catch.
 Erweitert NaeherungAusZahlbau(const TZahlbau& Zahl);

@@ -165,6 +165,41 @@ TEST(BruchAusZahlbau, TermeUndSummen) {
     EXPECT_EQ(Anzeige(BruchAusZahlbau(Faelle[i].Zahl)), Faelle[i].Soll) << "case " << i;
 }
 
+// The number as the analysis of a pair computes with it: in words where
+// it fits below 2^63, else in GMP, the same value either way.
+TEST(BruchInWorten, AnDenGrenzenDerWorte) {
+  const struct {
+    TZahlbau Zahl;
+    const char* Soll;
+    bool Klein;
+  } Faelle[] = {
+      {Zahl({Term("-0.125")}), "-1/8", true},
+      {Zahl({Term("2.5e-3", "", "", "", true)}), "-1/400", true},
+      {Zahl({Term("-0", "", "", "", true)}), "0", true},
+      {Zahl({Term("123456789012345678")}), "123456789012345678", true},
+      {Zahl({Term("1e18")}), "1000000000000000000", true},
+      {Zahl({Term("9.2e18")}), "9200000000000000000", true},
+      {Zahl({Term("9.3e18")}), "9300000000000000000", false},                 // beyond 2^63
+      {Zahl({Term("9223372036854775807")}), "9223372036854775807", true},     // 2^63 - 1, 19 digits
+      {Zahl({Term("-9223372036854775808")}), "-9223372036854775808", false},  // -2^63
+      {Zahl({Term("1e-18")}), "1/1000000000000000000", true},
+      {Zahl({Term("1.25e-19")}), "1/8000000000000000000", true},  // 125/10^21
+      {Zahl({Term("1e-19")}), "1/10000000000000000000", false},
+      {Zahl({Term("1e31")}), Keine, false},
+      {Zahl({Term("")}), "1", true},
+      {Zahl({Term("abc")}), "0", true},
+      {Zahl({Term("", "2.25")}), "3/2", true},
+      {Zahl({Term("1"), Term("1", "", "3")}), "4/3", true},
+  };
+  for (std::size_t i = 0; i < std::size(Faelle); ++i) {
+    const auto x = BruchInWorten(Faelle[i].Zahl);
+    EXPECT_EQ(x ? Gmp(*x).get_str() : Keine, Faelle[i].Soll) << "case " << i;
+    if (x) {
+      EXPECT_EQ(!x->Gross, Faelle[i].Klein) << "case " << i;
+    }
+  }
+}
+
 TEST(NaeherungAusZahlbau, ErweiterteGenauigkeit) {
   const struct {
     TZahlbau Zahl;

@@ -1,9 +1,9 @@
 // Drawing roots of whole numbers near the 64-bit limit: the analysis's
-// fast route (trial division by a table, a perfect-square test, Miller-
-// Rabin and Pollard-Brent in 64-bit words) against a slow one in GMP's
-// numbers alone: trial division by every prime up to the cube root, after
-// which the rest has at most two prime factors, so it is square-free
-// unless it is a square. The bytes choose the number's form: any 64-bit
+// route (trial division by a table, a perfect-square test, Miller-Rabin
+// and Pollard-Brent in 64-bit words) against a slow one written apart from
+// it: trial division by every prime up to the cube root, after which the
+// rest has at most two prime factors, so it is square-free unless it is a
+// square. The bytes choose the number's form: any 64-bit
 // word, one just below 2^64 or around 2^63, p²·q, or a product of primes
 // between 10^4 and 2^22 (those only Pollard-Brent splits).
 
@@ -46,25 +46,23 @@ mpz_class Gross(Wort w) {
   return x;
 }
 
-// m = Wurzel²·Rest, Rest square-free, in GMP alone.
-void Zerlegen(mpz_class m, mpz_class& Wurzel, mpz_class& Rest) {
+// m = Wurzel²·Rest, Rest square-free, by trial division with every prime
+// up to the cube root of m, in plain word arithmetic; the last square test
+// and root in GMP.
+void Zerlegen(Wort m, mpz_class& Wurzel, mpz_class& Rest) {
   Wurzel = 1, Rest = 1;
   for (unsigned long p : Primzahlen()) {
-    if (mpz_class(p) * p * p > m) break;
+    if (static_cast<unsigned __int128>(p) * p * p > m) break;
     unsigned long k = 0;
-    while (mpz_divisible_ui_p(m.get_mpz_t(), p)) {
-      mpz_divexact_ui(m.get_mpz_t(), m.get_mpz_t(), p);
-      ++k;
-    }
+    for (; m % p == 0; m /= p) ++k;
     for (; k >= 2; k -= 2) Wurzel *= p;
     if (k == 1) Rest *= p;
   }
-  if (mpz_perfect_square_p(m.get_mpz_t())) {
-    mpz_sqrt(m.get_mpz_t(), m.get_mpz_t());
-    Wurzel *= m;
-  } else {
-    Rest *= m;
-  }
+  const mpz_class c = Gross(m);
+  if (mpz_perfect_square_p(c.get_mpz_t()))
+    Wurzel *= sqrt(c);
+  else
+    Rest *= c;
 }
 
 // The next 8 bytes as a word (missing bytes 0).
@@ -121,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
   const mpz_class m = Zahl(Daten, Groesse);
   const std::string Text = m.get_str();
   mpz_class Wurzel, Rest;
-  Zerlegen(m, Wurzel, Rest);
+  Wort Wert = 0;
+  mpz_export(&Wert, nullptr, -1, sizeof Wert, 0, 0, m.get_mpz_t());
+  Zerlegen(Wert, Wurzel, Rest);
   const auto w = WurzelAus(mpq_class(m));
   if (!w) Befund("Wurzel einer 64-Bit-Zahl nicht gezogen", Text);
   if (w->Faktor != mpq_class(Wurzel) || w->Radikand != Rest || w->Summand != 0)
