@@ -22,6 +22,9 @@ std::string MitMinus(const std::string& s) {
 std::string Zahltext(const mpq_class& q) {
   return MitMinus(CasText(q));
 }
+std::string Zahltext(const TBruch& q) {
+  return Zahltext(Gmp(q));
+}
 
 // Seven significant digits with a decimal comma.
 std::string Zahltext(Erweitert x) {
@@ -43,6 +46,9 @@ TWurzel Ziehen(const mpq_class& q, bool& Exakt) {
   TWurzel w{WurzelAus(q), erw::sqrt(Naeherung(q))};
   if (!w.Exakt) Exakt = false;
   return w;
+}
+TWurzel Ziehen(const TBruch& q, bool& Exakt) {
+  return Ziehen(Gmp(q), Exakt);
 }
 TWurzel Ziehen(Erweitert q, bool&) {
   return {std::nullopt, erw::sqrt(q)};
@@ -72,6 +78,9 @@ TZahlwert PlusWurzel(const mpq_class& a, int s, const TWurzel& w) {
   const TWurzelzahl x{s * w.Exakt->Faktor, w.Exakt->Radikand, a};
   return {x, Gerundet(x)};
 }
+TZahlwert PlusWurzel(const TBruch& a, int s, const TWurzel& w) {
+  return PlusWurzel(Gmp(a), s, w);
+}
 TZahlwert PlusWurzel(Erweitert a, int s, const TWurzel& w) {
   return Zahlwert(a + s * w.Wert);
 }
@@ -92,6 +101,9 @@ TPunktwert Wurzelpunkt(const TVek<mpq_class>& M, const TVek<mpq_class>& v, const
     p.Wert[i] = Gerundet(TWurzelzahl{a.Faktoren[i], a.Radikand, M[i]});
   }
   return p;
+}
+TPunktwert Wurzelpunkt(const TVek<TBruch>& M, const TVek<TBruch>& v, const TWurzel& w) {
+  return Wurzelpunkt(Gmp(M), Gmp(v), w);
 }
 TPunktwert Wurzelpunkt(const TVek<Erweitert>& M, const TVek<Erweitert>& v, const TWurzel& w) {
   return Punktwert(Plus(M, Mal(w.Wert, v)));
@@ -151,6 +163,9 @@ TPiwert Pivielfaches(const mpq_class& k, const mpq_class& r2, const TZahlwert& r
     p.Faktor.Wert = static_cast<double>(Naeherung(k) * erw::sqrt(Naeherung(r2)));
   }
   return p;
+}
+TPiwert Pivielfaches(const TBruch& k, const TBruch& r2, const TZahlwert& r, bool MitRadius) {
+  return Pivielfaches(Gmp(k), Gmp(r2), r, MitRadius);
 }
 TPiwert Pivielfaches(Erweitert k, Erweitert r2, const TZahlwert&, bool MitRadius) {
   const Erweitert f = k * (MitRadius ? erw::sqrt(r2) : 1);
@@ -493,13 +508,13 @@ bool PaarBilden(const TKugelbau& B1, const TKugelbau* B2, const TObjektbau* Part
 
 TKugelergebnis KugelRechnen(const TKugelbau& Kugel1, int Feld, const TObjektbau* Partner, const TKugelbau* Kugel2,
                             bool MitWeg, bool& Exakt) {
-  TKugelpaar<mpq_class> Genau;
-  const auto Bruch = [](const TZahlbau& z, mpq_class& q) {
-    const auto b = BruchAusZahlbau(z);
-    if (b) q = *b;
+  TKugelpaar<TBruch> Genau;
+  const auto Bruch = [](const TZahlbau& z, TBruch& q) {
+    auto b = BruchInWorten(z);
+    if (b) q = std::move(*b);
     return b.has_value();
   };
-  if (PaarBilden(Kugel1, Kugel2, Partner, Bruch, ExakteWerte, Genau))
+  if (PaarBilden(Kugel1, Kugel2, Partner, Bruch, ExakteBrueche, Genau))
     return Rechnen(Kugel1, Feld, Kugel2, std::move(Genau), MitWeg, Exakt);
   Exakt = false;
   TKugelpaar<Erweitert> Naeherung;

@@ -118,6 +118,9 @@ TEbenengleichung Normiert(const TVek<Z>& n, const Z& d) {
 TEbenengleichung Ebenengleichung(const TVek<mpq_class>& n, const mpq_class& d) {
   return Normiert(n, d);
 }
+TEbenengleichung Ebenengleichung(const TVek<TBruch>& n, const TBruch& d) {
+  return Normiert(n, d);
+}
 TEbenengleichung Ebenengleichung(const TVek<Erweitert>& n, Erweitert d) {
   return Normiert(n, d);
 }
@@ -154,9 +157,6 @@ TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt) {
   return W;
 }
 
-TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt) {
-  return Beschreiben(W, Exakt);
-}
 TObjektanalyse ObjektBeschreiben(const TWerte<TBruch>& W, bool& Exakt) {
   return Beschreiben(W, Exakt);
 }
@@ -167,6 +167,7 @@ TObjektanalyse ObjektBeschreiben(const TWerte<Erweitert>& W, bool& Exakt) {
 TZahlwert Zahlwert(const mpq_class& q) {
   return {TWurzelzahl{q, 1}, Gerundet(q)};
 }
+
 namespace {
 // A small fraction with numerator and denominator below 2^53 is a
 // quotient of doubles, which IEEE division rounds as Gerundet does.

@@ -20,7 +20,6 @@ TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt);
 // coordinate form, the normal's length and the axis intercepts of a plane.
 // A parametric plane lists its directions in the order they were written.
 // Sets Exakt to false where a root cannot be drawn within the limits.
-TObjektanalyse ObjektBeschreiben(const TWerte<mpq_class>& W, bool& Exakt);
 TObjektanalyse ObjektBeschreiben(const TWerte<TBruch>& W, bool& Exakt);
 TObjektanalyse ObjektBeschreiben(const TWerte<Erweitert>& W, bool& Exakt);
 
@@ -32,6 +31,7 @@ Erweitert Normierungsfaktor(const TVek<Erweitert>& N);
 
 // The plane n·x = d with the normal as Normierungsfaktor makes it.
 TEbenengleichung Ebenengleichung(const TVek<mpq_class>& n, const mpq_class& d);
+TEbenengleichung Ebenengleichung(const TVek<TBruch>& n, const TBruch& d);
 TEbenengleichung Ebenengleichung(const TVek<Erweitert>& n, Erweitert d);
 
 // GMP's fractions of a vector; a fraction in extended precision.

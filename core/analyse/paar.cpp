@@ -499,10 +499,8 @@ std::optional<TVek<Z>> Spurpunkt(const TWerte<Z>& Gerade, int i) {
 template TPaar<mpq_class> PaarRechnen(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte*);
 template TPaar<TBruch> PaarRechnen(const TWerte<TBruch>&, const TWerte<TBruch>&, TWegwerte*);
 template TPaar<Erweitert> PaarRechnen(const TWerte<Erweitert>&, const TWerte<Erweitert>&, TWegwerte*);
-template void WegObjekte(const TWerte<mpq_class>&, const TWerte<mpq_class>&, TWegwerte&);
 template void WegObjekte(const TWerte<TBruch>&, const TWerte<TBruch>&, TWegwerte&);
 template void WegObjekte(const TWerte<Erweitert>&, const TWerte<Erweitert>&, TWegwerte&);
-template std::optional<TVek<mpq_class>> Spurpunkt(const TWerte<mpq_class>&, int);
 template std::optional<TVek<TBruch>> Spurpunkt(const TWerte<TBruch>&, int);
 template std::optional<TVek<Erweitert>> Spurpunkt(const TWerte<Erweitert>&, int);
 
