@@ -876,11 +876,7 @@ TFigurergebnis FigurRechnen(const TFigurbau& Figur, const TObjektbau* Partner, b
     return R;
   }
   TFigurzahlen<mpq_class> Genau;
-  const auto Bruch = [](const TZahlbau& z, mpq_class& q) {
-    const auto b = BruchAusZahlbau(z);
-    if (b) q = *b;
-    return b.has_value();
-  };
+  const auto Bruch = [](const TZahlbau& z, mpq_class& q) { return ExaktLesen(z, q); };
   Genau.MitWeg = MitWeg;
   if (Partner) Genau.Partner = ExakteWerte(*Partner);
   if (Partner) Genau.Parameter = Partner->Parameter[0];

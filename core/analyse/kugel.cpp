@@ -509,11 +509,7 @@ bool PaarBilden(const TKugelbau& B1, const TKugelbau* B2, const TObjektbau* Part
 TKugelergebnis KugelRechnen(const TKugelbau& Kugel1, int Feld, const TObjektbau* Partner, const TKugelbau* Kugel2,
                             bool MitWeg, bool& Exakt) {
   TKugelpaar<TBruch> Genau;
-  const auto Bruch = [](const TZahlbau& z, TBruch& q) {
-    auto b = BruchInWorten(z);
-    if (b) q = std::move(*b);
-    return b.has_value();
-  };
+  const auto Bruch = [](const TZahlbau& z, TBruch& q) { return ExaktLesen(z, q); };
   if (PaarBilden(Kugel1, Kugel2, Partner, Bruch, ExakteBrueche, Genau))
     return Rechnen(Kugel1, Feld, Kugel2, std::move(Genau), MitWeg, Exakt);
   Exakt = false;

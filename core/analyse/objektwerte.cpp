@@ -125,26 +125,33 @@ TEbenengleichung Ebenengleichung(const TVek<Erweitert>& n, Erweitert d) {
   return Normiert(n, d);
 }
 
-std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
-  TWerte<mpq_class> W;
-  const auto Zahl = [](const TZahlbau& z, mpq_class& q) {
-    const auto Bruch = BruchAusZahlbau(z);
-    if (Bruch) q = *Bruch;
-    return Bruch.has_value();
-  };
-  if (!WerteBilden(Objekt, Zahl, W)) return std::nullopt;
-  return W;
+bool ExaktLesen(const TZahlbau& z, mpq_class& q) {
+  auto Bruch = BruchAusZahlbau(z);
+  if (Bruch) q = std::move(*Bruch);
+  return Bruch.has_value();
+}
+bool ExaktLesen(const TZahlbau& z, TBruch& q) {
+  auto Bruch = BruchInWorten(z);
+  if (Bruch) q = std::move(*Bruch);
+  return Bruch.has_value();
 }
 
-std::optional<TWerte<TBruch>> ExakteBrueche(const TObjektbau& Objekt) {
-  TWerte<TBruch> W;
-  const auto Zahl = [](const TZahlbau& z, TBruch& q) {
-    auto Bruch = BruchInWorten(z);
-    if (Bruch) q = std::move(*Bruch);
-    return Bruch.has_value();
-  };
-  if (!WerteBilden(Objekt, Zahl, W)) return std::nullopt;
+namespace {
+template <class Z>
+std::optional<TWerte<Z>> Exakt(const TObjektbau& Objekt) {
+  TWerte<Z> W;
+  if (!WerteBilden(
+          Objekt, [](const TZahlbau& z, Z& q) { return ExaktLesen(z, q); }, W))
+    return std::nullopt;
   return W;
+}
+}  // namespace
+
+std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt) {
+  return Exakt<mpq_class>(Objekt);
+}
+std::optional<TWerte<TBruch>> ExakteBrueche(const TObjektbau& Objekt) {
+  return Exakt<TBruch>(Objekt);
 }
 
 TWerte<Erweitert> Naeherungswerte(const TObjektbau& Objekt) {

@@ -10,7 +10,12 @@
 namespace zentavo::analyse {
 using namespace zentavo::input;
 
-// Exactly; nullopt where one of its numbers is not exact. In GMP's
+// One number exactly, in GMP's fraction or in TBruch; false where it is
+// not exact.
+bool ExaktLesen(const TZahlbau& z, mpq_class& q);
+bool ExaktLesen(const TZahlbau& z, TBruch& q);
+
+// An object exactly; nullopt where one of its numbers is not exact. In GMP's
 // fractions, or in TBruch, which the analysis of a pair computes with.
 std::optional<TWerte<mpq_class>> ExakteWerte(const TObjektbau& Objekt);
 std::optional<TWerte<TBruch>> ExakteBrueche(const TObjektbau& Objekt);
