@@ -71,14 +71,23 @@ EOF
 export CUPS_SERVER=$d/cups.sock
 cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" &
 pid=$!
-for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
-  kill -0 "$pid" 2>/dev/null || { cat "$d/log/error_log" >&2 || true; exit 1; }
+# lpstat -r ends with 0 whether or not the scheduler answers; only its
+# text tells.
+bereit=
+for _ in $(seq 300); do
+  [[ $(lpstat -r 2>/dev/null) == "scheduler is running" ]] && { bereit=ja; break; }
+  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
+if [[ -z $bereit ]]; then
+  echo "cupsd did not start within 30 s" >&2
+  cat "$d/log/error_log" >&2 || true
+  exit 1
+fi
 lpstat -r
 
-lpadmin -p "$drucker" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null
+# lpadmin warns that printer drivers are deprecated; any other message stays.
+lpadmin -p "$drucker" -E -v cups-pdf:/ -P "$ppd" 2> >(grep -v -i deprecat >&2 || true)
 lpadmin -d "$drucker"
 lpstat -d
 
