@@ -127,7 +127,17 @@ void JsonZahl(std::string& Ziel, double x) {
   if (!std::isfinite(x)) return JsonNull(Ziel);
   JsonTrennen(Ziel);
   std::array<char, 64> Puffer;
-  char* Ende = nlohmann::detail::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), x);
+  char* Ende;
+  // The shortest form of a whole number below 10^15 is its digits and
+  // ".0"; they need no search for the shortest digits. -0 keeps its sign
+  // on the general path.
+  if (std::abs(x) < 1e15 && x == std::trunc(x) && !(x == 0 && std::signbit(x))) {
+    Ende = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), static_cast<long long>(x)).ptr;
+    *Ende++ = '.';
+    *Ende++ = '0';
+  } else {
+    Ende = nlohmann::detail::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), x);
+  }
   Ziel.append(Puffer.data(), Ende);
 }
 

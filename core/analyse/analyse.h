@@ -10,6 +10,7 @@
 
 #include "analyse/figur.h"
 #include "analyse/kugel.h"
+#include "analyse/seltener_teil.h"
 #include "analyse/wegwerte.h"
 #include "analyse/werte.h"
 #include "analyse/zahlen.h"
@@ -70,13 +71,13 @@ struct TAnalyse {
   std::array<TObjektanalyse, 2> Objekte;
   // What the analysis computed on the way, for the solution path; only
   // where asked for. Of a pair with a degenerate object only its planes.
-  std::optional<TWegwerte> Weg;
+  TSeltenerTeil<TWegwerte> Weg;
   // A pair with a figure: the figure alone or with its partner; then
   // nothing above but Exakt, Rundung and Hinweise is set.
-  std::optional<TFigurergebnis> Figur;
+  TSeltenerTeil<TFigurergebnis> Figur;
   // A pair with a sphere (and no figure): the sphere alone or with its
   // partner, as Figur.
-  std::optional<TKugelergebnis> Kugel;
+  TSeltenerTeil<TKugelergebnis> Kugel;
 };
 
 // The pair as the command read it; with MitWeg also the intermediate

@@ -1,5 +1,6 @@
 #include "input/kugelschrift.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -551,6 +552,11 @@ bool TextLesen(TKugelleser& K, bool Kugelwort, TKugelbau& Kugel) {
 }  // namespace
 
 bool IstKugeltext(const std::string& Utf8) {
+  // The cleaning turns no plain ASCII character into "²", "^" or "|", and
+  // the word begins with "K": a text without these is no sphere, as most
+  // texts of a pair are not, and needs no conversion to find that out.
+  const auto Verdaechtig = [](unsigned char c) { return c >= 0x80 || c == '^' || c == '|' || c == 'K'; };
+  if (std::none_of(Utf8.begin(), Utf8.end(), Verdaechtig)) return false;
   const std::u32string Roh = NachUnicode(Utf8);
   if (MitKugelwort(Roh)) return true;
   TBefund Befund;

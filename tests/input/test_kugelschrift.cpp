@@ -249,7 +249,10 @@ TEST(Kugelschrift, Kugeltext) {
                               "x₂² + 1 = 0",
                               "K: |x⃗ − (1|2|3)| = 3",
                               "5 = |x - (1|2|3)|",
-                              "[x − (1|2|3)]² = 1"};
+                              "[x − (1|2|3)]² = 1",
+                              "(x-1)^2+(y+2)^2+z^2=9",
+                              "x2^2 = 1",
+                              "|x-(1,2,3)|=3"};
   for (const char* Text : Kugeltexte) EXPECT_TRUE(IstKugeltext(Text)) << Text;
   const char* Andere[] = {"Kugeln um M(1|2|3) mit r = 3",
                           "kugel um M(1|2|3) mit r = 3",
@@ -261,6 +264,9 @@ TEST(Kugelschrift, Kugeltext) {
                           "x2^23 = 1",
                           "|AB| = 5",
                           "E: x1 + x2 = 1 | 2",
+                          "(1,2,3)+r(4,0,-1)",
+                          "x*x + y*y + z*z = 4",
+                          "x_2 = 3",
                           ""};
   for (const char* Text : Andere) EXPECT_FALSE(IstKugeltext(Text)) << Text;
   EXPECT_TRUE(MitKugelwort(" Kugel um M(1|2|3) mit r = 3"));

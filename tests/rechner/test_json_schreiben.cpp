@@ -136,6 +136,23 @@ TEST(JsonZahl, ZufaelligeBits) {
   }
 }
 
+// Whole numbers of every length up to 17 digits, around the 15 digits
+// beyond which the shortest form has an exponent.
+TEST(JsonZahl, GanzeZahlen) {
+  std::mt19937_64 Zufall(20261218);
+  for (int Stellen = 1; Stellen <= 17; ++Stellen) {
+    const double Oben = std::pow(10.0, Stellen);
+    for (double x : {Oben - 1, Oben, Oben + 1, Oben / 2, -Oben + 1})
+      ASSERT_EQ(Geschrieben(x), Dump(json::array({x}))) << x;
+    std::uniform_int_distribution<long long> Ziehen(static_cast<long long>(Oben / 10),
+                                                    static_cast<long long>(Oben) - 1);
+    for (int i = 0; i < 1000; ++i) {
+      const double x = static_cast<double>(Ziehen(Zufall)) * (i % 2 ? -1 : 1);
+      ASSERT_EQ(Geschrieben(x), Dump(json::array({x}))) << x;
+    }
+  }
+}
+
 TEST(JsonGanzzahl, Grenzen) {
   for (long long n :
        {0LL, 1LL, -1LL, 200000LL, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()}) {
