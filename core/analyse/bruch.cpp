@@ -66,17 +66,20 @@ std::uint64_t Ggt(std::uint64_t a, std::uint64_t b) {
   return b << Gemeinsam;
 }
 
+// Puts q into x's words where it fits there.
+bool InWorte(const mpq_class& q, TBruch& x) {
+  const mpz_class &Z = q.get_num(), &N = q.get_den();
+  if (mpz_sizeinbase(Z.get_mpz_t(), 2) > 63 || mpz_sizeinbase(N.get_mpz_t(), 2) > 63) return false;
+  const auto z = static_cast<std::int64_t>(Als64(Z));
+  x.Zaehler = sgn(Z) < 0 ? -z : z;
+  x.Nenner = Als64(N);
+  return true;
+}
+
 // A GMP result, in words where it fits.
 TBruch Ergebnis(mpq_class&& q) {
   TBruch x;
-  const mpz_class &Z = q.get_num(), &N = q.get_den();
-  if (mpz_sizeinbase(Z.get_mpz_t(), 2) <= 63 && mpz_sizeinbase(N.get_mpz_t(), 2) <= 63) {
-    const auto z = static_cast<std::int64_t>(Als64(Z));
-    x.Zaehler = sgn(Z) < 0 ? -z : z;
-    x.Nenner = Als64(N);
-  } else {
-    x.Gross = std::move(q);
-  }
+  if (!InWorte(q, x)) x.Gross = std::move(q);
   return x;
 }
 
@@ -107,11 +110,14 @@ mpq_srcptr Gelesen(const TBruch& x, TGmpSicht& Sicht) {
 }
 
 // An operation of GMP on x and y.
+// GMP computes into the result's own number: moving a GMP fraction would
+// make a new one for the one moved from.
 TBruch InGmp(const TBruch& x, const TBruch& y, void (*Rechnen)(mpq_ptr, mpq_srcptr, mpq_srcptr)) {
   TGmpSicht a, b;
-  mpq_class r;
-  Rechnen(r.get_mpq_t(), Gelesen(x, a), Gelesen(y, b));
-  return Ergebnis(std::move(r));
+  TBruch Wert;
+  Rechnen(Wert.Gross.emplace().get_mpq_t(), Gelesen(x, a), Gelesen(y, b));
+  if (InWorte(*Wert.Gross, Wert)) Wert.Gross.reset();
+  return Wert;
 }
 
 // The same comparison in GMP.
